@@ -1,0 +1,36 @@
+#include "platform/program_folder.h"
+
+#include <QDir>
+#include <QFile>
+
+#include "platform/error.h"
+
+namespace lumora {
+
+ProgramFolder::ProgramFolder(const QString& root) : root_(QDir(root).absolutePath() + '/') {}
+
+QString ProgramFolder::path(const QString& name) const {
+    return root_ + QString(name).replace('\\', '/');
+}
+
+bool ProgramFolder::load(const QString& name, const std::function<void(const QString&)>& read) {
+    if (!QFile::exists(path(name))) return false;
+    try {
+        read(path(name));
+        return true;
+    } catch (const Error& error) {
+        set_aside(name, error.message());
+        return false;
+    }
+}
+
+void ProgramFolder::set_aside(const QString& name, const QString& reason) {
+    QString kept = name + ".bad";
+    for (int copy = 2; QFile::exists(path(kept)); ++copy) kept = QString("%1.%2.bad").arg(name).arg(copy);
+    if (!QFile::rename(path(name), path(kept))) {
+        throw Error(QString("文件 %1 已损坏（%2），且无法改名保留。").arg(name, reason));
+    }
+    emit problem(QString("文件 %1 已损坏（%2），已改名为 %3 保留。").arg(name, reason, kept));
+}
+
+}  // namespace lumora

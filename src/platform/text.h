@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace lumora {
+
+/// The decimal integer that `text` holds, blanks around it allowed.
+std::optional<int> try_int(QStringView text);
+
+/// As `try_int`, but anything else throws the conversion error.
+int to_int(QStringView text);
+
+/// As `to_int`, and a value outside low..high throws the range error.
+int to_int(QStringView text, int low, int high);
+
+/// Decimal text with "0" in front of a single digit: how combination games write their numbers.
+QString inttostr2(int value);
+
+/// Adds `fill` once for each character by which `text` falls short of `length`.
+QString padstr(const QString& text, const QString& fill, int length, bool at_end);
+
+/// The lines of a text with CR LF or LF ends; a last line end starts no further line.
+QStringList split_lines(const QString& text);
+
+/// The texts that `format` gives for `values`, with `separator` between them.
+template <typename Values, typename Format>
+QString join(const Values& values, const QString& separator, Format format) {
+    QString text;
+    bool first = true;
+    for (const auto& value : values) {
+        if (!std::exchange(first, false)) text += separator;
+        text += format(value);
+    }
+    return text;
+}
+
+/// Plain decimals with `separator` between them.
+template <typename Values>
+QString join(const Values& values, const QString& separator) {
+    return join(values, separator, [](int value) { return QString::number(value); });
+}
+
+}  // namespace lumora

@@ -1,0 +1,43 @@
+#include "platform/ui/application.h"
+
+#include <QLibraryInfo>
+#include <QStyle>
+#include <QThread>
+#include <QTranslator>
+
+#include "platform/ui/guard.h"
+
+namespace lumora {
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+    setApplicationName("vuzovave");
+    setAttribute(Qt::AA_DontUseNativeDialogs);
+    setAttribute(Qt::AA_DontUseNativeMenuBar);
+
+    // Charts and labels have fixed colours that need a light face, whatever the desktop's theme is.
+    setStyle("Fusion");
+    setPalette(style()->standardPalette());
+
+    QFont text_font("WenQuanYi Micro Hei");
+    text_font.setPixelSize(13);
+    setFont(text_font);
+
+    auto* standard_texts = new QTranslator(this);
+    if (standard_texts->load("qtbase_zh_CN", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        installTranslator(standard_texts);
+    }
+}
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+    if (QThread::currentThread() != thread()) return QApplication::notify(receiver, event);
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception&) {
+        // Shown once this event is over: a box cannot open in the middle of painting or laying out.
+        const auto report = [error = std::current_exception()] { guarded([&] { std::rethrow_exception(error); }); };
+        QMetaObject::invokeMethod(this, report, Qt::QueuedConnection);
+        return true;
+    }
+}
+
+}  // namespace lumora

@@ -1,0 +1,91 @@
+#include "platform/ui/boxes.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+#include "platform/files.h"
+
+namespace lumora {
+namespace {
+
+QWidget* owner(QWidget* parent) {
+    return parent ? parent->window() : QApplication::activeWindow();
+}
+
+int run_box(QWidget* parent, QMessageBox::Icon icon, const QString& text, const QString& title,
+            QMessageBox::StandardButtons buttons, QMessageBox::StandardButton preferred) {
+    // A message may quote a list of any length; the box must stay on the screen.
+    constexpr int longest_shown = 1500;
+    const bool too_long = text.size() > longest_shown;
+    QMessageBox box(icon, title.isEmpty() ? QApplication::applicationName() : title,
+                    too_long ? text.left(longest_shown) + "……" : text, buttons, owner(parent));
+    if (too_long) box.setDetailedText(text);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(preferred);
+    return box.exec();
+}
+
+QStringList name_filters(const QString& filter) {
+    const QStringList parts = filter.split('|');
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString patterns = parts[i + 1].trimmed().replace("*.*", "*").replace(';', ' ');
+        filters << QString("%1(%2)").arg(parts[i].section('(', 0, 0).trimmed(), patterns);
+    }
+    return filters;
+}
+
+QStringList run_file_dialog(QWidget* parent, const FileRequest& request, QFileDialog::FileMode mode) {
+    QFileDialog dialog(owner(parent), request.title, request.folder);
+    dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
+    dialog.setFileMode(mode);
+    dialog.setAcceptMode(mode == QFileDialog::AnyFile ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    if (!request.filter.isEmpty()) dialog.setNameFilters(name_filters(request.filter));
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
+}
+
+}  // namespace
+
+void show_message(QWidget* parent, const QString& text, const QString& title) {
+    run_box(parent, QMessageBox::Information, text, title, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+void show_error(QWidget* parent, const QString& text) {
+    run_box(parent, QMessageBox::Warning, text, {}, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+bool ask_yes_no(QWidget* parent, const QString& text, const QString& title, Answer preferred) {
+    return run_box(parent, QMessageBox::Question, text, title, QMessageBox::Yes | QMessageBox::No,
+                   preferred == Answer::yes ? QMessageBox::Yes : QMessageBox::No) == QMessageBox::Yes;
+}
+
+Answer ask_yes_no_cancel(QWidget* parent, const QString& text, const QString& title) {
+    switch (run_box(parent, QMessageBox::Question, text, title,
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes)) {
+        case QMessageBox::Yes: return Answer::yes;
+        case QMessageBox::No: return Answer::no;
+        default: return Answer::cancel;
+    }
+}
+
+std::optional<QString> choose_file_to_open(QWidget* parent, const FileRequest& request) {
+    const QStringList files = run_file_dialog(parent, request, QFileDialog::ExistingFile);
+    return files.isEmpty() ? std::nullopt : std::optional(files.first());
+}
+
+QStringList choose_files_to_open(QWidget* parent, const FileRequest& request) {
+    return run_file_dialog(parent, request, QFileDialog::ExistingFiles);
+}
+
+std::optional<QString> choose_file_to_save(QWidget* parent, const FileRequest& request) {
+    const QStringList files = run_file_dialog(parent, request, QFileDialog::AnyFile);
+    if (files.isEmpty()) return std::nullopt;
+    // Asked here and not by the dialog, which does not know the name with its extension.
+    const QString path = with_extension(files.first(), request.extension);
+    const QString question = QString("文件 %1 已存在，是否替换？").arg(QFileInfo(path).fileName());
+    if (QFile::exists(path) && !ask_yes_no(parent, question, request.title, Answer::no)) return std::nullopt;
+    return path;
+}
+
+}  // namespace lumora

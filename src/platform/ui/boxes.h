@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class QWidget;
+
+// Message boxes and file dialogs. All are modal; `parent` may be null.
+namespace lumora {
+
+enum class Answer { yes, no, cancel };
+
+void show_message(QWidget* parent, const QString& text, const QString& title = {});
+void show_error(QWidget* parent, const QString& text);
+
+bool ask_yes_no(QWidget* parent, const QString& text, const QString& title = {}, Answer preferred = Answer::yes);
+Answer ask_yes_no_cancel(QWidget* parent, const QString& text, const QString& title = {});
+
+struct FileRequest {
+    QString title;
+    QString filter;     ///< captions and patterns in turn: "文本文件(*.txt)|*.txt"
+    QString folder;     ///< where the dialog starts; empty for the current folder
+    QString extension;  ///< for saving: appended unless the chosen name contains it (".txt")
+};
+
+std::optional<QString> choose_file_to_open(QWidget* parent, const FileRequest& request);
+QStringList choose_files_to_open(QWidget* parent, const FileRequest& request);
+
+/// Asks before it hands back the name of a file that exists.
+std::optional<QString> choose_file_to_save(QWidget* parent, const FileRequest& request);
+
+}  // namespace lumora

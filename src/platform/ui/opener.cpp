@@ -1,0 +1,40 @@
+#include "platform/ui/opener.h"
+
+#include <QDesktopServices>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace lumora {
+namespace {
+
+bool start_first_installed(const QStringList& programs) {
+    for (const QString& name : programs) {
+        const QString program = QStandardPaths::findExecutable(name);
+        if (!program.isEmpty() && QProcess::startDetached(program, {})) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool open_file(const QString& path) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+bool open_web_address(const QString& address) {
+    const QUrl url(address.trimmed(), QUrl::StrictMode);
+    return url.isValid() && (url.scheme() == "http" || url.scheme() == "https") && QDesktopServices::openUrl(url);
+}
+
+bool open_calculator() {
+    return start_first_installed(
+        {"gnome-calculator", "kcalc", "deepin-calculator", "mate-calc", "galculator", "xcalc"});
+}
+
+bool open_text_editor() {
+    return start_first_installed({"gnome-text-editor", "gedit", "kate", "kwrite", "deepin-editor", "pluma", "mousepad",
+                                  "featherpad", "xed", "xedit"});
+}
+
+}  // namespace lumora

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <pugixml.hpp>
+
+// XML settings files: version "1.0" and encoding "GB2312" on disk, UTF-8 inside the document.
+namespace lumora {
+
+/// Throws when the file cannot be read or is not well-formed.
+pugi::xml_document load_xml(const QString& path);
+void save_xml(const QString& path, const pugi::xml_document& document);
+
+QString read_xml_attribute(pugi::xml_node node, const char* name, const QString& fallback = {});
+/// Throws when the attribute holds no integer.
+int read_xml_int(pugi::xml_node node, const char* name, int fallback);
+
+void write_xml_attribute(pugi::xml_node node, const char* name, const QString& value);
+void write_xml_attribute(pugi::xml_node node, const char* name, int value);
+
+}  // namespace lumora

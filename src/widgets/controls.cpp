@@ -1,0 +1,130 @@
+#include "widgets/controls.h"
+
+#include <QAbstractScrollArea>
+#include <QListView>
+
+#include "platform/text.h"
+
+namespace lumora {
+
+QPushButton* button(const QString& name, const QString& caption) {
+    auto* control = named(name, new QPushButton(caption));
+    control->setAutoDefault(false);  // Enter belongs to a dialog's 确定
+    return control;
+}
+
+QLabel* label(const QString& name, const QString& text) {
+    auto* control = named(name, new QLabel(text));
+    control->setTextFormat(Qt::PlainText);
+    return control;
+}
+
+QCheckBox* check_box(const QString& name, const QString& caption, bool checked) {
+    auto* control = named(name, new QCheckBox(caption));
+    control->setChecked(checked);
+    return control;
+}
+
+QRadioButton* radio(const QString& name, const QString& caption, bool checked) {
+    auto* control = named(name, new QRadioButton(caption));
+    control->setChecked(checked);
+    return control;
+}
+
+QLineEdit* line_edit(const QString& name, const QString& text) {
+    auto* control = named(name, new QLineEdit(text));
+    control->setMaxLength(std::numeric_limits<int>::max() / 2);  // a generated formula outgrows the default
+    return control;
+}
+
+QSpinBox* spin_box(const QString& name, int low, int high, int value) {
+    auto* control = named(name, new QSpinBox);
+    control->setRange(low, high);
+    control->setValue(value);
+    control->setKeyboardTracking(false);  // a half-typed number is no change yet
+    return control;
+}
+
+QComboBox* combo_box(const QString& name, const QStringList& items, int index) {
+    auto* control = named(name, new QComboBox);
+    // A list of draw numbers is long: do not measure every line of it.
+    auto* list = new QListView;
+    list->setUniformItemSizes(true);
+    control->setView(list);
+    control->setMaxVisibleItems(20);
+    control->setInsertPolicy(QComboBox::NoInsert);
+    control->addItems(items);
+    control->setCurrentIndex(index);
+    return control;
+}
+
+QComboBox* number_combo(const QString& name, int low, int high, int value) {
+    QStringList items;
+    for (int number = low; number <= high; ++number) items << QString::number(number);
+    return combo_box(name, items, value - low);
+}
+
+QListWidget* list_box(const QString& name) {
+    return named(name, new QListWidget);
+}
+
+QPlainTextEdit* memo(const QString& name) {
+    return named(name, new QPlainTextEdit);
+}
+
+QTabWidget* tabs(const QString& name) {
+    return named(name, new QTabWidget);
+}
+
+QWidget* add_page(QTabWidget* tabs, const QString& name, const QString& caption, QWidget* page) {
+    tabs->addTab(named(name, page), caption);
+    return page;
+}
+
+QAction* add_action(QMenu* menu, const QString& name, const QString& caption) {
+    return named(name, menu->addAction(caption));
+}
+
+QMenu* context_menu(const QString& name, QWidget* widget) {
+    auto* menu = named(name, new QMenu(widget));
+    widget->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(widget, &QWidget::customContextMenuRequested, menu, [menu, widget](const QPoint& at) {
+        const auto* area = qobject_cast<QAbstractScrollArea*>(widget);
+        menu->popup((area ? area->viewport() : widget)->mapToGlobal(at) + QPoint(5, 0));
+    });
+    return menu;
+}
+
+int int_of(const QLineEdit* edit) {
+    return to_int(edit->text());
+}
+
+int int_of(const QComboBox* combo) {
+    return to_int(combo->currentText());
+}
+
+QStringList lines_of(const QListWidget* list) {
+    QStringList lines;
+    for (int row = 0; row < list->count(); ++row) lines << list->item(row)->text();
+    return lines;
+}
+
+void set_text_colour(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+            palette.setColor(group, role, colour);
+        }
+    }
+    widget->setPalette(palette);
+}
+
+void set_background(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    palette.setColor(QPalette::Base, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+}  // namespace lumora

@@ -1,0 +1,34 @@
+#include "widgets/dialog.h"
+
+#include <QScreen>
+
+#include "widgets/controls.h"
+
+namespace lumora {
+
+Dialog::Dialog(const QString& name, const QString& caption, QWidget* parent) : QDialog(parent) {
+    setObjectName(name);
+    setWindowTitle(caption);
+}
+
+void Dialog::accept() {
+    guarded([this] {
+        if (confirm()) QDialog::accept();
+    });
+}
+
+void Dialog::set_content(const LayoutItem& content, const LayoutItem& beside_buttons) {
+    b_ok = button("b_ok", "确定");
+    b_cancel = button("b_cancel", "取消");
+    set_layout(this, Column{grow(content), Space{4}, Row{beside_buttons, Stretch{}, b_ok, b_cancel}}, 12);
+    b_ok->setDefault(true);
+    connect(b_ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(b_cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void Dialog::prefer_size(int width, int height) {
+    const QSize room_for_frame(24, 64);
+    resize(QSize(width, height).boundedTo(screen()->availableSize() - room_for_frame));
+}
+
+}  // namespace lumora

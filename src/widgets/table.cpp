@@ -1,0 +1,165 @@
+#include "widgets/table.h"
+
+#include <QHeaderView>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QTimer>
+
+#include "widgets/colours.h"
+
+namespace lumora {
+namespace {
+
+constexpr int text_margin = 4;
+
+class CellDelegate : public QStyledItemDelegate {
+public:
+    CellDelegate(const TableModel& model, QObject* parent) : QStyledItemDelegate(parent), model_(model) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const Cell cell = model_.cell(index.row(), index.column());
+        painter->save();
+        if (cell.background.isValid()) painter->fillRect(option.rect, cell.background);
+        if (option.state & QStyle::State_Selected) {
+            // A tint, so that the colours that carry meaning stay readable.
+            QColor tint = option.palette.color(QPalette::Active, QPalette::Highlight);
+            tint.setAlpha(80);
+            painter->fillRect(option.rect, tint);
+        }
+        if (cell.decoration) cell.decoration(*painter, option.rect);
+        const int margin = cell.alignment & Qt::AlignHCenter ? 0 : text_margin;
+        const QRect room = option.rect.adjusted(margin, 0, -margin, 0);
+        const bool may_shorten = cell.text.size() > 3;
+        painter->setFont(option.font);
+        painter->setPen(cell.foreground.isValid() ? cell.foreground : option.palette.color(QPalette::Text));
+        painter->drawText(
+            room, int(cell.alignment | Qt::AlignVCenter),
+            may_shorten ? option.fontMetrics.elidedText(cell.text, Qt::ElideRight, room.width()) : cell.text);
+        painter->restore();
+    }
+
+private:
+    const TableModel& model_;
+};
+
+/// Headings in the table's own colours, whatever the style.
+class Headings : public QHeaderView {
+public:
+    explicit Headings(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
+
+    QColor background = colours::heading;
+    QColor text = colours::black;
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int section) const override {
+        painter->fillRect(rect, background);
+        painter->setPen(background.darker(125));
+        painter->drawLine(rect.topRight(), rect.bottomRight());
+        painter->drawLine(rect.bottomLeft(), rect.bottomRight());
+        painter->setPen(text);
+        painter->drawText(rect, Qt::AlignCenter, model()->headerData(section, Qt::Horizontal).toString());
+    }
+};
+
+}  // namespace
+
+void TableModel::set_contents(const QStringList& headings, int row_count, CellSource source) {
+    beginResetModel();
+    headings_ = headings;
+    row_count_ = row_count;
+    source_ = std::move(source);
+    endResetModel();
+}
+
+QVariant TableModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) return {};
+    const auto colour = [](const QColor& value) { return value.isValid() ? QVariant(value) : QVariant(); };
+    switch (role) {
+        case Qt::DisplayRole: return cell(index.row(), index.column()).text;
+        case Qt::BackgroundRole: return colour(cell(index.row(), index.column()).background);
+        case Qt::ForegroundRole: return colour(cell(index.row(), index.column()).foreground);
+        default: return {};
+    }
+}
+
+QVariant TableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    return orientation == Qt::Horizontal && role == Qt::DisplayRole ? headings_.value(section) : QVariant();
+}
+
+TableView::TableView(const QString& name) : model_(new TableModel(this)) {
+    setObjectName(name);
+    setHorizontalHeader(new Headings(this));
+    horizontalHeader()->setSectionsClickable(true);
+    horizontalHeader()->setMinimumSectionSize(8);
+    verticalHeader()->hide();
+    verticalHeader()->setMinimumSectionSize(8);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 7);
+    setModel(model_);
+    setItemDelegate(new CellDelegate(*model_, this));
+    setSelectionBehavior(SelectRows);
+    setSelectionMode(SingleSelection);
+    setEditTriggers(NoEditTriggers);
+    setHorizontalScrollMode(ScrollPerPixel);
+    setTabKeyNavigation(false);
+}
+
+void TableView::set_contents(const QStringList& headings, int row_count, TableModel::CellSource source) {
+    model_->set_contents(headings, row_count, std::move(source));
+}
+
+void TableView::set_texts(const QStringList& headings, QList<QStringList> rows) {
+    const int row_count = int(rows.size());
+    set_contents(headings, row_count,
+                 [rows = std::move(rows)](int row, int column) { return Cell{rows[row].value(column)}; });
+}
+
+void TableView::set_heading_colours(const QColor& background, const QColor& text) {
+    auto* headings = static_cast<Headings*>(horizontalHeader());
+    headings->background = background;
+    headings->text = text;
+    headings->viewport()->update();
+}
+
+void TableView::fit_column(int column, const QString& sample) {
+    const auto width = [this](const QString& text) { return fontMetrics().size(0, text).width(); };
+    setColumnWidth(column, std::max(width(sample), width(model_->headings().value(column))) + 4 * text_margin);
+}
+
+void TableView::fit_columns() {
+    constexpr int rows_at_each_end = 20;
+    const int rows = model_->rowCount();
+    for (int column = 0; column < model_->columnCount(); ++column) {
+        QString widest;
+        int widest_width = 0;
+        for (int row = 0; row < rows; ++row) {
+            if (row == rows_at_each_end) row = std::max(row, rows - rows_at_each_end);
+            const QString text = model_->cell(row, column).text;
+            if (const int width = fontMetrics().horizontalAdvance(text); width > widest_width) {
+                widest = text;
+                widest_width = width;
+            }
+        }
+        fit_column(column, widest);
+    }
+}
+
+int TableView::current_row() const {
+    return selectionModel()->hasSelection() ? currentIndex().row() : -1;
+}
+
+void TableView::go_to_row(int row) {
+    const QModelIndex index = model_->index(row, 0);
+    if (!index.isValid()) return;
+    setCurrentIndex(index);
+    scrollTo(index);
+    scroll_when_shown_ = !isVisible();
+}
+
+void TableView::showEvent(QShowEvent* event) {
+    QTableView::showEvent(event);
+    // The table has its final height only after the layouts around it have settled.
+    if (std::exchange(scroll_when_shown_, false)) QTimer::singleShot(0, this, [this] { scrollTo(currentIndex()); });
+}
+
+}  // namespace lumora

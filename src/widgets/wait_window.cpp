@@ -1,0 +1,96 @@
+#include "widgets/wait_window.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+
+namespace lumora {
+
+/// The busy window: a turning ring and one line of text.
+class Tf_formwait : public QWidget {
+public:
+    explicit Tf_formwait(QWidget* owner) : QWidget(owner, Qt::ToolTip | Qt::FramelessWindowHint) {
+        setObjectName("f_formwait");
+        setAttribute(Qt::WA_ShowWithoutActivating);
+        connect(&turning_, &QTimer::timeout, this, [this] {
+            angle_ = (angle_ + 30) % 360;
+            update();
+        });
+        turning_.start(80);
+    }
+
+    QString text() const { return windowTitle(); }
+
+    /// Paints at once, because the caller goes on without returning to the event loop.
+    void show_text(const QString& text) {
+        setWindowTitle(text);
+        setFixedSize(text_left + fontMetrics().horizontalAdvance(text) + 40, 27);
+        const bool has_owner = parentWidget() && parentWidget()->isVisible();
+        move((has_owner ? parentWidget()->geometry() : screen()->geometry()).center() - rect().center());
+        show();
+        // Nothing can be painted before the display has mapped the window; timers and input wait meanwhile.
+        QElapsedTimer waited;
+        for (waited.start(); !windowHandle()->isExposed() && waited.elapsed() < 50;) {
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers);
+        }
+        repaint();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        const QColor money_green(192, 220, 192);
+        QPainter painter(this);
+        painter.setBrush(money_green);
+        painter.setPen(money_green.darker(150));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        painter.setPen(Qt::black);
+        painter.drawText(rect().adjusted(text_left, 0, 0, 0), Qt::AlignVCenter, text());
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(money_green.darker(220), 2));
+        painter.drawArc(QRect(9, 6, 14, 14), -angle_ * 16, 270 * 16);
+    }
+
+    // A message box must not come up under this window.
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::WindowBlocked && qobject_cast<QDialog*>(QApplication::activeModalWidget()) &&
+            QApplication::activeModalWidget() != parentWidget()) {
+            hide();
+        }
+        return QWidget::event(event);
+    }
+
+private:
+    static constexpr int text_left = 32;
+
+    QTimer turning_;
+    int angle_ = 0;
+};
+
+showwait::showwait(QWidget* owner, const QString& text) {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* shown = dynamic_cast<Tf_formwait*>(window)) {
+            window_ = shown;
+            outer_text_ = shown->text();
+        }
+    }
+    if (!window_) window_ = new Tf_formwait(owner ? owner->window() : nullptr);
+    set_text(text);
+}
+
+showwait::~showwait() {
+    if (outer_text_.isEmpty()) {
+        delete window_.data();
+    } else {
+        set_text(outer_text_);
+    }
+}
+
+void showwait::set_text(const QString& text) const {
+    if (window_) window_->show_text(text);
+}
+
+}  // namespace lumora

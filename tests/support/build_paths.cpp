@@ -1,0 +1,9 @@
+#include "support/build_paths.h"
+
+namespace lumora {
+
+QString build_dir() {
+    return LUMORA_BUILD_DIR;
+}
+
+}  // namespace lumora

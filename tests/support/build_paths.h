@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+namespace lumora {
+
+/// The build folder; what ships beside the program is in its "shipped".
+QString build_dir();
+
+}  // namespace lumora

@@ -1,0 +1,53 @@
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <QTemporaryDir>
+#include <vector>
+
+#include "platform/ui/application.h"
+#include "support/build_paths.h"
+
+namespace {
+
+/// A warning from Qt means that we misuse it, so it fails the test.
+void fail_on_warning(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    const bool about_test_platform = message.startsWith("This plugin does not support");
+    if (type == QtDebugMsg || type == QtInfoMsg) {
+        std::fprintf(stderr, "%s\n", qUtf8Printable(message));
+    } else if (!about_test_platform) {
+        ADD_FAILURE() << "Qt warning: " << message.toStdString();
+    }
+}
+
+/// Starts this program again on an X server of its own, under a window manager.
+int restart_on_desktop(std::vector<char*> arguments) {
+    std::string script = (lumora::build_dir() + "/tests/on_desktop.sh").toStdString();
+    arguments.insert(arguments.begin(), script.data());
+    arguments.push_back(nullptr);
+    execv(script.c_str(), arguments.data());
+    std::perror(script.c_str());
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<char*> arguments(argv, argv + argc);
+    testing::InitGoogleMock(&argc, argv);
+    if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
+
+    const bool on_desktop = qEnvironmentVariableIsSet("LUMORA_TEST_DESKTOP");
+    const std::string filter = GTEST_FLAG_GET(filter);
+    if (!on_desktop && filter.starts_with("Desktop")) return restart_on_desktop(arguments);
+    if (!on_desktop) GTEST_FLAG_SET(filter, filter + (filter.find('-') == filter.npos ? "-" : ":") + "Desktop*");
+
+    // Keeps what Qt's own dialogs remember out of the developer's home folder.
+    const QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
+    qputenv("XDG_RUNTIME_DIR", home.path().toUtf8());
+    qputenv("LC_ALL", "C.UTF-8");
+    qputenv("QT_QPA_PLATFORM", on_desktop ? "xcb" : "offscreen");
+    const lumora::Application application(argc, argv);
+    qInstallMessageHandler(fail_on_warning);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,1 @@
+lumora_tool(games lumora_core)

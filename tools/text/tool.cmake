@@ -1,0 +1,1 @@
+lumora_tool(text lumora_platform)
