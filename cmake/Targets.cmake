@@ -25,12 +25,15 @@ function(lumora_use_precompiled target name)
     target_precompile_headers(${target} REUSE_FROM ${name})
 endfunction()
 
-set(standard_headers <algorithm> <array> <functional> <map> <memory> <numeric> <optional> <random> <ranges> <set>
-    <span> <unordered_map> <variant> <vector>)
+# Only the common headers: with whole Qt modules, every source file takes a second longer.
+set(common_headers <algorithm> <array> <functional> <map> <memory> <numeric> <optional> <set> <span> <vector>
+    <QColor> <QFile> <QHash> <QObject> <QString> <QStringList>)
+set(widget_headers <QApplication> <QCheckBox> <QComboBox> <QDialog> <QLabel> <QLayout> <QLineEdit> <QListWidget>
+    <QMenu> <QPainter> <QPlainTextEdit> <QPointer> <QPushButton> <QRadioButton> <QSpinBox> <QTabWidget> <QTableView>)
 lumora_precompiled(rules_headers OPTIONS ${LUMORA_RULES_OPTIONS}
-    HEADERS ${standard_headers} <QtCore/QtCore> LINK Qt6::Gui Qt6::Network Qt6::Concurrent)
+    HEADERS ${common_headers} LINK Qt6::Gui Qt6::Network Qt6::Concurrent)
 lumora_precompiled(windows_headers OPTIONS ${LUMORA_WINDOWS_OPTIONS}
-    HEADERS ${standard_headers} <QtWidgets/QtWidgets> LINK Qt6::Widgets Qt6::Network Qt6::Concurrent)
+    HEADERS ${common_headers} ${widget_headers} LINK Qt6::Widgets Qt6::Network Qt6::Concurrent)
 
 function(lumora_library target precompiled sources)
     if(NOT sources)

@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QStackedWidget>
 #include <QTest>
-#include <QtWidgets>
+#include <QTimer>
 
 namespace lumora {
 namespace {
