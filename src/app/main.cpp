@@ -1,5 +1,45 @@
+#include <QIcon>
+#include <QLabel>
+#include <QScreen>
+
+#include "app/program.h"
 #include "platform/ui/application.h"
+#include "widgets/paint_at_once.h"
+
+namespace {
+
+using namespace lumora;
+
+/// The splash picture, shown while the program loads.
+class Tf_runpic : public QLabel {
+public:
+    explicit Tf_runpic(const QString& picture) : QLabel(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) {
+        setObjectName("f_runpic");
+        setFixedSize(400, 295);
+        setScaledContents(true);
+        setPixmap(QPixmap(picture));
+        move(screen()->geometry().center() - rect().center());
+        paint_at_once(*this);
+    }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    const lumora::Application application(argc, argv);
+    const Application application(argc, argv);
+    const QString folder = Application::applicationDirPath();
+    Application::setWindowIcon(QIcon(folder + "/pic/icon.png"));
+    Application::setQuitOnLastWindowClosed(false);
+
+    std::optional<app::Program> program;
+    const bool loaded = guarded([&] {
+        const Tf_runpic f_runpic(folder + "/pic/splash.png");
+        program.emplace(folder);
+    });
+    if (!loaded) return 1;
+
+    QObject::connect(&program->window(), &app::Tf_main::closed, &application, [] { Application::exit(); });
+    // When the desktop session ends, there is no close to save in.
+    QObject::connect(&application, &Application::commitDataRequest, [&] { program->workspace().save_all(); });
+    return program->start() ? Application::exec() : 0;
 }

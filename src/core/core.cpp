@@ -20,12 +20,16 @@ draw_record placeholder_draw(std::int32_t id, int main_count) {
 
 }  // namespace
 
-void Core::load() {
+void Core::load_user_settings() {
     datainfo = load_datainfo(program_folder);
-    procinfo = load_procinfo(program_folder);
     year_table_wh = load_property_wh(program_folder);
     year_table_sx = load_property_sx(program_folder);
     lwrset = load_lwrset(program_folder);
+}
+
+void Core::load() {
+    load_user_settings();
+    procinfo = load_procinfo(program_folder);
 
     if (!program_folder.load(lottery_types_file,
                              [&](const QString& file) { lottery_types = read_lottery_types(file); })) {

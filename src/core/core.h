@@ -16,6 +16,8 @@ struct Core {
 
     /// Reads the settings, the types and the current type's draws, and builds the working set.
     void load();
+    /// Reads the settings that are kept in save/.
+    void load_user_settings();
 
     /// Derives `working_set` and `game` from the store and the settings, which drops any transformation.
     /// The cursor ends on the last draw. The caller broadcasts the change.

@@ -2,11 +2,11 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
-#include <QWindow>
+
+#include "widgets/paint_at_once.h"
 
 namespace lumora {
 
@@ -25,19 +25,12 @@ public:
 
     QString text() const { return windowTitle(); }
 
-    /// Paints at once, because the caller goes on without returning to the event loop.
     void show_text(const QString& text) {
         setWindowTitle(text);
         setFixedSize(text_left + fontMetrics().horizontalAdvance(text) + 40, 27);
         const bool has_owner = parentWidget() && parentWidget()->isVisible();
         move((has_owner ? parentWidget()->geometry() : screen()->geometry()).center() - rect().center());
-        show();
-        // Nothing can be painted before the display has mapped the window; timers and input wait meanwhile.
-        QElapsedTimer waited;
-        for (waited.start(); !windowHandle()->isExposed() && waited.elapsed() < 50;) {
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers);
-        }
-        repaint();
+        paint_at_once(*this);
     }
 
 protected:

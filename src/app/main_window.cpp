@@ -1,0 +1,101 @@
+#include "app/main_window.h"
+
+#include <QCloseEvent>
+#include <QScreen>
+
+#include "app/status_texts.h"
+#include "platform/ui/boxes.h"
+#include "platform/ui/opener.h"
+#include "platform/ui/sound.h"
+#include "widgets/wait_window.h"
+
+namespace lumora::app {
+
+Tf_main::Tf_main(Workspace& workspace) : workspace_(workspace), core_(workspace.core) {
+    create_big_windows();
+    connect_menus();
+    connect_online();
+    on(&core_.broadcasts, &Broadcasts::broadcast_message, this, &Tf_main::receive);
+    on(&core_.broadcasts, &Broadcasts::broadcast_to_charts, this, [this](Broadcast message) { deliver(message, chart_receivers_); });
+}
+
+void Tf_main::create_big_windows() {}
+
+void Tf_main::connect_menus() {
+    const auto with_sound = [this](QAction* item, auto work) {
+        on_click(item, this, [this] { play("mousedown"); });
+        on_click(item, this, work);
+    };
+    with_sound(n_cpstyle, &Tf_main::save_configuration);
+    with_sound(n_playway, &Tf_main::choose_listed_playway);
+    with_sound(n_playsel, &Tf_main::choose_play_mode);
+    with_sound(n_gxsjq, &Tf_main::edit_draws);
+    on_click(n_perm_style, this, &Tf_main::choose_number_order);
+    on_click(n_saveset, this, &Tf_main::save_workspace);
+    on_click(n_loadset, this, &Tf_main::load_workspace);
+    with_sound(n_jsq, open_calculator);
+    with_sound(n_jsb, open_text_editor);
+    with_sound(n_help, &Tf_main::open_help);
+    on(l_status2_info1, &LinkLabel::pressed, this, &Tf_main::quick_update);
+}
+
+bool Tf_main::start() {
+    update_status_line();
+    core_.working_set.moveby(-12);
+    broadcast_message({WM_PLAYWAY_CHANGED, WM_DRAWS_CHANGED, WM_COLLECTIONS_RELOADED});
+    resize(screen()->availableSize() * 0.9);
+    showMaximized();
+
+    if (offer_update()) return false;
+    if (screen()->geometry().width() < 1024) show_message(this, "请将分辨率调至1024*768以上，否则某些页面不能完全显示");
+    restart_data_check();
+    return true;
+}
+
+void Tf_main::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    if (!ask_yes_no(this, "是否退出本软件？", "关闭软件确认", Answer::no)) return;
+    const auto save = [this] {
+        const showwait busy(this, "正在保存配置，稍后即将退出软件。");
+        return workspace_.save_all();
+    };
+    // After a failure the user may want to make room on the disk and try again.
+    if (!save() && !ask_yes_no(this, "部分文件未能保存，仍要退出吗？", "关闭软件确认", Answer::no)) return;
+    event->accept();
+    emit closed();
+}
+
+void Tf_main::broadcast_message(std::initializer_list<Broadcast> messages) {
+    for (const Broadcast message : messages) emit core_.broadcasts.broadcast_message(message);
+}
+
+void Tf_main::receive(Broadcast message) {
+    if (message == WM_ONLINE_UPDATE) {
+        quick_update();
+        return play("dingdong");
+    }
+    if (message == WM_DRAWS_CHANGED) guarded([this] { on_draws_changed(); });
+    deliver(message, receivers_);
+}
+
+// One window's failure must not leave the later ones with stale data.
+void Tf_main::deliver(Broadcast message, const std::vector<BigWindow*>& windows) {
+    for (BigWindow* window : windows) guarded([&] { window->receive(message); });
+}
+
+void Tf_main::on_draws_changed() {
+    l_status2_info1->setText(latest_draw_text(core_));
+    update_status_line();
+}
+
+void Tf_main::update_status_line() { l_status2_info2->setText(data_settings_text(core_)); }
+
+void Tf_main::play(const char* sound) const { play_sound(core_.path(QString("sound/%1.wav").arg(sound))); }
+
+void Tf_main::open_help() {
+    const QString page = core_.path("help.htm");
+    if (!QFile::exists(page)) return show_message(this, "帮助文件丢失");
+    open_file(page);
+}
+
+}  // namespace lumora::app

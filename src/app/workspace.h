@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/core.h"
+
+namespace lumora::app {
+
+/// All of the program's data, and when each piece of it is read and written.
+/// A save that fails is shown in a box and does not keep the others from being tried; each returns whether all worked.
+class Workspace {
+public:
+    /// Loads everything.
+    explicit Workspace(ProgramFolder& folder);
+
+    /// The files that are named after the play-way's position counts.
+    bool save_playway_files();
+    void load_playway_files();
+
+    /// All that is kept in save/.
+    bool save_user_files();
+    /// Reads save/ anew after an archive was unpacked into it. The lottery type stays.
+    void reload_user_files();
+
+    /// Everything, for the close.
+    bool save_all();
+
+    Core core;
+};
+
+}  // namespace lumora::app

@@ -1,0 +1,123 @@
+#include "maintenance/archive.h"
+
+#include <zlib.h>
+
+#include <QDir>
+#include <QScopeGuard>
+#include <QtEndian>
+
+#include "maintenance/confined_path.h"
+#include "maintenance/file_set.h"
+#include "platform/code_page.h"
+#include "platform/error.h"
+#include "platform/files.h"
+#include "platform/text.h"
+
+namespace lumora::maintenance {
+namespace {
+
+constexpr QByteArrayView magic = "\x03zsf";
+constexpr char format_version = 1;
+constexpr int header_size = 9;
+constexpr qsizetype max_unpacked_size = 512 << 20;
+
+/// The files below a folder, depth first.
+QStringList sst_walk(const QDir& folder) {
+    QStringList files;
+    const auto all = QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot;
+    for (const QFileInfo& entry : folder.entryInfoList(all, QDir::Name)) {
+        if (entry.isFile()) {
+            files << entry.filePath();
+        } else if (!entry.isSymLink()) {  // a linked folder could lead in a circle
+            files << sst_walk(entry.filePath());
+        }
+    }
+    return files;
+}
+
+QByteArray sst_compress_file(const QString& path) {
+    const QByteArray bytes = read_bytes(path);
+    uLongf size = compressBound(bytes.size());
+    QByteArray packed(qsizetype(size), Qt::Uninitialized);
+    if (compress2(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(bytes.constData()),
+                  bytes.size(), Z_BEST_COMPRESSION) != Z_OK) {
+        throw Error("无法压缩文件 " + path);
+    }
+    return packed.first(qsizetype(size));
+}
+
+QByteArray sst_decompress_file(QByteArrayView packed, qsizetype max_size) {
+    z_stream stream{};
+    if (inflateInit(&stream) != Z_OK) throw std::bad_alloc();
+    const auto release = qScopeGuard([&] { inflateEnd(&stream); });
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.data()));
+    stream.avail_in = uInt(packed.size());
+
+    QByteArray bytes;
+    std::array<char, 1 << 16> chunk;
+    for (int status = Z_OK; status != Z_STREAM_END;) {
+        stream.next_out = reinterpret_cast<Bytef*>(chunk.data());
+        stream.avail_out = chunk.size();
+        status = inflate(&stream, Z_NO_FLUSH);
+        if (status != Z_OK && status != Z_STREAM_END) throw Error("数据已损坏");
+        bytes.append(chunk.data(), qsizetype(chunk.size() - stream.avail_out));
+        if (bytes.size() > max_size) throw Error("内容过大");
+    }
+    return bytes;
+}
+
+/// Takes `size` bytes off the front of `rest`.
+QByteArrayView take(QByteArrayView& rest, qsizetype size) {
+    if (size < 0 || size > rest.size()) throw Error("文件不完整");
+    return std::exchange(rest, rest.sliced(size)).first(size);
+}
+
+FileSet unpacked_files(QByteArrayView rest, const QString& folder) {
+    const QByteArrayView header = take(rest, header_size);
+    if (!header.startsWith(magic)) throw Error("不是用户配置文件");
+    if (header[4] != format_version) throw Error("不支持的版本");
+    QString index = decode_936(take(rest, qFromLittleEndian<qint32>(header.data() + 5)));
+
+    FileSet files;
+    qsizetype room = max_unpacked_size;
+    for (const QString& line : split_lines(index.replace("\r\n", "\n").replace('\r', '\n'))) {
+        const QString path = confined_path(folder, line.section('|', 0, -2));
+        files.emplace_back(path, sst_decompress_file(take(rest, to_int(line.section('|', -1))), room));
+        room -= files.back().second.size();
+    }
+    return files;
+}
+
+}  // namespace
+
+int sst_pack(const QString& folder, const QString& archive) {
+    const QDir root(folder);
+    if (!root.exists()) return 0;
+    QStringList files = sst_walk(root);
+    files.removeIf([&](const QString& file) { return QFileInfo(file) == QFileInfo(archive); });
+
+    QByteArray index, data;
+    for (const QString& file : files) {
+        const QByteArray packed = sst_compress_file(file);
+        index += encode_936(root.relativeFilePath(file).replace('/', '\\')) + '|' + QByteArray::number(packed.size()) + "\r\n";
+        data += packed;
+    }
+    QByteArray header = magic.toByteArray() + format_version + QByteArray(4, '\0');
+    qToLittleEndian(qint32(index.size()), header.data() + 5);
+    write_bytes(archive, header + index + data);
+    return int(files.size());
+}
+
+int sst_unpack(const QString& folder, const QString& archive) {
+    const QByteArray bytes = read_bytes(archive);
+    FileSet files;
+    try {
+        files = unpacked_files(bytes, folder);
+    } catch (const Error& error) {
+        throw Error(QString("无法载入 %1：%2").arg(QFileInfo(archive).fileName(), error.message()));
+    }
+    write_all_or_none(files);
+    return int(files.size());
+}
+
+}  // namespace lumora::maintenance
