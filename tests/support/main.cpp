@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <vector>
 
+#include "platform/files.h"
 #include "platform/ui/application.h"
 #include "support/build_paths.h"
 
@@ -46,7 +47,9 @@ int main(int argc, char** argv) {
     qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
     qputenv("XDG_RUNTIME_DIR", home.path().toUtf8());
     qputenv("LC_ALL", "C.UTF-8");
-    qputenv("QT_QPA_PLATFORM", on_desktop ? "xcb" : "offscreen");
+    const QString screen = home.filePath("screen.json");
+    lumora::write_bytes(screen, R"({"screens": [{"name": "smallest", "x": 0, "y": 0, "width": 1024, "height": 768}]})");
+    qputenv("QT_QPA_PLATFORM", on_desktop ? "xcb" : "offscreen:configfile=" + screen.toUtf8());
     const lumora::Application application(argc, argv);
     qInstallMessageHandler(fail_on_warning);
     return RUN_ALL_TESTS();

@@ -1,0 +1,156 @@
+#include <QDir>
+#include <QTest>
+
+#include "app/program_test.h"
+#include "platform/code_page.h"
+#include "platform/files.h"
+#include "support/build_paths.h"
+#include "support/web_server.h"
+
+namespace lumora::app {
+namespace {
+
+using testing::ElementsAre;
+
+class MainWindow : public ProgramTest {
+protected:
+    QString status() { return text_of(window(), "l_status2_info2"); }
+
+    void check_for_draws() {
+        window().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+        find<QTimer>(window(), "timer_vidoz").start(1);
+    }
+};
+
+TEST_F(MainWindow, DrawsSurviveACloseWithYesAndNotOneWithNo) {
+    install(SampleGame::double_colour, 0);
+    launch();
+    EXPECT_EQ(text_of(window(), "l_status2_info1"), "");
+    write_lines(path("in.txt"), {"2024001 1 2 3 4 5 6 7", "2024002 2 3 4 5 6 7 8", "2024003 3 4 5 6 7 8 9"});
+    through("n_gxsjq", "f_gxsjq", [&](QDialog& data) {
+        user.will_choose_file(path("in.txt"));
+        click(data, "b_adddr");
+        user.in_dialog("f_xgzh", [](QDialog& edit) {
+            type_into(edit, "e_spec", "16");
+            click(edit, "b_ok");
+        });
+        click(data, "b_modify");
+        click_row(data, "sg_sjk", 1);
+        user.will_answer(Answer::yes);
+        click(data, "b_delete");
+        click(data, "b_return");
+    });
+    EXPECT_EQ(core().game.counts_text(), "61");
+
+    user.will_answer(Answer::no);
+    EXPECT_FALSE(window().close());
+    EXPECT_EQ(read_bytes(path("database/basedata1.rec")), "");
+    user.take_messages();
+
+    relaunch();
+    EXPECT_EQ(core().draw_store.recordcount(), 2);
+    EXPECT_EQ(text_of(window(), "l_status2_info1"), " 期号:2024003 奖号:03,04,05,06,07,08-16 点此可快速更新数据");
+    EXPECT_EQ(status(), "双色球  原始玩法  无间隔  无变换");
+}
+
+TEST_F(MainWindow, OneFailedSaveSkipsNoOtherAndTheUserMayStay) {
+    install(SampleGame::happy_ten, 5);
+    launch();
+    core().datainfo.i_alarm_delay = 1234;
+    QFile::remove(path("database/basedata0.rec"));
+    QDir().mkpath(path("database/basedata0.rec"));
+    user.will_answer(Answer::yes);
+    user.will_answer(Answer::no);
+    EXPECT_FALSE(window().close());
+    EXPECT_TRUE(user.take_messages().value(1).startsWith("无法保存文件"));
+    EXPECT_EQ(load_datainfo(folder).i_alarm_delay, 1234);
+}
+
+TEST_F(MainWindow, StartsInAnEmptyFolderAndReportsDamagedFilesOnce) {
+    write_text(path("save/lwrset.lwr"), "x");
+    write_text(path("database/cps.typ"), "x");
+    launch();
+    const QStringList messages = user.take_messages();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains("save/lwrset.lwr.bad") && messages[0].contains("database/cps.typ.bad"));
+    click(window(), "n_help");
+    EXPECT_THAT(user.take_messages(), ElementsAre("帮助文件丢失"));
+    relaunch();
+    EXPECT_EQ(status(), "自定义彩种0  原始玩法  无间隔  无变换");
+}
+
+TEST_F(MainWindow, APlaywayIsAppliedBroadcastAndRemembered) {
+    install(SampleGame::five_of_eleven, {{9, 3, 5, 1, 2}});
+    launch();
+    std::vector<Broadcast> heard;
+    QObject::connect(&core().broadcasts, &Broadcasts::broadcast_message,
+                     [&](Broadcast message) { heard.push_back(message); });
+    through("n_playsel", "f_playsel", [](QDialog& dialog) {
+        EXPECT_FALSE(find<QWidget>(dialog, "rb_6").isEnabled());
+        click(dialog, "rb_3_x");
+        screenshot(dialog, "play_modes");
+        click(dialog, "b_ok");
+    });
+    EXPECT_THAT(heard, ElementsAre(WM_PLAYWAY_CHANGED, WM_DRAWS_CHANGED, WM_COLLECTIONS_RELOADED));
+
+    relaunch();
+    EXPECT_EQ(status(), "11选5  选三前组  无间隔  无变换");
+    EXPECT_EQ(core().working_set.at(1), draw_record::of(2024001, Numbers{3, 5, 9}));
+    through("n_cpdatainfo_perm", "f_perm_style", [](QDialog& dialog) {
+        click(dialog, "rb_dx");
+        click(dialog, "b_ok");
+    });
+    EXPECT_EQ(core().working_set.at(1), draw_record::of(2024001, Numbers{9, 3, 5}));
+    through("n_playway", "f_playway", [](QDialog& dialog) {
+        type_into(dialog, "e_site", "54");
+        click(dialog, "b_ok");
+    });
+    EXPECT_EQ(core().working_set.at(1), draw_record::of(2024001, Numbers{2, 1}));
+}
+
+TEST_F(MainWindow, TheNoticeFeedsTheTickerAndOffersItsUpdate) {
+    WebServer server;
+    server.serve("/cpdata/11x5.txt", encode_936(QString("download:a,a,2,n:download 21info1:{{{" + QString(200, u'长') +
+                                                        "|||file:///a}}}{{{短|||https://example.invalid/}}}:21info1")));
+    install(SampleGame::happy_ten, 1);
+    write_text(path("database/procinfo.ini"), "[basic]\nnotice_host=" + server.host());
+    user.in_dialog("f_updatefile", [](QDialog& dialog) { click(dialog, "btn_cancel"); });
+    launch();
+    click(window(), "n_ggroll");
+    EXPECT_EQ(text_of(window(), "l_status_info2"), "祝各位彩民朋友心想事成,万事如意!");
+
+    auto& ticker = find<Ticker>(window(), "l_status_info1");
+    QTest::mouseClick(&ticker, Qt::LeftButton);
+    EXPECT_TRUE(user.take_opened().isEmpty());
+    for (int tick = 0; tick < 410; ++tick) ticker.tick();
+    EXPECT_LT(ticker.position().x(), 0);
+    for (int tick = 0; tick < 10000 && ticker.text() != "短"; ++tick) ticker.tick();
+    EXPECT_EQ(ticker.position(), QPoint(0, -ticker.height()));
+    QTest::mouseClick(&ticker, Qt::LeftButton);
+    EXPECT_THAT(user.take_opened(), ElementsAre(QUrl("https://example.invalid/")));
+}
+
+TEST_F(MainWindow, TheDataPluginAnnouncesOrFetchesANewerDraw) {
+    install(SampleGame::three_digits, {{1, 2, 3}, {4, 5, 6}});
+    write_bytes(path("database/vidoz.so"), read_bytes(build_dir() + "/tests/libdata_plugin.so"));
+    launch();
+    check_for_draws();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window().findChild<QWidget*>("f_inform"); }, 60000));
+    auto& popup = find<QWidget>(window(), "f_inform");
+    EXPECT_EQ(text_of(popup, "l_info"), "第2024003期 奖号【789】");
+    screenshot(popup, "latest_draw");
+
+    core().draw_store.append(draw_record::of(2024003, Numbers{7, 8, 9}));
+    check_for_draws();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return popup.isHidden(); }, 60000));
+
+    core().draw_store.setrecordcount(1);
+    core().datainfo.b_auto_gxsjq = 1;
+    check_for_draws();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return core().working_set.recordcount() == 1; }, 60000));
+    EXPECT_TRUE(popup.isHidden());
+}
+
+}  // namespace
+}  // namespace lumora::app

@@ -1,0 +1,31 @@
+#include "app/program_test.h"
+
+#include <QApplication>
+
+namespace lumora::app {
+
+void ProgramTest::launch() {
+    program.reset();
+    program = std::make_unique<Program>(path(""));
+    ASSERT_TRUE(program->start());
+    QApplication::processEvents();
+}
+
+void ProgramTest::quit() {
+    user.will_answer(Answer::yes);
+    EXPECT_TRUE(window().close());
+    EXPECT_THAT(user.take_messages(), testing::ElementsAre("是否退出本软件？"));
+    program.reset();
+}
+
+void ProgramTest::relaunch() {
+    quit();
+    launch();
+}
+
+void ProgramTest::through(const QString& item, const QString& dialog, std::function<void(QDialog&)> work) {
+    user.in_dialog(dialog, std::move(work));
+    click_hidden(window(), item);
+}
+
+}  // namespace lumora::app

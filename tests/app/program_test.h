@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/program.h"
+#include "support/window_test.h"
+
+namespace lumora::app {
+
+/// The whole program, running in the test's process on a temporary program folder.
+class ProgramTest : public WindowTest {
+protected:
+    /// Puts what ships into the folder, with a game and draws of the test's choice.
+    template <typename Draws = std::vector<Numbers>>
+    void install(SampleGame game, const Draws& draws) {
+        copy_shipped(".");
+        start(game, draws);
+    }
+
+    /// Starts the program on the folder as it is.
+    void launch();
+    /// Closes the main window and answers "yes".
+    void quit();
+    void relaunch();
+
+    /// Chooses a menu item that opens a dialog, and does `work` in it.
+    void through(const QString& item, const QString& dialog, std::function<void(QDialog&)> work);
+
+    Tf_main& window() { return program->window(); }
+    /// The running program's state, not the fixture's own.
+    Core& core() { return program->workspace().core; }
+
+    std::unique_ptr<Program> program;
+};
+
+}  // namespace lumora::app

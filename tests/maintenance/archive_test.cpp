@@ -1,0 +1,81 @@
+#include "maintenance/archive.h"
+
+#include <QDir>
+#include <QtEndian>
+
+#include "platform/files.h"
+#include "support/game_test.h"
+
+namespace lumora::maintenance {
+namespace {
+
+using Archive = GameTest;
+
+QByteArray zlib_stream(const QByteArray& bytes) {
+    return qCompress(bytes, 9).mid(4);
+}
+
+QByteArray archive_of(const QList<std::pair<QByteArray, QByteArray>>& entries) {
+    QByteArray index, data, length(4, '\0');
+    for (const auto& [name, stream] : entries) {
+        index += name + '|' + QByteArray::number(stream.size()) + "\r\n";
+        data += stream;
+    }
+    qToLittleEndian(qint32(index.size()), length.data());
+    return "\x03zsf\x01" + length + index + data;
+}
+
+TEST_F(Archive, HasItsFixedLayout) {
+    EXPECT_EQ(sst_pack(path("save"), path("a.sst")), 0);
+    EXPECT_FALSE(QFile::exists(path("a.sst")));
+
+    QDir().mkpath(path("save"));
+    sst_pack(path("save"), path("a.sst"));
+    EXPECT_EQ(read_bytes(path("a.sst")), QByteArray::fromHex("037A73660100000000"));
+
+    write_bytes(path("save/tdsh/乗.txt"), "hello");
+    EXPECT_EQ(sst_pack(path("save/"), path("a.sst")), 1);
+    EXPECT_EQ(read_bytes(path("a.sst")), archive_of({{"tdsh\\\x81\x5C.txt", zlib_stream("hello")}}));
+}
+
+TEST_F(Archive, UnpacksOverAFolderAndLeavesItsOtherFiles) {
+    const QList<std::pair<QString, QByteArray>> files{
+        {"a..b", "dots"}, {".hidden", "h"}, {"empty", ""}, {"x/y/亅", QByteArray(200'000, 'z')}};
+    for (const auto& [name, bytes] : files) write_bytes(path("from/" + name), bytes);
+    write_bytes(path("to/empty"), "old");
+    write_bytes(path("to/mine"), "kept");
+    sst_pack(path("from"), path("a.sst"));
+    EXPECT_EQ(sst_unpack(path("to"), path("a.sst")), 4);
+    for (const auto& [name, bytes] : files) EXPECT_EQ(read_bytes(path("to/" + name)), bytes);
+    EXPECT_EQ(read_bytes(path("to/mine")), "kept");
+}
+
+TEST_F(Archive, ARefusedArchiveChangesNothing) {
+    const QByteArray good = zlib_stream("new");
+    const auto with = [&](const QByteArray& name, const QByteArray& stream) {
+        return archive_of({{"first", good}, {name, stream}});
+    };
+    const std::pair<QByteArray, QString> cases[] = {
+        {"\x03zsf", "文件不完整"},
+        {with("b", good).replace(1, 3, "abc"), "不是用户配置文件"},
+        {with("b", good).replace(4, 1, "\x02"), "不支持的版本"},
+        {with("b", good).chopped(1), "文件不完整"},
+        {with("b", good.chopped(1)), "数据已损坏"},
+        {with("..\\out", good), "不允许的文件名"},
+        {with("a/../../out", good), "不允许的文件名"},
+        {with("/out", good), "不允许的文件名"},
+        {with("c:\\out", good), "不允许的文件名"},
+        {with("first\\below", good), "无法保存文件"},
+    };
+    write_bytes(path("save/first"), "old");
+    for (const auto& [bytes, reason] : cases) {
+        write_bytes(path("a.sst"), bytes);
+        const QString error = error_of([&] { sst_unpack(path("save"), path("a.sst")); });
+        EXPECT_TRUE(error.contains(reason)) << error.toStdString();
+        EXPECT_EQ(read_bytes(path("save/first")), "old");
+        EXPECT_FALSE(QFile::exists(path("out")));
+    }
+}
+
+}  // namespace
+}  // namespace lumora::maintenance

@@ -1,0 +1,106 @@
+#include <QDir>
+
+#include "maintenance/ui/update_dialog.h"
+#include "platform/code_page.h"
+#include "platform/files.h"
+#include "platform/http.h"
+#include "support/web_server.h"
+#include "support/window_test.h"
+
+namespace lumora::maintenance {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr const char* notice_path = "/cpdata/11x5.txt";
+
+class Online : public WindowTest {
+protected:
+    Online() {
+        start(SampleGame::happy_ten, 1);
+        core().procinfo.program_version = 1.3;
+    }
+
+    Tf_updatefile& offer(const QString& update_list) {
+        dialog = std::make_unique<Tf_updatefile>(core(), Notice{update_list, "http://" + server.host() + "/files/"},
+                                                 nullptr);
+        dialog->show();
+        return *dialog;
+    }
+
+    WebServer server;
+    std::unique_ptr<Tf_updatefile> dialog;
+};
+
+TEST_F(Online, TheNoticeIsReadFromItsSections) {
+    server.serve(notice_path,
+                 encode_936(QString("22info1:{{{别家|||x}}}:22info1\n21info2:" + QString("{{{a|||b}}}").repeated(60) +
+                                    ":21info2 dlfrom: https://a/ :dlfrom\n"
+                                    "21info1:{{{一|||http://1}}}-{{{二|||}}}{{{三|||http://3:21info1")));
+    const auto notice = fetch_online_info(server.host(), 60000);
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->info1_notices, (tnoticeinfo{{"一", "http://1"}, {"二", ""}, {"三", ""}}));
+    EXPECT_EQ(notice->info2_notices.size(), 50);
+    EXPECT_EQ(notice->download_address, "https://a/");
+    EXPECT_EQ(notice->update_list, "");
+}
+
+TEST_F(Online, SlowAndBrokenAnswersGiveNoNotice) {
+    for (const char* answer :
+         {"", "nonsense", "HTTP/1.1 500 Oops\r\nContent-Length: 0\r\n\r\n",
+          "HTTP/1.1 200 OK\r\nContent-Length: 99\r\n\r\ncut",
+          "HTTP/1.1 302 Found\r\nLocation: http://example.invalid/\r\nContent-Length: 0\r\n\r\n"}) {
+        server.serve_raw(notice_path, answer);
+        EXPECT_FALSE(fetch_online_info(server.host(), 300)) << answer;
+    }
+    server.serve(notice_path, QByteArray(2 << 20, 'x'));
+    EXPECT_FALSE(fetch_online_info(server.host(), 60000));
+}
+
+TEST_F(Online, OnlyThisMachineIsAskedInPlainHttp) {
+    EXPECT_EQ(trusted_address("example.invalid:8443", "/a").toString(), "https://example.invalid:8443/a");
+    EXPECT_TRUE(error_of([] { http_get({QUrl("http://example.invalid/a")}); }).startsWith("不安全的网址"));
+    EXPECT_TRUE(error_of([] { http_get({QUrl("file:///a")}); }).startsWith("不安全的网址"));
+}
+
+TEST_F(Online, AnUpdateInstallsTheNewerFilesAndAsksBeforeOpening) {
+    EXPECT_FALSE(update_available("a,a,1.3,r|b,b,abc,r|c", 1.3));
+    server.serve("/files/setup", "new setup");
+    server.serve("/files/data", "new data");
+    Tf_updatefile& window = offer("old,old,1.2,r|setup,setup.bin,1.5,r\n\"data,database\\my data,1.4,n\"");
+    click(window, "btn_next");
+    EXPECT_THAT(server.requests, ElementsAre("/files/setup", "/files/data"));
+    EXPECT_EQ(text_of(window, "btn_next"), "打开文件");
+    screenshot(window, "update");
+
+    user.will_answer(Answer::yes);
+    click(window, "btn_next");
+    EXPECT_THAT(user.take_messages(), ElementsAre("即将退出软件。待退出软件后，用户可使用新下载的文件进行安装。",
+                                                  "是否打开下载的文件 setup.bin？"));
+    EXPECT_THAT(user.take_opened(), ElementsAre(QUrl::fromLocalFile(path("setup.bin"))));
+    EXPECT_EQ(read_bytes(path("database/my data")), "new data");
+    EXPECT_EQ(load_procinfo(folder).program_version, 1.5);
+    EXPECT_FALSE(QFile::exists(path("updt")));
+    EXPECT_EQ(window.result(), QDialog::Accepted);
+}
+
+TEST_F(Online, AFailedUpdateLeavesTheOldVersion) {
+    server.serve("/files/a", "new");
+    write_bytes(path("a"), "old");
+    const std::pair<QString, QString> cases[] = {
+        {"missing,b,2,n", "网络出错!"}, {"a,..\\b,2,n", "不允许的文件名"},  {"../a,b,2,n", "不允许的文件名"},
+        {"a,b,2", "更新列表有误"},      {"a,a\\below,2,n", "无法保存文件"},
+    };
+    for (const auto& [entry, reason] : cases) {
+        Tf_updatefile& window = offer("a,a,2,n|" + entry);
+        while (find<QPushButton>(window, "btn_next").isEnabled()) click(window, "btn_next");
+        EXPECT_TRUE(user.take_messages().join("").startsWith(reason)) << entry.toStdString();
+        click(window, "btn_cancel");
+        EXPECT_FALSE(QFile::exists(path("updt")));
+        EXPECT_EQ(read_bytes(path("a")), "old");
+        EXPECT_EQ(load_procinfo(folder).program_version, 1.0);
+    }
+}
+
+}  // namespace
+}  // namespace lumora::maintenance

@@ -1,0 +1,105 @@
+#include "platform/files.h"
+
+#include <sys/resource.h>
+
+#include <QDir>
+#include <csignal>
+
+#include "platform/code_page.h"
+#include "platform/error.h"
+#include "platform/ini_file.h"
+#include "platform/text.h"
+#include "platform/xml_file.h"
+#include "support/game_test.h"
+
+namespace lumora {
+namespace {
+
+using testing::ElementsAre;
+using Files = GameTest;
+
+TEST(CodePage, KeepsRareCharactersAndCutsBetweenCharacters) {
+    EXPECT_EQ(encode_936(u"彩票"), QByteArray("\xB2\xCA\xC6\xB1"));
+    EXPECT_EQ(decode_936("\x81\x5C\x81\x7C"), "乗亅");  // their second bytes are a backslash and a bar
+    EXPECT_EQ(encode_936(u"a😀"), "a?");
+    EXPECT_EQ(cut_to_bytes("a彩票", 4), "a彩");
+    EXPECT_EQ(short_string("彩票", 3), QByteArray("\x02\xB2\xCA\x00", 4));
+    EXPECT_EQ(error_of([] { read_short_string("\x03xy"); }), "Range check error");
+}
+
+TEST(Text, FormatsAndParsesNumbers) {
+    EXPECT_EQ(join(std::vector{0, 7, 10, -5, 123}, " ", inttostr2), "00 07 10 -5 123");
+    EXPECT_EQ(padstr("7", "0", 3, false), "007");
+    EXPECT_EQ(padstr("7", "ab", 3, true), "7abab");
+    EXPECT_EQ(padstr("1234", "0", 3, true), "1234");
+    EXPECT_EQ(try_int(u" -12 "), -12);
+    EXPECT_EQ(error_of([] { to_int(u"2147483648"); }), "'2147483648' is not a valid integer value");
+}
+
+TEST_F(Files, TextHasCrLfOnDiskAndAcceptsLf) {
+    write_lines(path("new\\folder/a.txt"), {"一", "", "b"});
+    EXPECT_EQ(read_bytes(path("new/folder/a.txt")), "\xD2\xBB\r\n\r\nb\r\n");
+    write_bytes(path("b.txt"), "a\nb\r\n\nc");
+    EXPECT_THAT(read_lines(path("b.txt")), ElementsAre("a", "b", "", "c"));
+    EXPECT_EQ(with_extension("x.txt.d/draws", ".txt"), "x.txt.d/draws.txt");
+    EXPECT_EQ(with_extension("a.txt.bak", ".txt"), "a.txt.bak");
+}
+
+TEST_F(Files, AFullDiskLeavesTheOldFile) {
+    write_bytes(path("a"), "old");
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    const rlimit small{100, before.rlim_max};
+    for (const int size : {200, 200'000}) {
+        setrlimit(RLIMIT_FSIZE, &small);
+        const QString error = error_of([&] { write_bytes(path("a"), QByteArray(size, 'x')); });
+        setrlimit(RLIMIT_FSIZE, &before);
+        EXPECT_TRUE(error.startsWith("无法保存文件 " + path("a")));
+        EXPECT_EQ(read_bytes(path("a")), "old");
+    }
+    EXPECT_THAT(QDir(path("")).entryList(QDir::Files), ElementsAre("a"));
+}
+
+TEST_F(Files, ADamagedFileIsSetAsideAndNeverOverwritten) {
+    const auto refuse = [](const QString&) { throw Error("坏"); };
+    EXPECT_FALSE(folder.load("save/a.ini", refuse));
+    EXPECT_TRUE(problems.isEmpty());
+    for (const char* content : {"first", "second"}) {
+        write_bytes(path("save/a.ini"), content);
+        EXPECT_FALSE(folder.load("save/a.ini", refuse));
+    }
+    EXPECT_EQ(read_bytes(path("save/a.ini.bad")), "first");
+    EXPECT_EQ(read_bytes(path("save/a.ini.2.bad")), "second");
+    EXPECT_EQ(problems.first(), "文件 save/a.ini 已损坏（坏），已改名为 save/a.ini.bad 保留。");
+}
+
+TEST_F(Files, IniKeepsOrderAndOddValues) {
+    IniFile written;
+    written.write("z", "list", "甲\\乙,丙;=\\");
+    written.write("z", "a", 7);
+    written.write("a", "lines", "x\n[y]");
+    written.save(path("a.ini"));
+    EXPECT_TRUE(read_text(path("a.ini")).startsWith("[z]\nlist=甲\\乙,丙;=\\\na=7\n"));
+
+    const IniFile ini = IniFile::load(path("a.ini"));
+    EXPECT_THAT(ini.sections(), ElementsAre("z", "a"));
+    EXPECT_EQ(ini.read_string("Z", "LIST"), "甲\\乙,丙;=\\");
+    EXPECT_EQ(ini.read_int("z", "list", -1), -1);
+    EXPECT_EQ(ini.read_string("a", "lines"), "x [y]");
+}
+
+TEST_F(Files, XmlIsWrittenInTheCodePage) {
+    pugi::xml_document document;
+    write_xml_attribute(document.append_child("root"), "name", "彩<\"");
+    save_xml(path("a.xml"), document);
+    EXPECT_EQ(read_bytes(path("a.xml")),
+              "<?xml version=\"1.0\" encoding=\"GB2312\"?>\r\n<root name=\"\xB2\xCA&lt;&quot;\" />\r\n");
+    EXPECT_EQ(read_xml_attribute(load_xml(path("a.xml")).child("root"), "name"), "彩<\"");
+
+    write_text(path("a.xml"), "<root><cut");
+    EXPECT_THROW(load_xml(path("a.xml")), Error);
+}
+
+}  // namespace
+}  // namespace lumora
