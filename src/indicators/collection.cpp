@@ -1,0 +1,124 @@
+#include "indicators/collection.h"
+
+#include <algorithm>
+
+#include "platform/error.h"
+#include "platform/files.h"
+
+namespace lumora {
+namespace {
+
+constexpr QLatin1String group_mark("<<<");
+
+std::optional<FoundIndicator> find_indicator(const tzbcollect& collection, QString IndicatorEntry::*field,
+                                             const QString& text) {
+    for (const auto* groups : {&collection.system_groups, &collection.user_groups}) {
+        for (const IndicatorGroup& group : *groups) {
+            const auto found = std::ranges::find(group.items, text, field);
+            if (found != group.items.end()) return FoundIndicator{*found, group.caption};
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+QString trim_line(const QString& text) {
+    QStringView rest(text);
+    while (!rest.isEmpty() && rest.front() <= u' ') rest = rest.sliced(1);
+    while (!rest.isEmpty() && rest.back() <= u' ') rest.chop(1);
+    return rest.toString();
+}
+
+IndicatorEntry IndicatorEntry::parse(const QString& line) {
+    const QString text = trim_line(line);
+    const auto blank = text.indexOf(' ');
+    if (blank < 0) return {text, text};
+    return {.code = trim_line(text.mid(blank)), .caption = text.left(blank)};
+}
+
+IndicatorEntry entered_indicator(const QString& code, const QString& caption) {
+    QString name = trim_line(trim_line(caption).isEmpty() ? code : caption).remove(' ');
+    while (name.contains(group_mark)) name.replace(group_mark, QLatin1String("<<"));  // it would read back as a group
+    return {trim_line(code), name};
+}
+
+void IndicatorGroup::add(IndicatorEntry indicator) {
+    if (std::ssize(items) >= max_group_indicators) {
+        throw Error(QString("每个分组最多只能有%1个指标。").arg(max_group_indicators));
+    }
+    items.push_back(std::move(indicator));
+}
+
+QStringList IndicatorGroup::lines() const {
+    QStringList result;
+    for (const IndicatorEntry& indicator : items) result << indicator.line();
+    return result;
+}
+
+std::vector<IndicatorGroup> tzbcollect::groups(IndicatorArea area) const {
+    std::vector<IndicatorGroup> result = system_groups;
+    if (!result.empty() && area == IndicatorArea::main) result.pop_back();
+    if (!result.empty() && area == IndicatorArea::special) result.erase(result.begin(), result.end() - 1);
+    for (IndicatorGroup group : user_groups) {
+        std::erase_if(group.items, [area](const IndicatorEntry& indicator) {
+            return area == (indicator.is_special() ? IndicatorArea::main : IndicatorArea::special);
+        });
+        result.push_back(std::move(group));
+    }
+    return result;
+}
+
+std::optional<FoundIndicator> tzbcollect::indicator_caption_by_code(const QString& code) const {
+    return find_indicator(*this, &IndicatorEntry::code, code);
+}
+
+std::optional<FoundIndicator> tzbcollect::indicator_code_by_caption(const QString& caption) const {
+    return find_indicator(*this, &IndicatorEntry::caption, caption);
+}
+
+void tzbcollect::regroup(const QStringList& captions) {
+    std::vector<IndicatorGroup> result;
+    for (const QString& line : captions) {
+        if (const QString caption = trim_line(line); !caption.isEmpty()) result.push_back({caption, {}});
+    }
+    std::vector<bool> kept(user_groups.size());
+    std::vector<bool> matched(result.size());
+    for (std::size_t line = 0; line < result.size(); ++line) {
+        for (std::size_t old = 0; old < user_groups.size() && !matched[line]; ++old) {
+            if (kept[old] || trim_line(user_groups[old].caption) != result[line].caption) continue;
+            result[line].items = user_groups[old].items;
+            kept[old] = matched[line] = true;
+        }
+    }
+    for (std::size_t line = 0; line < std::min(result.size(), user_groups.size()); ++line) {
+        if (!matched[line] && !kept[line]) result[line].items = user_groups[line].items;
+    }
+    user_groups = std::move(result);
+}
+
+QStringList group_captions(const std::vector<IndicatorGroup>& groups) {
+    QStringList captions;
+    for (const IndicatorGroup& group : groups) captions << group.caption;
+    return captions;
+}
+
+void read_zbc_file(const QString& path, std::vector<IndicatorGroup>& groups) {
+    for (const QString& raw_line : read_lines(path)) {
+        const QString line = trim_line(raw_line);
+        if (const auto mark = line.indexOf(group_mark); mark >= 0) {
+            groups.push_back({line.mid(mark + group_mark.size()), {}});
+        } else if (!line.isEmpty()) {
+            if (groups.empty()) throw_range_error();
+            groups.back().add(IndicatorEntry::parse(line));
+        }
+    }
+}
+
+void write_zbc_file(const QString& path, const std::vector<IndicatorGroup>& groups) {
+    QStringList lines;
+    for (const IndicatorGroup& group : groups) lines << group_mark + group.caption << group.lines();
+    write_lines(path, lines);
+}
+
+}  // namespace lumora
