@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "core/core.h"
 #include "indicators/collection.h"
 #include "indicators/component_table.h"
@@ -42,6 +44,9 @@ struct Indicators {
     tselfzb second_zone_custom_conditions;  ///< on the special numbers of games that have more
     tselfcond selfcond_list;                ///< number groups (出号设置)
     tselfcond_ws selfcond_ws_list;          ///< tail groups (尾号设置)
+
+    /// The stand-alone dissection window, once it has been opened. Last, because it refers to the rest.
+    std::unique_ptr<QObject> f_zbpxz;
 };
 
 }  // namespace lumora
