@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QStringList>
+#include <span>
+#include <vector>
+
+#include "core/game.h"
+#include "indicators/conditions.h"
+
+// A condition group packs several conditions into one formula condition with a tolerance of its own.
+namespace lumora {
+
+struct GroupSettings {
+    QString name;
+    int from = 0;  ///< 本级容错: the group holds when from..to of its members fail
+    int to = 0;
+    bool retain = true;     ///< 保留: the bets for which it holds are kept; otherwise thrown out
+    bool tolerant = false;  ///< it takes part in the total tolerance
+
+    bool operator==(const GroupSettings&) const = default;
+};
+
+struct ConditionGroup {
+    GroupSettings settings;
+    std::vector<tselfzbnode> members;
+
+    /// 1 where the number of failing members lies in the range, else 0.
+    QString formula() const;
+    /// The one condition that stands for the group.
+    tselfzbnode packed() const;
+    /// The way back. Throws when the condition's formula is not that of a packed group.
+    static ConditionGroup unpack(const tselfzbnode& condition);
+};
+
+/// Whether a condition's formula is of the kind that groups have.
+bool has_group_formula(const tselfzbnode& condition);
+/// Whether `ConditionGroup::unpack` can read it.
+bool is_packed_group(const tselfzbnode& condition);
+
+/// The number of these members that fail.
+QString failure_count_formula(std::span<const tselfzbnode> members);
+/// "[和值],[跨度]"
+QString member_captions(std::span<const tselfzbnode> members);
+/// "和值 取值: 30 31 "
+QString member_line(const tselfzbnode& member);
+
+tselfzbnode member_of_condition(const tselfzbnode& condition);
+tselfzbnode member_of_number_group(const tselfcondnode& group, const Game& game);
+tselfzbnode member_of_tail_group(const tselfcondnode& group);
+
+/// A group file (.fz): the group, and the line that shows each member.
+struct GroupFile {
+    ConditionGroup group;
+    QStringList member_lines;
+
+    QStringList lines() const;
+    /// Throws, naming the first line that cannot be read.
+    static GroupFile parse(const QStringList& lines);
+};
+
+}  // namespace lumora
