@@ -1,0 +1,1 @@
+lumora_tool(media lumora_widgets)
