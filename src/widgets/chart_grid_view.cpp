@@ -105,6 +105,10 @@ void ChartGridView::mouseDoubleClickEvent(QMouseEvent* event) {
     mousePressEvent(event);
 }
 
+void ChartGridView::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();  // the press was ours
+}
+
 void ChartGridView::mouseMoveEvent(QMouseEvent* event) {
     const GridPlace place = item_at(event->pos());
     emit cell_pointed(place.column, place.row);

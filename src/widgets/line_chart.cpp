@@ -65,7 +65,8 @@ void t_s_zsd::computescale() {
 
 QPoint t_s_zsd::datatopoint(int index, std::int64_t value) const {
     const auto pixels = [](double distance) { return int(std::clamp(distance, -1e5, 1e5)); };
-    return {plot_left + pixels((index - first_index) * x_scale), plot_bottom - pixels(double(value - axis_min) * y_scale)};
+    return {plot_left + pixels((index - first_index) * x_scale),
+            plot_bottom - pixels(double(value - axis_min) * y_scale)};
 }
 
 t_s_zsd::Extremes t_s_zsd::minmax(int start, int end) const {

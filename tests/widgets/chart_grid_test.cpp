@@ -33,7 +33,11 @@ protected:
         return painted([&](QPainter& painter) { grid.paint(painter); });
     }
     QImage sprite(int style, int density = 1) {
-        return painted([&](QPainter& painter) { BallSprites(core()).drawball(painter, {0, 0, 60, 40}, style, 0); }, density);
+        return painted(
+            [&](QPainter& painter) {
+                BallSprites(core()).drawball(painter, {0, 0, 60, 40}, style, 0);
+            },
+            density);
     }
 };
 

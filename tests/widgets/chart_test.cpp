@@ -92,9 +92,10 @@ TEST_F(ChartTest, EverySettingChangesThePicture) {
     view.set_values(Numbers{3, 9, 4});
     view.set_look({});
     const QImage usual = view.grab().toImage();
-    for (const auto setting : {&S::bln_show3d, &S::bln_shownet, &S::bln_showmark, &S::bln_showpoint, &S::bln_showpointborder,
-                               &S::b_point_width, &S::b_point_height, &S::b_pointborder_width, &S::b_line_width,
-                               &S::b_point_style, &S::c_point, &S::c_pointborder, &S::c_line, &S::b_mark_font_size, &S::c_mark_font}) {
+    for (const auto setting :
+         {&S::bln_show3d, &S::bln_shownet, &S::bln_showmark, &S::bln_showpoint, &S::bln_showpointborder,
+          &S::b_point_width, &S::b_point_height, &S::b_pointborder_width, &S::b_line_width, &S::b_point_style,
+          &S::c_point, &S::c_pointborder, &S::c_line, &S::b_mark_font_size, &S::c_mark_font}) {
         S look;
         look.*setting ^= 7;
         view.set_look(look);
@@ -119,8 +120,9 @@ TEST_F(ChartTest, TheSettingsDialogReachesTheChartsOnlyWhenConfirmed) {
     screenshot(dialog, "chart_set");
     click(dialog, "b_ok");
     const ChartSettings& look = view.chart().look;
-    EXPECT_THAT((Numbers{look.bln_shownet, look.bln_show3d, look.b_line_width, look.b_point_style, look.c_line, look.c_point}),
-                testing::ElementsAre(1, 0, 3, 7, 0xff0000, 0x123456));
+    EXPECT_THAT(
+        (Numbers{look.bln_shownet, look.bln_show3d, look.b_line_width, look.b_point_style, look.c_line, look.c_point}),
+        testing::ElementsAre(1, 0, 3, 7, 0xff0000, 0x123456));
 }
 
 TEST_F(ChartTest, FieldRowsAreEditedWithTheFirstAtTheBottom) {
@@ -135,8 +137,15 @@ TEST_F(ChartTest, FieldRowsAreEditedWithTheFirstAtTheBottom) {
 }
 
 TEST(Coordinate, PlacesPointsAndMarksThePredictionRow) {
-    tcoordinate axes{.origin_x = 30, .origin_y = 120, .plot_width = 350, .plot_height = 100,
-                     .x_from = 1, .x_to = 36, .y_from = 10, .y_to = 20, .x_step_major = 3};
+    tcoordinate axes{.origin_x = 30,
+                     .origin_y = 120,
+                     .plot_width = 350,
+                     .plot_height = 100,
+                     .x_from = 1,
+                     .x_to = 36,
+                     .y_from = 10,
+                     .y_to = 20,
+                     .x_step_major = 3};
     QImage image = white_image(400, 150);
     QPainter painter(&image);
     coordinate_draw_axes(axes, painter);

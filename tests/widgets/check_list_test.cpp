@@ -28,7 +28,8 @@ TEST_F(CheckListTest, TheUserTicksWithMouseKeyboardAndButtons) {
     EXPECT_THAT(list->checked_values(), ElementsAre(-1, 3));
     QTest::keyClick(list, Qt::Key_Space);
     EXPECT_THAT(list->checked_texts(), ElementsAre("03"));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).topLeft() + QPoint(8, 10));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(1)).topLeft() + QPoint(8, 10));
     EXPECT_THAT(list->checked_values(), ElementsAre(0, 3)) << "a click on the box toggles once";
     click(*window, "invert");
     EXPECT_THAT(list->checked_values(), ElementsAre(-1, 1, 2));
