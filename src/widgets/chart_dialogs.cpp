@@ -28,7 +28,7 @@ QComboBox* colour_box(const QString& name) {
 /// A colour from the settings file that the box does not offer is added to it.
 void select_colour(QComboBox* box, int value) {
     const QColor colour = colour_from_value(value);
-    if (box->findData(colour_value(colour)) < 0) add_colour(box, colour.name(), colour);
+    if (box->findData(colour_value(colour)) < 0) add_colour(box, "其他", colour);
     box->setCurrentIndex(box->findData(colour_value(colour)));
 }
 
