@@ -37,16 +37,32 @@ IndicatorEntry IndicatorEntry::parse(const QString& line) {
     return {.code = trim_line(text.mid(blank)), .caption = text.left(blank)};
 }
 
+std::vector<IndicatorEntry> parse_indicator_lines(const QStringList& lines) {
+    std::vector<IndicatorEntry> indicators;
+    for (const QString& line : lines) {
+        if (!trim_line(line).isEmpty()) indicators.push_back(IndicatorEntry::parse(line));
+    }
+    return indicators;
+}
+
+QString typed_formula(const QString& text) {
+    return text.toLower().remove(' ');
+}
+
 IndicatorEntry entered_indicator(const QString& code, const QString& caption) {
     QString name = trim_line(trim_line(caption).isEmpty() ? code : caption).remove(' ');
     while (name.contains(group_mark)) name.replace(group_mark, QLatin1String("<<"));  // it would read back as a group
     return {trim_line(code), name};
 }
 
-void IndicatorGroup::add(IndicatorEntry indicator) {
+void IndicatorGroup::require_room() const {
     if (std::ssize(items) >= max_group_indicators) {
         throw Error(QString("每个分组最多只能有%1个指标。").arg(max_group_indicators));
     }
+}
+
+void IndicatorGroup::add(IndicatorEntry indicator) {
+    require_room();
     items.push_back(std::move(indicator));
 }
 
@@ -113,6 +129,16 @@ void read_zbc_file(const QString& path, std::vector<IndicatorGroup>& groups) {
             groups.back().add(IndicatorEntry::parse(line));
         }
     }
+}
+
+std::vector<IndicatorEntry> read_exported_indicators(const QString& path) {
+    std::vector<IndicatorEntry> indicators;
+    for (const QString& raw_line : read_lines(path)) {
+        const QString line = trim_line(raw_line);
+        if (line.isEmpty()) continue;
+        indicators.push_back(line.contains(' ') ? IndicatorEntry::parse(line) : IndicatorEntry{.code = line});
+    }
+    return indicators;
 }
 
 void write_zbc_file(const QString& path, const std::vector<IndicatorGroup>& groups) {

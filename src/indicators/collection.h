@@ -30,6 +30,8 @@ struct tzbcollect_node {
     QString caption;
     std::vector<IndicatorEntry> items;
 
+    /// Throws when the group is full.
+    void require_room() const;
     /// Appends an indicator as it is; a full group throws.
     void add(IndicatorEntry indicator);
     QStringList lines() const;
@@ -37,6 +39,12 @@ struct tzbcollect_node {
     bool operator==(const tzbcollect_node&) const = default;
 };
 using IndicatorGroup = tzbcollect_node;
+
+/// The indicators of all lines that are not blank.
+std::vector<IndicatorEntry> parse_indicator_lines(const QStringList& lines);
+
+/// A formula as the dialogs hand it on: in lower case and without blanks.
+QString typed_formula(const QString& text);
 
 /// An indicator as the user entered it, made fit for a collection file: the caption loses its blanks, and an empty
 /// one becomes the code.
@@ -74,6 +82,9 @@ QStringList group_captions(const std::vector<IndicatorGroup>& groups);
 /// Reads a .zbc file to the end of `groups`. When it throws, the groups read so far stay.
 void read_zbc_file(const QString& path, std::vector<IndicatorGroup>& groups);
 void write_zbc_file(const QString& path, const std::vector<IndicatorGroup>& groups);
+
+/// Reads the lines of one exported group. A line without a blank is a code without a caption.
+std::vector<IndicatorEntry> read_exported_indicators(const QString& path);
 
 /// Without the spaces and control characters at both ends. Unlike `QString::trimmed`, it keeps a full-width space.
 QString trim_line(const QString& text);

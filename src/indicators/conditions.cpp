@@ -9,12 +9,6 @@
 namespace lumora {
 namespace {
 
-void check_value_count(const std::vector<std::int32_t>& values) {
-    if (std::ssize(values) > max_condition_values) {
-        throw Error(QString("一个条件最多只能有%1个取值。").arg(max_condition_values));
-    }
-}
-
 template <typename Projection>
 int count_hits(const tselfcondnode& group, std::span<const std::int32_t> row, Projection projection) {
     int hits = 0;
@@ -31,6 +25,10 @@ QString hits_text(const tselfcondnode& group) {
 
 }  // namespace
 
+void check_value_count(std::int64_t count) {
+    if (count > max_condition_values) throw Error(QString("一个条件最多只能有%1个取值。").arg(max_condition_values));
+}
+
 QString values_text(std::span<const std::int32_t> values, const QString& after) {
     return join(values, "", [&](int value) { return QString::number(value) + after; });
 }
@@ -45,7 +43,7 @@ QString tselfzbnode::line() const {
 }
 
 void tselfzbnode::check_limits() const {
-    check_value_count(values);
+    check_value_count(std::ssize(values));
 }
 
 int tselfcondnode::number_hits(std::span<const std::int32_t> main_numbers) const {
@@ -72,7 +70,7 @@ void tselfcondnode::check_limits() const {
     if (std::ssize(numbers) > max_group_numbers) {
         throw Error(QString("一个号码组最多只能有%1个号码。").arg(max_group_numbers));
     }
-    check_value_count(allowed_hits);
+    check_value_count(std::ssize(allowed_hits));
 }
 
 }  // namespace lumora

@@ -13,6 +13,9 @@ inline constexpr int max_condition_values = 2001;
 /// A number group holds at most this many numbers.
 inline constexpr int max_group_numbers = 49;
 
+/// Throws when a condition cannot hold so many values.
+void check_value_count(std::int64_t count);
+
 /// Each value in decimal, followed by `after`: "3 5 ".
 QString values_text(std::span<const std::int32_t> values, const QString& after = " ");
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "indicators/indicators.h"
+#include "indicators/ui/typed_number_combo.h"
 #include "widgets/controls.h"
 #include "widgets/dialog.h"
 
@@ -40,8 +41,8 @@ protected:
     bool confirm() override;
 
 private:
-    QComboBox* const cb_qzfrom = number_combo("cb_qzfrom", 0, 999, 0);
-    QComboBox* const cb_qzto = number_combo("cb_qzto", 0, 999, 9);
+    QComboBox* const cb_qzfrom = typed_number_combo("cb_qzfrom", 0, 999, 0);
+    QComboBox* const cb_qzto = typed_number_combo("cb_qzto", 0, 999, 9);
 };
 
 /// Asks what makes a number cold or hot.
