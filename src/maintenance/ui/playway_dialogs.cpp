@@ -3,6 +3,7 @@
 #include <QGroupBox>
 
 #include "platform/error.h"
+#include "widgets/list_editing.h"
 
 namespace lumora::maintenance {
 
@@ -43,10 +44,8 @@ int Tf_playway::selected_row(const QString& verb) const {
 }
 
 void Tf_playway::move_selected(const QString& verb, int step) {
-    const int row = selected_row(verb);
-    if (row + step < 0 || row + step >= lb_playways->count()) return;
-    lb_playways->insertItem(row + step, lb_playways->takeItem(row));
-    lb_playways->setCurrentRow(row + step);
+    selected_row(verb);
+    move_selected_line(lb_playways, step);
 }
 
 bool Tf_playway::confirm() {

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QStringList>
+#include <vector>
+
+#include "core/bet_list.h"
+#include "core/game.h"
+
+// Bets as text. A combination game has one bet a line, "01 05 12"; a digit game several, "057 123".
+namespace lumora {
+
+/// `per_row` counts the bets of a digit game's line; `separator` stands between the numbers of a combination game.
+QStringList bet_lines(const BetList& bets, bool is_lotto, int per_row, const QString& separator = " ");
+
+/// The lines with CR LF after each complete one.
+QString bet_clipboard_text(const BetList& bets, bool is_lotto, int per_row);
+
+struct ParsedBets {
+    BetList bets;
+    std::vector<int> bad_lines;  ///< from 1
+    bool overflowed = false;     ///< there were more bets than a list holds
+
+    /// What the user should hear of the lines that were left out; empty when none was.
+    QString problems() const;
+};
+
+/// Anything but a digit separates. A combination game reads a line's digits in pairs, and its list is as wide as most
+/// of the lines; a digit game takes each run of as many digits as a draw has.
+ParsedBets parse_bets(const QStringList& lines, const Game& game);
+
+/// The digits of a line, run together.
+QString digits_of_line(const QString& line);
+
+}  // namespace lumora
