@@ -89,16 +89,11 @@ void order_bets(BetList& bets) {
     for (int factor = 2; factor <= bets.width; ++factor) total *= factor;
     if (total > max_bets) throw Error(QString("组转直后共有%1注，超过了%2注的上限。").arg(total).arg(max_bets));
 
-    std::vector<std::int32_t> places(bets.width);
-    std::iota(places.begin(), places.end(), 0);
-    const auto orderings = enumerate_permutations(places);
     std::vector<bet_row> rows;
     rows.reserve(total);
-    for (const bet_row& bet : bets.rows) {
-        for (const auto& ordering : orderings) {
-            bet_row& ordered = rows.emplace_back();
-            for (int i = 0; i < bets.width; ++i) ordered.numbers[i] = bet.numbers[ordering[i]];
-        }
+    for (int i = 0; i < bets.bet_count(); ++i) {
+        const std::vector<std::int32_t> numbers(bets.numbers(i).begin(), bets.numbers(i).end());
+        enumerate_permutations(numbers, [&](std::span<const std::int32_t> ordering) { rows.push_back(bet_row::of(ordering)); });
     }
     bets.rows = std::move(rows);
 }

@@ -24,6 +24,8 @@ struct FormulaToDissect {
     DissectedRange range;
     /// Thrown as an `Error` when the formula does not compile.
     QString compile_failure = "公式有误";
+    /// When false, the signal chart's 过滤设置 is disabled for this showing.
+    bool offer_filter = true;
 };
 
 /// Dissects a formula over the working set, and lets the user turn it into a condition. Throws where the formula
