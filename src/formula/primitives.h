@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 #include "formula/draw_ref.h"
@@ -14,6 +15,9 @@ using IndicatorFunction = std::int32_t (*)(DrawRef at);
 
 /// Where occurrences are counted number by number, a larger one throws the range error.
 inline constexpr int max_counted_number = 49;
+
+/// By number: how often it was a main number in the `window` draws before this one.
+std::array<int, max_counted_number + 1> recent_number_counts(DrawRef at, int window);
 
 /// The main number at a position.
 template <int Position>
