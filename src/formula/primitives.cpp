@@ -99,12 +99,13 @@ public:
 
 private:
     std::uint64_t small_ = 0;
-    std::array<std::int32_t, max_bet_width * (max_bet_width - 1) / 2> large_;
+    std::array<std::int32_t, max_bet_width*(max_bet_width - 1) / 2> large_;
     int large_count_ = 0;
 };
 
 std::int32_t largest_gap(NumberSpan numbers, std::int32_t at_least) {
-    for_adjacent(numbers, [&](std::int32_t a, std::int32_t b) { at_least = std::max(at_least, checked_distance(a, b)); });
+    for_adjacent(numbers,
+                 [&](std::int32_t a, std::int32_t b) { at_least = std::max(at_least, checked_distance(a, b)); });
     return at_least;
 }
 
@@ -162,7 +163,8 @@ bool has_warmth(int count, const ColdHotRule& rule, Warmth warmth) {
 std::int32_t numbers_of_warmth(DrawRef at, Warmth warmth) {
     const ColdHotRule& rule = at.history().lwrset().lwr_main;
     const auto counts = recent_number_counts(at, rule.window);
-    return sum_of(at, [&](std::int32_t n) { return has_warmth(counts[checked_range(n, 0, max_counted_number)], rule, warmth); });
+    return sum_of(
+        at, [&](std::int32_t n) { return has_warmth(counts[checked_range(n, 0, max_counted_number)], rule, warmth); });
 }
 
 enum class TailCounting { once_per_draw, every_number };
@@ -192,375 +194,419 @@ std::array<int, max_counted_number + 1> recent_number_counts(DrawRef at, int win
 }
 
 std::int32_t f_num1(DrawRef at) {
-return at.extra_number(1);
+    return at.extra_number(1);
 }
 
 std::int32_t f_num2(DrawRef at) {
-return at.extra_number(2);
+    return at.extra_number(2);
 }
 
 std::int32_t test(DrawRef at) {
-return at.field(10);
+    return at.field(10);
 }
 
 std::int32_t zqs(DrawRef at) {
-return at.recno();
+    return at.recno();
 }
 
 std::int32_t jgf(DrawRef) {
-return group_separator;
+    return group_separator;
 }
 
 std::int32_t z_hz(DrawRef at) {
-return sum_of(at, std::identity());
+    return sum_of(at, std::identity());
 }
 
 std::int32_t z_hw(DrawRef at) {
-return z_hz(at) % 10;
+    return z_hz(at) % 10;
 }
 
 std::int32_t z_wh(DrawRef at) {
-return sum_of(at, [](std::int32_t n) { return n % 10; });
+    return sum_of(at, [](std::int32_t n) { return n % 10; });
 }
 
 std::int32_t z_jshe(DrawRef at) {
-return sum_where(at, odd);
+    return sum_where(at, odd);
 }
 
 std::int32_t z_oshe(DrawRef at) {
-return sum_where(at, even);
+    return sum_where(at, even);
 }
 
 std::int32_t z_zshe(DrawRef at) {
-return sum_where(at, prime);
+    return sum_where(at, prime);
 }
 
 std::int32_t z_hshe(DrawRef at) {
-return sum_where(at, not_prime);
+    return sum_where(at, not_prime);
 }
 
 std::int32_t z_dxqdshe(DrawRef at) {
-return sum_where(at, big(at, always));
+    return sum_where(at, big(at, always));
 }
 
 std::int32_t z_dxqxshe(DrawRef at) {
-return sum_where(at, small(at, always));
+    return sum_where(at, small(at, always));
 }
 
 std::int32_t z_dzxqdshe(DrawRef at) {
-return sum_where(at, std::not_fn(up_to_third(at, 2)));
+    return sum_where(at, std::not_fn(up_to_third(at, 2)));
 }
 
 std::int32_t z_dzxqzshe(DrawRef at) {
-return sum_where(at, in_third(at, 2));
+    return sum_where(at, in_third(at, 2));
 }
 
 std::int32_t z_dzxqxshe(DrawRef at) {
-return sum_where(at, up_to_third(at, 1));
+    return sum_where(at, up_to_third(at, 1));
 }
 
 std::int32_t z_c3yshe(DrawRef at) {
-return sum_of(at, [](std::int32_t n) { return n % 3; });
+    return sum_of(at, [](std::int32_t n) { return n % 3; });
 }
 
 std::int32_t z_c4yshe(DrawRef at) {
-return sum_of(at, [](std::int32_t n) { return n % 4; });
+    return sum_of(at, [](std::int32_t n) { return n % 4; });
 }
 
 std::int32_t z_c5yshe(DrawRef at) {
-return sum_of(at, [](std::int32_t n) { return n % 5; });
+    return sum_of(at, [](std::int32_t n) { return n % 5; });
 }
 
 std::int32_t z_0lhe(DrawRef at) {
-return sum_where(at, [](std::int32_t n) { return n % 3 == 0; });
+    return sum_where(at, [](std::int32_t n) { return n % 3 == 0; });
 }
 
 std::int32_t z_1lhe(DrawRef at) {
-return sum_where(at, [](std::int32_t n) { return n % 3 == 1; });
+    return sum_where(at, [](std::int32_t n) { return n % 3 == 1; });
 }
 
 std::int32_t z_2lhe(DrawRef at) {
-return sum_where(at, [](std::int32_t n) { return n % 3 == 2; });
+    return sum_where(at, [](std::int32_t n) { return n % 3 == 2; });
 }
 
 std::int32_t z_gwhe(DrawRef at) {
-return sum_of(at, [](std::int32_t n) { return n % 10 >= 5 ? n % 10 : 0; });
+    return sum_of(at, [](std::int32_t n) { return n % 10 >= 5 ? n % 10 : 0; });
 }
 
 std::int32_t z_xjhe(DrawRef at) {
-return sum_where(at, small(at, odd));
+    return sum_where(at, small(at, odd));
 }
 
 std::int32_t z_djhe(DrawRef at) {
-return sum_where(at, big(at, odd));
+    return sum_where(at, big(at, odd));
 }
 
 std::int32_t z_xohe(DrawRef at) {
-return sum_where(at, small(at, even));
+    return sum_where(at, small(at, even));
 }
 
 std::int32_t z_dohe(DrawRef at) {
-return sum_where(at, big(at, even));
+    return sum_where(at, big(at, even));
 }
 
 std::int32_t z_xzhe(DrawRef at) {
-return sum_where(at, small(at, prime));
+    return sum_where(at, small(at, prime));
 }
 
 std::int32_t z_dzhe(DrawRef at) {
-return sum_where(at, big(at, prime));
+    return sum_where(at, big(at, prime));
 }
 
 std::int32_t z_xhhe(DrawRef at) {
-return sum_where(at, small(at, not_prime));
+    return sum_where(at, small(at, not_prime));
 }
 
 std::int32_t z_dhhe(DrawRef at) {
-return sum_where(at, big(at, not_prime));
+    return sum_where(at, big(at, not_prime));
 }
 
 std::int32_t z_wjh(DrawRef at) {
-std::int64_t weight = 1; return sum_of(at, [&](std::int32_t n) { return weight++ * n; });
+    std::int64_t weight = 1;
+    return sum_of(at, [&](std::int32_t n) { return weight++ * n; });
 }
 
 std::int32_t z_fwjh(DrawRef at) {
-std::int64_t weight = at.main_count(); return sum_of(at, [&](std::int32_t n) { return weight-- * n; });
+    std::int64_t weight = at.main_count();
+    return sum_of(at, [&](std::int32_t n) { return weight-- * n; });
 }
 
 std::int32_t z_jwh(DrawRef at) {
-std::int32_t sum = 0; for_pairs(at.main_numbers(), [&](std::int32_t a, std::int32_t b) { sum += checked_mul(a, b) % 10; }); return sum;
+    std::int32_t sum = 0;
+    for_pairs(at.main_numbers(), [&](std::int32_t a, std::int32_t b) { sum += checked_mul(a, b) % 10; });
+    return sum;
 }
 
 std::int32_t z_js(DrawRef at) {
-std::int32_t product = 1; for (const std::int32_t number : at.main_numbers()) product = checked_mul(product, number); return product;
+    std::int32_t product = 1;
+    for (const std::int32_t number : at.main_numbers()) product = checked_mul(product, number);
+    return product;
 }
 
 std::int32_t f_hz(DrawRef at) {
-return sum_of(at.extra_numbers(), std::identity());
+    return sum_of(at.extra_numbers(), std::identity());
 }
 
 std::int32_t f_cz(DrawRef at) {
-return checked_sub(f_num2(at), f_num1(at));
+    return checked_sub(f_num2(at), f_num1(at));
 }
 
 std::int32_t z_jsgs(DrawRef at) {
-return sum_of(at, odd);
+    return sum_of(at, odd);
 }
 
 std::int32_t z_zsgs(DrawRef at) {
-return sum_of(at, prime);
+    return sum_of(at, prime);
 }
 
 std::int32_t z_dsgs(DrawRef at) {
-return sum_of(at, [half = at.game().number_count() / 2](std::int32_t n) { return n > half; });
+    return sum_of(at, [half = at.game().number_count() / 2](std::int32_t n) { return n > half; });
 }
 
 std::int32_t z_gwgs(DrawRef at) {
-return sum_of(at, [](std::int32_t n) { return n % 10 >= 5; });
+    return sum_of(at, [](std::int32_t n) { return n % 10 >= 5; });
 }
 
 std::int32_t z_ymgs(DrawRef at) {
-return sum_of(at, [](std::int32_t n) { return tail_yinyang(n) == 0; });
+    return sum_of(at, [](std::int32_t n) { return tail_yinyang(n) == 0; });
 }
 
 std::int32_t z_3fq_1qgs(DrawRef at) {
-return sum_of(at, up_to_third(at, 1));
+    return sum_of(at, up_to_third(at, 1));
 }
 
 std::int32_t z_3fq_2qgs(DrawRef at) {
-return sum_of(at, in_third(at, 2));
+    return sum_of(at, in_third(at, 2));
 }
 
 std::int32_t z_3fq_3qgs(DrawRef at) {
-return sum_of(at, in_third(at, 3));
+    return sum_of(at, in_third(at, 3));
 }
 
 std::int32_t z_lmzs(DrawRef at) {
-return count_adjacent(at, rises_by_one);
+    return count_adjacent(at, rises_by_one);
 }
 
 std::int32_t z_jhlx(DrawRef at) {
-return count_adjacent_both(at, odd);
+    return count_adjacent_both(at, odd);
 }
 
 std::int32_t z_ohlx(DrawRef at) {
-return count_adjacent_both(at, even);
+    return count_adjacent_both(at, even);
 }
 
 std::int32_t z_zhlx(DrawRef at) {
-return count_adjacent_both(at, prime);
+    return count_adjacent_both(at, prime);
 }
 
 std::int32_t z_hhlx(DrawRef at) {
-return count_adjacent_both(at, not_prime);
+    return count_adjacent_both(at, not_prime);
 }
 
 std::int32_t z_dds(DrawRef at) {
-return count_adjacent(at, std::not_equal_to());
+    return count_adjacent(at, std::not_equal_to());
 }
 
 std::int32_t z_wzgs(DrawRef at) {
-return std::popcount(tail_set(at.main_numbers()));
+    return std::popcount(tail_set(at.main_numbers()));
 }
 
 std::int32_t z_zds(DrawRef at) {
-std::int32_t largest = -999'999'999; for (const std::int32_t number : at.main_numbers()) largest = std::max(largest, number); return largest;
+    std::int32_t largest = -999'999'999;
+    for (const std::int32_t number : at.main_numbers()) largest = std::max(largest, number);
+    return largest;
 }
 
 std::int32_t z_zxs(DrawRef at) {
-std::int32_t smallest = 999'999'999; for (const std::int32_t number : at.main_numbers()) smallest = std::min(smallest, number); return smallest;
+    std::int32_t smallest = 999'999'999;
+    for (const std::int32_t number : at.main_numbers()) smallest = std::min(smallest, number);
+    return smallest;
 }
 
 std::int32_t z_kd(DrawRef at) {
-return checked_sub(z_zds(at), z_zxs(at));
+    return checked_sub(z_zds(at), z_zxs(at));
 }
 
 std::int32_t z_zjs(DrawRef at) {
-if (at.main_count() == 0) return 0; const float mean = float(z_hz(at)) / float(at.main_count()); return std::ranges::min(at.main_numbers(), {}, [&](std::int32_t n) { return std::abs(float(n) - mean); });
+    if (at.main_count() == 0) return 0;
+    const float mean = float(z_hz(at)) / float(at.main_count());
+    return std::ranges::min(at.main_numbers(), {}, [&](std::int32_t n) { return std::abs(float(n) - mean); });
 }
 
 std::int32_t z_aver(DrawRef at) {
-return rounded_quotient(z_hz(at), at.main_count());
+    return rounded_quotient(z_hz(at), at.main_count());
 }
 
 std::int32_t f_aver(DrawRef at) {
-return rounded_quotient(f_hz(at), at.game().playway_extra_count);
+    return rounded_quotient(f_hz(at), at.game().playway_extra_count);
 }
 
 std::int32_t z_zdjj(DrawRef at) {
-return largest_gap(at.main_numbers(), 1);
+    return largest_gap(at.main_numbers(), 1);
 }
 
 std::int32_t z_zxjj(DrawRef at) {
-std::int32_t smallest = 999; for_adjacent(at.main_numbers(), [&](std::int32_t a, std::int32_t b) { smallest = std::min(smallest, checked_distance(a, b)); }); return smallest;
+    std::int32_t smallest = 999;
+    for_adjacent(at.main_numbers(),
+                 [&](std::int32_t a, std::int32_t b) { smallest = std::min(smallest, checked_distance(a, b)); });
+    return smallest;
 }
 
 std::int32_t z_jjgs(DrawRef at) {
-DistanceSet gaps; for_adjacent(at.main_numbers(), std::ref(gaps)); return std::max(gaps.size(), 1);
+    DistanceSet gaps;
+    for_adjacent(at.main_numbers(), std::ref(gaps));
+    return std::max(gaps.size(), 1);
 }
 
 std::int32_t z_dxmj(DrawRef at) {
-return gap_measure(at.main_numbers());
+    return gap_measure(at.main_numbers());
 }
 
 std::int32_t z_zxmj(DrawRef at) {
-std::array<std::int32_t, max_bet_width> room; const std::span sorted(room.begin(), std::ranges::partial_sort_copy(at.main_numbers(), room).out); return gap_measure(sorted);
+    std::array<std::int32_t, max_bet_width> room;
+    const std::span sorted(room.begin(), std::ranges::partial_sort_copy(at.main_numbers(), room).out);
+    return gap_measure(sorted);
 }
 
 std::int32_t z_maxlh(DrawRef at) {
-std::int32_t longest = 1; std::int32_t run = 1; for_adjacent(at.main_numbers(), [&](std::int32_t a, std::int32_t b) { run = rises_by_one(a, b) ? run + 1 : 1; longest = std::max(longest, run); }); return longest;
+    std::int32_t longest = 1;
+    std::int32_t run = 1;
+    for_adjacent(at.main_numbers(), [&](std::int32_t a, std::int32_t b) {
+        run = rises_by_one(a, b) ? run + 1 : 1;
+        longest = std::max(longest, run);
+    });
+    return longest;
 }
 
 std::int32_t z_sd(DrawRef at) {
-const NumberSpan numbers = at.main_numbers(); std::int32_t largest = 0; for (std::size_t i = 0; i < numbers.size(); ++i) { const std::int32_t before = nearest_distance(numbers[i], numbers.first(i)); const std::int32_t after = nearest_distance(numbers[i], numbers.subspan(i + 1)); largest = std::max(largest, std::min(before, after)); } return largest;
+    const NumberSpan numbers = at.main_numbers();
+    std::int32_t largest = 0;
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        const std::int32_t before = nearest_distance(numbers[i], numbers.first(i));
+        const std::int32_t after = nearest_distance(numbers[i], numbers.subspan(i + 1));
+        largest = std::max(largest, std::min(before, after));
+    }
+    return largest;
 }
 
 std::int32_t z_ac(DrawRef at) {
-DistanceSet distances; for_pairs(at.main_numbers(), std::ref(distances)); return distances.size() - (at.main_count() - 1);
+    DistanceSet distances;
+    for_pairs(at.main_numbers(), std::ref(distances));
+    return distances.size() - (at.main_count() - 1);
 }
 
 std::int32_t z_cmgs(DrawRef at) {
-if (at.is_first()) return 0; return sum_of(at, [previous = previous_numbers(at)](std::int32_t n) { return std::ranges::count(previous, n) > 0; });
+    if (at.is_first()) return 0;
+    return sum_of(at,
+                  [previous = previous_numbers(at)](std::int32_t n) { return std::ranges::count(previous, n) > 0; });
 }
 
 std::int32_t z_pd(DrawRef at) {
-return at.is_first() ? 0 : skew(at.main_numbers(), previous_numbers(at));
+    return at.is_first() ? 0 : skew(at.main_numbers(), previous_numbers(at));
 }
 
 std::int32_t f_pd(DrawRef at) {
-return at.is_first() ? 0 : skew(at.extra_numbers(), at.earlier(1).extra_numbers());
+    return at.is_first() ? 0 : skew(at.extra_numbers(), at.earlier(1).extra_numbers());
 }
 
 std::int32_t z_twycgs(DrawRef at) {
-const NumberSpan numbers = at.main_numbers(); const NumberSpan previous = previous_numbers(at); std::int32_t count = 0; for (std::size_t i = 0; i < std::min(numbers.size(), previous.size()); ++i) count += numbers[i] == previous[i]; return count;
+    const NumberSpan numbers = at.main_numbers();
+    const NumberSpan previous = previous_numbers(at);
+    std::int32_t count = 0;
+    for (std::size_t i = 0; i < std::min(numbers.size(), previous.size()); ++i) count += numbers[i] == previous[i];
+    return count;
 }
 
 std::int32_t z_szycgs(DrawRef at) {
-return sum_of(at, [tails = tail_set(previous_numbers(at))](std::int32_t n) { return tails >> tail_of(n) & 1; });
+    return sum_of(at, [tails = tail_set(previous_numbers(at))](std::int32_t n) { return tails >> tail_of(n) & 1; });
 }
 
 std::int32_t z_nmzs(DrawRef at) {
-return sum_of(at, [previous = previous_numbers(at)](std::int32_t n) { return std::ranges::any_of(previous, [n](std::int32_t p) { return checked_distance(n, p) == 1; }); });
+    return sum_of(at, [previous = previous_numbers(at)](std::int32_t n) {
+        return std::ranges::any_of(previous, [n](std::int32_t p) { return checked_distance(n, p) == 1; });
+    });
 }
 
 std::int32_t z_zxlgs(DrawRef at) {
-return std::popcount(tail_set(at.main_numbers()) & (tail_set(previous_numbers(at)) >> 1));
+    return std::popcount(tail_set(at.main_numbers()) & (tail_set(previous_numbers(at)) >> 1));
 }
 
 std::int32_t z_yxlgs(DrawRef at) {
-return std::popcount(tail_set(at.main_numbers()) & (tail_set(previous_numbers(at)) << 1));
+    return std::popcount(tail_set(at.main_numbers()) & (tail_set(previous_numbers(at)) << 1));
 }
 
 std::int32_t z_xlgs(DrawRef at) {
-return z_zxlgs(at) + z_yxlgs(at);
+    return z_zxlgs(at) + z_yxlgs(at);
 }
 
 std::int32_t z_dxhm(DrawRef at) {
-return decimal_of(at, std::identity());
+    return decimal_of(at, std::identity());
 }
 
 std::int32_t z_zxhm(DrawRef at) {
-const std::int64_t smallest = z_zxs(at); const std::int64_t leading = at.main_count() == 3 ? smallest * 10 + z_zjs(at) : smallest; return checked_narrow(leading * 10 + z_zds(at));
+    const std::int64_t smallest = z_zxs(at);
+    const std::int64_t leading = at.main_count() == 3 ? smallest * 10 + z_zjs(at) : smallest;
+    return checked_narrow(leading * 10 + z_zds(at));
 }
 
 std::int32_t z_c3ys(DrawRef at) {
-return tails_as_decimal(at) % 3;
+    return tails_as_decimal(at) % 3;
 }
 
 std::int32_t z_c4ys(DrawRef at) {
-return tails_as_decimal(at) % 4;
+    return tails_as_decimal(at) % 4;
 }
 
 std::int32_t z_c6ys(DrawRef at) {
-return tails_as_decimal(at) % 6;
+    return tails_as_decimal(at) % 6;
 }
 
 std::int32_t z_c7ys(DrawRef at) {
-return tails_as_decimal(at) % 7;
+    return tails_as_decimal(at) % 7;
 }
 
 std::int32_t z_c8ys(DrawRef at) {
-return tails_as_decimal(at) % 8;
+    return tails_as_decimal(at) % 8;
 }
 
 std::int32_t z_c9ys(DrawRef at) {
-return tails_as_decimal(at) % 9;
+    return tails_as_decimal(at) % 9;
 }
 
 std::int32_t z_lwr_lmgs(DrawRef at) {
-return numbers_of_warmth(at, Warmth::cold);
+    return numbers_of_warmth(at, Warmth::cold);
 }
 
 std::int32_t z_lwr_wmgs(DrawRef at) {
-return numbers_of_warmth(at, Warmth::warm);
+    return numbers_of_warmth(at, Warmth::warm);
 }
 
 std::int32_t z_lwr_rmgs(DrawRef at) {
-return numbers_of_warmth(at, Warmth::hot);
+    return numbers_of_warmth(at, Warmth::hot);
 }
 
 std::int32_t z_whlwr_lmgs_0(DrawRef at) {
-return tails_of_warmth(at, Warmth::cold, TailCounting::once_per_draw);
+    return tails_of_warmth(at, Warmth::cold, TailCounting::once_per_draw);
 }
 
 std::int32_t z_whlwr_wmgs_0(DrawRef at) {
-return tails_of_warmth(at, Warmth::warm, TailCounting::once_per_draw);
+    return tails_of_warmth(at, Warmth::warm, TailCounting::once_per_draw);
 }
 
 std::int32_t z_whlwr_rmgs_0(DrawRef at) {
-return tails_of_warmth(at, Warmth::hot, TailCounting::once_per_draw);
+    return tails_of_warmth(at, Warmth::hot, TailCounting::once_per_draw);
 }
 
 std::int32_t z_whlwr_lmgs_1(DrawRef at) {
-return tails_of_warmth(at, Warmth::cold, TailCounting::every_number);
+    return tails_of_warmth(at, Warmth::cold, TailCounting::every_number);
 }
 
 std::int32_t z_whlwr_wmgs_1(DrawRef at) {
-return tails_of_warmth(at, Warmth::warm, TailCounting::every_number);
+    return tails_of_warmth(at, Warmth::warm, TailCounting::every_number);
 }
 
 std::int32_t z_whlwr_rmgs_1(DrawRef at) {
-return tails_of_warmth(at, Warmth::hot, TailCounting::every_number);
+    return tails_of_warmth(at, Warmth::hot, TailCounting::every_number);
 }
 
 }  // namespace lumora
