@@ -28,7 +28,7 @@ public:
     static std::optional<Formula> try_compile(const QString& text);
     /// As `compile`, but a text that is no formula throws "公式有误".
     static Formula require(const QString& text);
-    /// As `compile`, but a text with "[q]" goes to the quick evaluator; where that fails at a draw, the value is 0.
+    /// As `compile`, but a text with "[q]" goes to the quick evaluator; where that fails, `value` throws.
     static std::optional<Formula> compile_either(const QString& text);
 
     const QString& text() const { return text_; }
@@ -54,10 +54,11 @@ public:
     Formula prepared_for_candidates(const History& history) const;
 
 private:
-    Formula(QString text, std::shared_ptr<const tbtreenode> root);
+    Formula(QString text, std::shared_ptr<const tbtreenode> root, bool is_prepared = false);
 
     QString text_;
     std::shared_ptr<const tbtreenode> root_;
+    bool needs_tables_;
 };
 
 /// The extremes of a formula's values. Over no draws they keep these start values.

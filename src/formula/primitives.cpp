@@ -202,7 +202,7 @@ std::int32_t f_num2(DrawRef at) {
 }
 
 std::int32_t test(DrawRef at) {
-    return at.field(10);
+    return at.field(dissected_value_field);
 }
 
 std::int32_t zqs(DrawRef at) {

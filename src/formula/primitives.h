@@ -35,7 +35,7 @@ inline constexpr IndicatorFunction z_num8 = z_num<8>;
 
 std::int32_t f_num1(DrawRef at);  ///< special number 1
 std::int32_t f_num2(DrawRef at);  ///< special number 2
-std::int32_t test(DrawRef at);    ///< field 10, a scratch column
+std::int32_t test(DrawRef at);    ///< the value under dissection
 std::int32_t zqs(DrawRef at);     ///< the record number
 std::int32_t jgf(DrawRef at);     ///< the separator of argument groups
 

@@ -1,0 +1,123 @@
+#include "formula/compiler/syntax.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/error.h"
+
+namespace lumora {
+namespace {
+
+constexpr qsizetype max_expanded_length = 1'000'000;
+
+bool is_digit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+bool is_letter(QChar c) {
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
+int depth_change(QChar c) {
+    return (c == u'(') - (c == u')');
+}
+
+/// A lower priority binds more loosely.
+std::optional<int> operator_priorities(QChar c) {
+    switch (c.unicode()) {
+        case '&':
+        case '#':
+        case '^': return 0;
+        case '>':
+        case '<':
+        case '=': return 1;
+        case '+':
+        case '-': return 3;
+        case '*':
+        case '/':
+        case '%':
+        case '!': return 4;
+        default: return std::nullopt;
+    }
+}
+
+std::optional<QString> replace_references(QStringView text, QStringView reference, const QString& replacement) {
+    QString result;
+    while (!text.isEmpty()) {
+        const bool found = text.front() == u'\'' && text.startsWith(reference, Qt::CaseInsensitive);
+        result += found ? QStringView(replacement) : text.first(1);
+        text = text.sliced(found ? reference.size() : 1);
+        if (result.size() > max_expanded_length) return std::nullopt;
+    }
+    return result;
+}
+
+}  // namespace
+
+std::optional<QString> expandmacros(QString text, ScanBudget& budget) {
+    for (qsizetype open; (open = text.indexOf(u'{')) >= 0;) {
+        const qsizetype close = text.indexOf(u'}');
+        const qsizetype quote = open < 2 ? -1 : text.lastIndexOf(u'\'', open - 2);
+        // Rewriting a character costs several times as much as scanning it.
+        if (close < open || quote < 0 || !budget.spend(8 * text.size())) return std::nullopt;
+
+        const QString reference = text.sliced(quote, open - quote);
+        const QString body = u'(' + text.sliced(open + 1, close - open - 1) + u')';
+        text.replace(quote, close + 1 - quote, body);
+        auto expanded = replace_references(text, reference, body);
+        if (!expanded) return std::nullopt;
+        text = std::move(*expanded);
+    }
+    return text;
+}
+
+bool ends_with_only_group(QStringView text) {
+    if (!text.endsWith(u')')) return false;
+    int depth = 0;
+    int groups = 0;
+    for (const QChar c : text) {
+        depth += depth_change(c);
+        if (c == u')' && depth == 0 && ++groups > 1) return false;
+    }
+    return groups == 1;
+}
+
+bool isnumber(QStringView text) {
+    return !text.isEmpty() && std::ranges::all_of(text, [](QChar c) { return is_digit(c) || c == u'.' || c == u'-'; });
+}
+
+bool isidentifier(QStringView text) {
+    return !text.isEmpty() && is_letter(text.front()) &&
+           std::ranges::all_of(text, [](QChar c) { return is_letter(c) || is_digit(c) || c == u'_'; });
+}
+
+std::vector<QStringView> split_arguments(QStringView text) {
+    std::vector<QStringView> arguments;
+    int depth = 0;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        depth += depth_change(text[i]);
+        if (text[i] != u',' || depth != 0) continue;
+        arguments.push_back(text.sliced(start, i - start));
+        if (std::ssize(arguments) == max_call_arguments) throw_range_error();
+        start = i + 1;
+    }
+    arguments.push_back(text.sliced(start));
+    return arguments;
+}
+
+std::optional<qsizetype> find_root_operator(QStringView text) {
+    std::optional<qsizetype> position;
+    std::pair<int, int> best;
+    int depth = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        depth += depth_change(text[i]);
+        const auto priority = operator_priorities(text[i]);
+        if (!priority || (position && std::pair(depth, *priority) > best)) continue;
+        best = {depth, *priority};
+        position = i;
+    }
+    return position;
+}
+
+}  // namespace lumora
