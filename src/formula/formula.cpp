@@ -11,6 +11,8 @@
 namespace lumora {
 namespace {
 
+using Purpose = Preparation::Purpose;
+
 /// Above this, even a single evaluation is quicker with tables: nested walks visit the same draws over and over.
 constexpr double max_unprepared_visits = 10'000;
 
@@ -68,7 +70,7 @@ node_cell root_of(const Operand& tree) {
     return tree.is_constant() ? make_node<ConstantNode>(tree.constant()).node() : tree.node();
 }
 
-node_cell prepare(const node_cell& root, const History& history, Preparation::Purpose purpose) {
+node_cell prepare(const node_cell& root, const History& history, Purpose purpose) {
     Preparation preparation(history, purpose);
     return root_of(Operand(root).prepared(preparation));
 }
@@ -78,10 +80,14 @@ template <typename Evaluate>
 auto values_over(const node_cell& root, const History& history, int from, int to, Evaluate evaluate) {
     from = std::max(from, 1);
     to = std::clamp(to, 0, history.count());
-    const Operand tree(prepare(root, history, Preparation::Purpose::series));
+    const bool is_long = to - from >= history.count() / 4;
+    const Operand tree(prepare(root, history, is_long ? Purpose::most_draws : Purpose::some_draws));
     std::vector<std::invoke_result_t<Evaluate, Operand, DrawRef>> values;
     values.reserve(std::max(to - from + 1, 0));
-    for (int number = from; number <= to; ++number) values.push_back(evaluate(tree, history.at(number)));
+    for (int number = from; number <= to; ++number) {
+        prefetch_ahead(history, number);
+        values.push_back(evaluate(tree, history.at(number)));
+    }
     return values;
 }
 
@@ -123,7 +129,7 @@ std::optional<Formula> Formula::compile_either(const QString& text) {
 
 std::int32_t Formula::value(DrawRef at) const {
     if (!needs_tables_) return root_->value(at);
-    return prepare(root_, at.history(), Preparation::Purpose::series)->value(at);
+    return prepare(root_, at.history(), Purpose::some_draws)->value(at);
 }
 
 std::int32_t Formula::value(const Core& core) const {
@@ -156,11 +162,11 @@ std::vector<std::optional<std::int32_t>> Formula::try_series(const History& hist
 }
 
 Formula Formula::prepared_for(const History& history) const {
-    return {text_, prepare(root_, history, Preparation::Purpose::series), true};
+    return {text_, prepare(root_, history, Purpose::some_draws), true};
 }
 
 Formula Formula::prepared_for_candidates(const History& history) const {
-    return {text_, prepare(root_, history, Preparation::Purpose::candidates), true};
+    return {text_, prepare(root_, history, Purpose::candidates), true};
 }
 
 FormulaRange formula_max_min_over_draws(const Formula& formula, const History& history, int from, int to) {

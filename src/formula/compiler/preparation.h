@@ -11,7 +11,7 @@ namespace lumora {
 /// The making of a tree that serves one history, and the means by which such a tree saves work.
 class Preparation {
 public:
-    enum class Purpose { series, candidates };
+    enum class Purpose { some_draws, most_draws, candidates };
 
     Preparation(const History& history, Purpose purpose) : history_(history), purpose_(purpose) {}
 
@@ -22,7 +22,7 @@ public:
     bool is_settled(const Operand& operand) const { return !is_for_candidates() || !operand.travel().looks_ahead; }
 
     /// How many draws to walk before turning to a table of the whole history, which a short series would not repay.
-    int short_walk() const { return is_for_candidates() ? 0 : 64; }
+    int short_walk() const { return purpose_ == Purpose::some_draws ? 64 : 0; }
 
     /// Claims memory for one entry per draw; false when the tree has had its share.
     bool claim_table();
@@ -58,6 +58,14 @@ private:
     mutable std::mutex mutex_;
     mutable std::optional<Table> table_;
 };
+
+/// For a pass through the history: the records lie too far apart for the processor to fetch them ahead by itself.
+inline void prefetch_ahead(const History& history, int number) {
+    const std::size_t index = std::size_t(number) + 24;
+    if (index >= history.draws().size()) return;
+    __builtin_prefetch(&history.draws()[index].fields[1]);
+    __builtin_prefetch(&history.draws()[index].fields[max_positions]);
+}
 
 /// Nothing where the evaluation fails. Whoever needs that value later evaluates again, and so meets the same error.
 std::optional<std::int32_t> value_unless_failing(const Operand& operand, DrawRef at);

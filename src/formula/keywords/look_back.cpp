@@ -85,6 +85,7 @@ private:
     struct RunningTotals {
         RunningTotals(const Operand& x, const History& history) : up_to(history.draws().size() + 1) {
             for (int number = 1; number < std::ssize(up_to); ++number) {
+                prefetch_ahead(history, number);
                 const auto value = value_unless_failing(x, history.at(number));
                 const std::int64_t added = value ? term<total>(*value) : 1LL << 31;
                 up_to[number] = {up_to[number - 1].sum + added, up_to[number - 1].magnitude + std::abs(added)};

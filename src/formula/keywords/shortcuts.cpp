@@ -48,6 +48,7 @@ public:
     OccurrenceIndex(const Operand& operand, const History& history)
         : same_before_(history.draws().size() + 1), failure_up_to_(same_before_.size()) {
         for (int number = 1; number < std::ssize(same_before_); ++number) {
+            prefetch_ahead(history, number);
             const auto value = value_unless_failing(operand, history.at(number));
             failure_up_to_[number] = value ? failure_up_to_[number - 1] : number;
             if (value) same_before_[number] = std::exchange(latest_[*value], number);
