@@ -1,0 +1,1 @@
+lumora_tool(collections lumora_indicators)
