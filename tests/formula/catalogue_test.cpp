@@ -1,6 +1,7 @@
 #include "formula/catalogue.h"
 
 #include "formula/draw_texts.h"
+#include "formula/history_walkers.h"
 #include "formula/hit_scans.h"
 #include "formula/number_statistics.h"
 #include "support/game_test.h"
@@ -49,6 +50,15 @@ TEST_F(Catalogue, LooksBack) {
                   "z_num1yl_toall:1 z_num2yl_toall:0 z_ylhz:6 z_ylhzzf:2 z_lwr_lmgs:2 z_lwr_wmgs:2 z_lwr_rmgs:1 "
                   "z_whlwr_lmgs_0:1 z_whlwr_wmgs_0:1 z_whlwr_rmgs_1:3");
     expect_values(1, "z_cmgs:0 z_pd:0 z_nmzs:3 z_hzzf:46 z_hzyl:0 z_hzylzf:0 z_ylhz:0 z_lwr_lmgs:5");
+}
+
+TEST_F(Catalogue, PrimitivesWithoutAKey) {
+    const History history(core());
+    const std::pair<IndicatorFunction, int> cases[] = {
+        {z_wjh, 220}, {z_fwjh, 92}, {z_js, 10080}, {z_jwh, 28}, {z_ymgs, 3}, {z_kd, 26}, {z_zjs, 15}, {z_dxmj, 13},
+        {z_zxmj, 13}, {z_twycgs, 0}, {z_szycgs, 4}, {z_zxlgs, 2}, {z_yxlgs, 2}, {z_dxhm, 23578}, {z_zxhm, 48},
+        {z_c9ys, 4}, {f_num2yl_toall, 2}, {z_num3wsyl_toall, 2}};
+    for (const auto& item : cases) EXPECT_EQ(item.first(history.last()), item.second) << "case " << &item - cases;
 }
 
 TEST_F(Catalogue, Composites) {
