@@ -3,6 +3,7 @@
 #include "formula/catalogue.h"
 #include "formula/formula_texts.h"
 #include "indicators/collection.h"
+#include "platform/error.h"
 #include "tool_main.h"
 
 namespace {
