@@ -4,14 +4,17 @@
 
 namespace lumora {
 
-/// A `number_combo` into which any other number can be typed.
-inline QComboBox* typed_number_combo(const QString& name, int low, int high, int value) {
-    QComboBox* combo = number_combo(name, low, high, value);
+/// Lets the user type any other number into a combo box.
+inline QComboBox* typeable(QComboBox* combo) {
     combo->setEditable(true);
     combo->setCompleter(nullptr);  // it would turn a typed "2" into a longer number
     combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     combo->setMinimumContentsLength(5);
     return combo;
+}
+
+inline QComboBox* typed_number_combo(const QString& name, int low, int high, int value) {
+    return typeable(number_combo(name, low, high, value));
 }
 
 }  // namespace lumora
