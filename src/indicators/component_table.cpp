@@ -2,15 +2,17 @@
 
 #include <algorithm>
 
+#include "formula/formula_texts.h"
+
 namespace lumora {
 namespace {
 
 tzbpxz_zj1 known_components() {
-    const QStringList numerals{"三", "四", "五", "六", "七", "八", "九", "十", "十一", "十二", "十三", "十四", "十五"};
     tzbpxz_zj1 components{{"尾号", 10}, {"奇偶", 2}, {"质合", 2}, {"小大", 2}};
     for (const char* pattern : {"%1区", "除%1余数"}) {
-        int classes = 3;
-        for (const QString& numeral : numerals) components.push_back({QString(pattern).arg(numeral), classes++});
+        for (int classes = 3; classes <= 15; ++classes) {
+            components.push_back({QString(pattern).arg(chinese_numeral(classes)), classes});
+        }
     }
     return components;
 }
