@@ -11,6 +11,20 @@
 #include "widgets/colours.h"
 
 namespace lumora {
+namespace {
+
+/// Writes a label above its point or, where another one is in the way, below it. Without room there, it is left out.
+void draw_label_in_free_room(QPainter& painter, const QPoint& point, const QString& text, QRegion& taken) {
+    QRect room(0, 0, painter.fontMetrics().horizontalAdvance(text), painter.fontMetrics().ascent());
+    for (const int side : {-1, 1}) {
+        room.moveCenter(point + QPoint(0, side * (room.height() / 2 + 5)));
+        if (taken.intersects(room)) continue;
+        taken += room;
+        return painter.drawText(room, Qt::AlignCenter | Qt::TextDontClip, text);
+    }
+}
+
+}  // namespace
 
 MeanTrendView::MeanTrendView(const Core& core, AutoScrollMenu& menu)
     : DrawTrendView("i_zhzs", "sb_zhzs_h", "cb_jzzsshowqs"),
@@ -28,8 +42,9 @@ MeanTrendView::MeanTrendView(const Core& core, AutoScrollMenu& menu)
     }
     QPushButton* b_dczbz = button("b_dczbz", "导出指标值");
     on_click(b_dczbz, this, &MeanTrendView::export_values);
-    lay_out(Column{Flow{choices, shown_count_, b_dczbz},
-                   "黑色:常规线    绿色：二期均值    紫色：三期均值    橙色：四期均值    红色:五期均期    蓝色:十期均期   "});
+    lay_out(Column{
+        Flow{choices, shown_count_, b_dczbz},
+        "黑色:常规线    绿色：二期均值    紫色：三期均值    橙色：四期均值    红色:五期均期    蓝色:十期均期   "});
     scroll_by(menu, "t_jzzs_scroll");
 }
 
@@ -52,6 +67,7 @@ void MeanTrendView::paint(QPainter& painter, const QRect& area) const {
     coordinate_draw_axes(axes, painter);
     draw_level(painter, axes, double(axes.y_from + axes.y_to) / 2);
     painter.setRenderHint(QPainter::Antialiasing);
+    QRegion taken(0, axes.origin_y + 5, area.width(), area.height());
     for (const Line& line : lines_) {
         if (!line.shown->isChecked()) continue;
         const auto tenths = [&](int index) { return moving_average(dissection_->values, index, line.length); };
@@ -62,7 +78,8 @@ void MeanTrendView::paint(QPainter& painter, const QRect& area) const {
         painter.drawPolyline(points);
         for (int point = 1; point < points.size(); ++point) {
             const std::int64_t mean = tenths(first_shown() + point);
-            draw_label_above(painter, points[point], line.length == 1 ? QString::number(mean / 10) : tenths_text(mean));
+            const QString text = line.length == 1 ? QString::number(mean / 10) : tenths_text(mean);
+            draw_label_in_free_room(painter, points[point], text, taken);
         }
     }
 }
@@ -199,7 +216,8 @@ void FieldTrendView::paint(QPainter& painter, const QRect& area) const {
     const int chart = cb_mlsjtyzsd->currentIndex();
     QStringList labels;
     for (int row = 0; row < charts_.row_count; ++row) {
-        labels << painter.fontMetrics().elidedText(charts_.field_chart_rows[chart][row], Qt::ElideRight, area.width() / 3);
+        labels << painter.fontMetrics().elidedText(charts_.field_chart_rows[chart][row], Qt::ElideRight,
+                                                   area.width() / 3);
     }
     tcoordinate axes = draw_axes_in(painter, area, labels);
     axes.y_to = charts_.row_count + 1;

@@ -21,9 +21,9 @@ std::vector<int> visible_lines(int count, int fixed, const QScrollBar& bar) {
     return lines;
 }
 
-/// A bar that stands at its end stays there.
+/// A bar that stands at its end stays there. So does a vertical one that had nothing to scroll: the last rows matter.
 void fit_bar(QScrollBar& bar, int lines, int lines_in_sight) {
-    const bool at_end = bar.maximum() > 0 && bar.value() == bar.maximum();
+    const bool at_end = bar.value() == bar.maximum() && (bar.maximum() > 0 || bar.orientation() == Qt::Vertical);
     bar.setPageStep(std::max(lines_in_sight, 1));
     bar.setRange(0, std::max(lines - bar.pageStep(), 0));
     if (at_end) bar.setValue(bar.maximum());
@@ -44,7 +44,9 @@ void paint_text(QPainter& painter, const QRect& rect, const QString& text, QFont
 
 }  // namespace
 
-FrozenGrid::FrozenGrid(const QString& name) { setObjectName(name); }
+FrozenGrid::FrozenGrid(const QString& name) {
+    setObjectName(name);
+}
 
 void FrozenGrid::set_contents(Contents contents) {
     contents_ = std::move(contents);
@@ -54,7 +56,9 @@ void FrozenGrid::set_contents(Contents contents) {
     viewport()->update();
 }
 
-int FrozenGrid::width_for(const QString& sample) const { return fontMetrics().horizontalAdvance(sample) + 12; }
+int FrozenGrid::width_for(const QString& sample) const {
+    return fontMetrics().horizontalAdvance(sample) + 12;
+}
 
 QPoint FrozenGrid::body_corner() const {
     return {std::reduce(contents_.fixed_widths.begin(), contents_.fixed_widths.end()),
@@ -86,7 +90,9 @@ void FrozenGrid::fit_scroll_bars() {
             (viewport()->width() - body_corner().x()) / contents_.cell_width);
 }
 
-void FrozenGrid::resizeEvent(QResizeEvent*) { fit_scroll_bars(); }
+void FrozenGrid::resizeEvent(QResizeEvent*) {
+    fit_scroll_bars();
+}
 
 void FrozenGrid::paintEvent(QPaintEvent*) {
     QPainter painter(viewport());

@@ -19,7 +19,9 @@ SegmentTrendView::SegmentTrendView() : TrendView("i_sjzfdzs", "sb_sjzfdzs_h") {
     on_pick({cb_qdcd, cb_wztj, cb_xslr}, [this] { cut(int(segment_table.size()) - first_shown()); });
 }
 
-void SegmentTrendView::refill() { cut(segment_places); }
+void SegmentTrendView::refill() {
+    cut(segment_places);
+}
 
 void SegmentTrendView::cut(int shown_segment) {
     segment_table =
@@ -56,17 +58,16 @@ void SegmentTrendView::paint(QPainter& painter, const QRect& area) const {
 
 ValueGapView::ValueGapView() : TrendView("i_dgqzylzs", "sb_dgqzylzzs_h") {
     cb_dgqzylzs->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    cb_dgqzylzs->setMinimumContentsLength(7);
+    cb_dgqzylzs->setMinimumContentsLength(8);
     lay_out(Row{"取值选择", cb_dgqzylzs, Stretch{}});
     refill_on({cb_dgqzylzs});
 }
 
-void ValueGapView::reset() { choices_stale_ = true; }
-
 void ValueGapView::refill() {
-    if (std::exchange(choices_stale_, false)) {
+    if (std::exchange(listed_, dissection_).lock() != dissection_) {
         QStringList choices;
-        for (const std::int32_t value : dissection_->listed_values(dissection_->all())) choices << QString::number(value);
+        for (const std::int32_t value : dissection_->listed_values(dissection_->all()))
+            choices << QString::number(value);
         cb_dgqzylzs->clear();
         cb_dgqzylzs->addItems(choices);
     }

@@ -35,8 +35,6 @@ class ValueGapView : public TrendView {
 public:
     ValueGapView();
 
-    void reset() override;
-
 protected:
     void refill() override;
     void paint(QPainter& painter, const QRect& area) const override;
@@ -44,8 +42,8 @@ protected:
 private:
     std::vector<ValueGap> value_gap_list;
     int value_gap_max = 0;
-    /// Filled when the page is next shown, since a wide range makes it long.
-    bool choices_stale_ = true;
+    /// Whose values the combo box offers. It is filled only when the page is shown, since it can be long.
+    std::weak_ptr<const Dissection> listed_;
     QComboBox* const cb_dgqzylzs = combo_box("cb_dgqzylzs");
 };
 

@@ -54,7 +54,9 @@ TrendView::TrendView(const QString& picture_name, const QString& bar_name)
     on(bar_, &QScrollBar::valueChanged, this, &TrendView::redraw);
 }
 
-void TrendView::lay_out(const LayoutItem& tools) { set_layout(this, Column{grow(picture_), bar_, tools}, 4); }
+void TrendView::lay_out(const LayoutItem& tools) {
+    set_layout(this, Column{grow(picture_), bar_, tools}, 4);
+}
 
 void TrendView::scroll_by(AutoScrollMenu& menu, const QString& timer_name) {
     menu.drive(timer_name, this, bar_);
@@ -118,7 +120,10 @@ void TrendView::draw_numbered_points(QPainter& painter, const tcoordinate& axes,
     QPolygon points;
     for (const qint64 value : values) {
         points << coordinate_plot_point(axes, painter, points.size() + 1, value, 5);
-        draw_label_above(painter, points.last(), QString::number(value));
+        // The first point lies on the y axis, whose labels are at its left.
+        const QString text = QString::number(value);
+        const int aside = points.size() == 1 ? painter.fontMetrics().horizontalAdvance(text) / 2 + 2 : 0;
+        draw_label_above(painter, points.last() + QPoint(aside, 0), text);
     }
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -147,9 +152,13 @@ DrawTrendView::DrawTrendView(const QString& picture_name, const QString& bar_nam
     on_pick({shown_count_}, [this] { redraw(); });
 }
 
-void DrawTrendView::refill() { scroll_to(dissection_->count() - 37, dissection_->count()); }
+void DrawTrendView::refill() {
+    scroll_to(dissection_->count() - 37, dissection_->count());
+}
 
-int DrawTrendView::shown_count() const { return shown_draws_from_caption(shown_count_->currentText()); }
+int DrawTrendView::shown_count() const {
+    return shown_draws_from_caption(shown_count_->currentText());
+}
 
 DrawSpan DrawTrendView::shown_draws() const {
     return DrawSpan::between(first_shown(), std::min(first_shown() + shown_count(), dissection_->count() - 1));
