@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringList>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -9,6 +10,8 @@
 
 // A condition group packs several conditions into one formula condition with a tolerance of its own.
 namespace lumora {
+
+inline constexpr int max_group_tolerance = 9999;
 
 struct GroupSettings {
     QString name;
@@ -28,14 +31,12 @@ struct ConditionGroup {
     QString formula() const;
     /// The one condition that stands for the group.
     tselfzbnode packed() const;
-    /// The way back. Throws when the condition's formula is not that of a packed group.
-    static ConditionGroup unpack(const tselfzbnode& condition);
+    /// The way back. Nothing for a condition that `packed` cannot have made.
+    static std::optional<ConditionGroup> unpack(const tselfzbnode& condition);
 };
 
 /// Whether a condition's formula is of the kind that groups have.
 bool has_group_formula(const tselfzbnode& condition);
-/// Whether `ConditionGroup::unpack` can read it.
-bool is_packed_group(const tselfzbnode& condition);
 
 /// The number of these members that fail.
 QString failure_count_formula(std::span<const tselfzbnode> members);
