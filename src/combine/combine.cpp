@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include "combine/files/condition_file.h"
 #include "platform/files.h"
 #include "platform/program_folder.h"
 
@@ -41,6 +42,11 @@ void Combine::load_common_grid() {
         emit folder.problem(QString("常用指标最多只能有%1行，多出的部分未载入。").arg(max_common_rows));
     });
     emit news.common_indicators_changed();
+}
+
+void Combine::save() {
+    save_conditions(*this, core.path(exit_conditions_file));
+    snapshots.delete_files();
 }
 
 void Combine::replace_bets(BetList bets) {

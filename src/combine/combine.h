@@ -6,6 +6,7 @@
 
 #include "combine/common_indicators.h"
 #include "combine/condition_group.h"
+#include "combine/files/snapshots.h"
 #include "combine/number_flags.h"
 #include "combine/tolerance.h"
 #include "indicators/indicators.h"
@@ -72,6 +73,9 @@ struct Combine {
     /// Reads the 常用指标 catalogue of the current play-way. A missing file is reported through the program folder.
     void load_common_grid();
 
+    /// At exit: writes the conditions to exitset.zh, and deletes the snapshots.
+    void save();
+
     /// Makes `bets` the bet list, without prize column and ready for 继续过滤, and announces it.
     void replace_bets(BetList bets);
     /// Makes the bet list empty and as wide as a draw, and announces it.
@@ -105,6 +109,8 @@ struct Combine {
 
     bool prize_column_shown = false;  ///< the bets have been through the prize check
     bool can_continue = false;        ///< there has been a bet list for 继续过滤 to work on
+
+    tjlq snapshots{*this};
 
     /// What the group editor and the tail dialog were last left with.
     GroupSettings group_settings;

@@ -2,9 +2,9 @@
 
 #include <QStringList>
 
-#include "combine/combine.h"
-
 namespace lumora {
+
+struct Combine;
 
 /// The ring (lq) of the latest five sets of conditions (tj), kept as hfset0.zh to hfset4.zh in the program folder.
 class tjlq {
