@@ -113,12 +113,14 @@ private:
 };
 
 inline constexpr int max_formula_conditions = 2000;
+inline constexpr int max_number_groups = 1000;
+inline constexpr int max_tail_groups = 500;
 
 /// A list of formula conditions.
 using tselfzb = ConditionList<tselfzbnode, &tselfzbnode::line, max_formula_conditions>;
 /// A list of number groups.
-using tselfcond = ConditionList<tselfcondnode, &tselfcondnode::number_line, 1000>;
+using tselfcond = ConditionList<tselfcondnode, &tselfcondnode::number_line, max_number_groups>;
 /// A list of tail (ws) groups.
-using tselfcond_ws = ConditionList<tselfcondnode, &tselfcondnode::tail_line, 500>;
+using tselfcond_ws = ConditionList<tselfcondnode, &tselfcondnode::tail_line, max_tail_groups>;
 
 }  // namespace lumora

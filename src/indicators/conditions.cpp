@@ -51,7 +51,14 @@ int tselfcondnode::number_hits(std::span<const std::int32_t> main_numbers) const
 }
 
 int tselfcondnode::tail_hits(std::span<const std::int32_t> main_numbers) const {
-    return count_hits(*this, main_numbers, [](int number) { return number % 10; });
+    const auto tail_of = [](int number) { return number % 10; };
+    if (!no_accumulate) return count_hits(*this, main_numbers, tail_of);
+    // Different tails are counted, also in a group that lists one twice.
+    int hits = 0;
+    for (int tail = 0; tail < 10; ++tail) {
+        hits += std::ranges::count(numbers, tail) > 0 && std::ranges::count(main_numbers, tail, tail_of) > 0;
+    }
+    return hits;
 }
 
 bool tselfcondnode::holds(int hits) const {

@@ -125,7 +125,9 @@ void CommonIndicatorPage::act_on(const QModelIndex& index) {
     tselfzbnode& condition = indicator->condition;
     switch (index.column()) {
         case select_column: indicator->selected = !indicator->selected; break;
-        case name_column: dissect_formula(combine_.indicators, this, {condition.formula, condition.caption}); break;
+        case name_column:
+ dissect_formula(combine_.indicators, this, {.formula = condition.formula, .name = condition.caption, .compile_failure = bad_indicator_message});
+ break;
         case choose_column: ask_values(index.row(), combine_.is_rx_playway()); break;
         case values_column: ask_values(index.row(), true); break;
         default: condition.tolerant = !condition.tolerant;

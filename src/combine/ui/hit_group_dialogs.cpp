@@ -145,7 +145,7 @@ QStringList Tf_chset_jsb::drop_blank_lines() {
 void Tf_chset_jsb::save() {
     const QStringList lines = drop_blank_lines();
     const auto path =
-        choose_file_to_save(this, {.title = "保存出号设置", .filter = notepad_filter, .extension = ".txt|.chs"});
+        choose_file_to_save(this, {.title = "保存出号设置", .filter = notepad_filter, .extension = ".txt"});
     if (path) write_lines(*path, lines);
 }
 

@@ -104,7 +104,7 @@ private:
         const auto path = choose_file_to_save(this, {.title = "保存出号设置",
                                                      .filter = file_filter("出号"),
                                                      .folder = combine_.core.path(),
-                                                     .extension = QString(page_.extension) + "|.txt"});
+                                                     .extension = page_.extension});
         if (path) write_lines(*path, hit_group_lines(groups_.nodes(), page_.kind));
     }
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 #include "platform/files.h"
 
@@ -36,13 +37,22 @@ QStringList name_filters(const QString& filter) {
     return filters;
 }
 
-QStringList run_file_dialog(QWidget* parent, const FileRequest& request, QFileDialog::FileMode mode) {
+struct FileChoice {
+    QStringList files;
+    QString extension;  ///< that of the chosen filter
+};
+
+FileChoice run_file_dialog(QWidget* parent, const FileRequest& request, QFileDialog::FileMode mode) {
     QFileDialog dialog(owner(parent), request.title, request.folder);
     dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
     dialog.setFileMode(mode);
     dialog.setAcceptMode(mode == QFileDialog::AnyFile ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     if (!request.filter.isEmpty()) dialog.setNameFilters(name_filters(request.filter));
-    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
+    if (dialog.exec() != QDialog::Accepted) return {};
+    const QString filter = dialog.selectedNameFilter();
+    const QString own_extension = QRegularExpression(R"(\(\*(\.\w+)\)$)").match(filter).captured(1);
+    const bool is_further_filter = dialog.nameFilters().indexOf(filter) > 0 && !own_extension.isEmpty();
+    return {dialog.selectedFiles(), is_further_filter ? own_extension : request.extension};
 }
 
 }  // namespace
@@ -70,19 +80,19 @@ Answer ask_yes_no_cancel(QWidget* parent, const QString& text, const QString& ti
 }
 
 std::optional<QString> choose_file_to_open(QWidget* parent, const FileRequest& request) {
-    const QStringList files = run_file_dialog(parent, request, QFileDialog::ExistingFile);
+    const QStringList files = run_file_dialog(parent, request, QFileDialog::ExistingFile).files;
     return files.isEmpty() ? std::nullopt : std::optional(files.first());
 }
 
 QStringList choose_files_to_open(QWidget* parent, const FileRequest& request) {
-    return run_file_dialog(parent, request, QFileDialog::ExistingFiles);
+    return run_file_dialog(parent, request, QFileDialog::ExistingFiles).files;
 }
 
 std::optional<QString> choose_file_to_save(QWidget* parent, const FileRequest& request) {
-    const QStringList files = run_file_dialog(parent, request, QFileDialog::AnyFile);
+    const auto [files, extension] = run_file_dialog(parent, request, QFileDialog::AnyFile);
     if (files.isEmpty()) return std::nullopt;
     // Asked here and not by the dialog, which does not know the name with its extension.
-    const QString path = with_extension(files.first(), request.extension);
+    const QString path = with_extension(files.first(), extension);
     const QString question = QString("文件 %1 已存在，是否替换？").arg(QFileInfo(path).fileName());
     if (QFile::exists(path) && !ask_yes_no(parent, question, request.title, Answer::no)) return std::nullopt;
     return path;
