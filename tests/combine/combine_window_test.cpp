@@ -130,7 +130,7 @@ TEST_F(CombineWindowTest, GoesFromConditionsOfEveryKindToCheckedBets) {
     EXPECT_EQ(text_of(window, "l_zhgl_tzresult"), "投注结果：共3注");
 
     choose_file_for("n_save_conditions", "set");
-    choose_file_for("n_savezh", "bets");
+    choose_file_for("n_zq_save", "bets");
     click(window, "n_clear_conditions");
     EXPECT_THAT(column_of(window, "lb_wsset"), IsEmpty());
     click(window, "b_filter");
@@ -141,9 +141,9 @@ TEST_F(CombineWindowTest, GoesFromConditionsOfEveryKindToCheckedBets) {
     EXPECT_THAT(user.take_messages(), IsEmpty());
 
     combine().clear_bets();
-    choose_file_for("n_loadzh", "bets.txt");
+    choose_file_for("n_zq_load", "bets.txt");
     confirm("f_checkreward", [](QDialog& dialog) { type_into(dialog, "me_qs", "2024004"); });
-    click(window, "n_checkreward");
+    click(window, "n_zqreward");
     EXPECT_THAT(column_of(window, "sg_zqresult", 6), ElementsAre("3", "4", "3"));
     screenshot(window, "combined");
 }
@@ -205,7 +205,7 @@ TEST_F(CombineWindowTest, PacksConditionsAndReopensTheGroup) {
     click(window, "n_selfcond_selectto");
     EXPECT_THAT(column_of(window, "lb_selfcond"), ElementsAre("号码组: 03 ;命中个数: 0 "));
     const tselfzbnode group{"E|0-0,K-甲{[号码组01,02的命中个数]}", "combine_cond(in(e_hmzh(0,1,2),1),0,0)", false, {1}};
-    EXPECT_THAT(lists().custom_conditions, ElementsAre(group));
+    EXPECT_THAT(lists().custom_conditions.nodes(), ElementsAre(group));
 
     click_row(window, "lb_selfzb", 0);
     confirm("f_tjfz", [&](QDialog& editor) {
@@ -217,7 +217,7 @@ TEST_F(CombineWindowTest, PacksConditionsAndReopensTheGroup) {
         EXPECT_EQ(text_of(editor, "l_count"), "1");
     });
     click(window, "b_selfzb_modify");
-    EXPECT_THAT(lists().custom_conditions, ElementsAre(group));
+    EXPECT_THAT(lists().custom_conditions.nodes(), ElementsAre(group));
 
     // A typed formula that only looks like a group is edited as any other, and keeps its new name.
     lists().custom_conditions.assign({{.formula = "combine_cond(z_hz>20,0,0)", .values = {1}}, group, {"和", "z_hz"}});

@@ -48,7 +48,7 @@ TEST_F(ConditionFileTest, LoadsAndSavesEverySection) {
 
     lists().custom_conditions.assign({{R"(大 \ 小)", "z_hz", false, {1}}});
     EXPECT_THAT(load_conditions(combine(), zh_file_lines(combine())), IsEmpty());
-    EXPECT_THAT(lists().custom_conditions, ElementsAre(tselfzbnode{"大＼小", "z_hz", false, {1}}));
+    EXPECT_THAT(lists().custom_conditions.nodes(), ElementsAre(tselfzbnode{"大＼小", "z_hz", false, {1}}));
 }
 
 TEST_F(ConditionFileTest, SkipsUnreadableLinesAndMovesUnknownIndicators) {
@@ -59,7 +59,7 @@ TEST_F(ConditionFileTest, SkipsUnreadableLinesAndMovesUnknownIndicators) {
     EXPECT_EQ(messages[0], "条件文件的第1、4、6、7、10行无法读取，已跳过。");
     EXPECT_TRUE(messages[1].contains("：指标1:z_jsgs ,"));
     EXPECT_EQ(combine().main_pool_flags.count(), 11);
-    EXPECT_THAT(lists().custom_conditions, ElementsAre(tselfzbnode{"z_jsgs", "z_jsgs", false, {2}}));
+    EXPECT_THAT(lists().custom_conditions.nodes(), ElementsAre(tselfzbnode{"z_jsgs", "z_jsgs", false, {2}}));
     EXPECT_EQ(lists().selfcond_list.count(), 1);
 }
 

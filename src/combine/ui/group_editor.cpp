@@ -1,7 +1,6 @@
 #include "combine/ui/group_editor.h"
 
 #include "combine/ui/formula_prompts.h"
-#include "formula/formula.h"
 #include "indicators/ui/dissection/dissect.h"
 #include "indicators/ui/small_dialogs.h"
 #include "platform/error.h"
@@ -140,9 +139,7 @@ void Tf_tjfz::show_failure_history(bool all) {
 void Tf_tjfz::show_group_history() {
     const ConditionGroup group{settings(), members_.nodes()};
     const QString range = QString(" %1<=组内容错<=%2").arg(group.settings.from).arg(group.settings.to);
-    // As a bare series, so that the window cannot turn it into a condition.
-    dissect_series(indicators_, this, member_captions(group.members) + range + " 历史对错(0代表错误,1代表正确)",
-                   Formula::require(group.formula()).series(indicators_.core));
+    dissect_formula(indicators_, this, {.formula = group.formula(), .name = member_captions(group.members) + range + " 历史对错(0代表错误,1代表正确)", .offer_filter = false});
 }
 
 }  // namespace lumora

@@ -2,6 +2,8 @@
 
 #include <QSplitter>
 
+#include "combine/ui/advanced/advanced_page.h"
+#include "combine/ui/bets/bet_list_panel.h"
 #include "combine/ui/common_indicator_page.h"
 #include "combine/ui/filter_panel.h"
 #include "combine/ui/formula_condition_page.h"
@@ -37,12 +39,12 @@ MainNumbersPage::MainNumbersPage(Combine& combine) : filter_panel_(new FilterPan
     add_page(pc_conditions, "ts_zh_selfzb", "自定义指标", new CustomConditionPage(combine));
     add_page(pc_conditions, "ts_zh_selfcond", "出号设置", number_group_page(combine));
     add_page(pc_conditions, "ts_zh_selfcond_ws", "尾号设置", tail_group_page(combine));
-    add_page(pc_conditions, "ts_advance", "高级条件", new QWidget);
+    add_page(pc_conditions, "ts_advance", "高级条件", new AdvancedPage(combine));
     add_page(pc_conditions, "ts_extend", "扩展条件", links_page());
     pc_conditions->setTabVisible(int(ConditionPage::advanced), false);
 
     const Column choices{new PoolPanel(combine, IndicatorArea::main), grow(pc_conditions), filter_panel_};
-    QSplitter* panes = splitter(Qt::Horizontal, choices, new QWidget, 560);
+    QSplitter* panes = splitter(Qt::Horizontal, choices, new BetListPanel(combine), 560);
     panes->setStretchFactor(0, 1);
     set_layout(this, panes, 6);
     connect(&combine.news, &CombineNews::condition_page_wanted, this,
