@@ -16,8 +16,9 @@ QString further_arguments(std::span<const std::int32_t> values) {
 
 /// "in(F,30,31),in(G,7),"
 QString member_tests(std::span<const tselfzbnode> members) {
-    return join(members, "",
-                [](const tselfzbnode& member) { return "in(" + member.formula + further_arguments(member.values) + "),"; });
+    return join(members, "", [](const tselfzbnode& member) {
+        return "in(" + member.formula + further_arguments(member.values) + "),";
+    });
 }
 
 /// Splits at the commas outside all brackets; nothing when the brackets do not pair up.
@@ -145,9 +146,10 @@ tselfzbnode member_of_number_group(const tselfcondnode& group, const Game& game)
 }
 
 tselfzbnode member_of_tail_group(const tselfcondnode& group) {
-    return {.caption = "尾号组" + join(group.numbers, ",") + "的命中个数" + (group.no_accumulate ? "(重复号码不累加)" : ""),
-            .formula = "e_whzh(0," + flag_field(group.no_accumulate) + further_arguments(group.numbers) + ')',
-            .values = group.allowed_hits};
+    return {
+        .caption = "尾号组" + join(group.numbers, ",") + "的命中个数" + (group.no_accumulate ? "(重复号码不累加)" : ""),
+        .formula = "e_whzh(0," + flag_field(group.no_accumulate) + further_arguments(group.numbers) + ')',
+        .values = group.allowed_hits};
 }
 
 QStringList GroupFile::lines() const {

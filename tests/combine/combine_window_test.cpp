@@ -24,7 +24,8 @@ class CombineWindowTest : public WithCombine<WindowTest> {
 protected:
     Tf_zh& open() {
         begin(SampleGame::five_of_eleven, {{1, 2, 3, 4, 5}, {7, 8, 9, 10, 11}, {1, 2, 3, 5, 11}, {1, 2, 4, 6, 7}});
-        write_lines(path("database/zhzbcollect_p50.zbc"), {"<<<基本", "和值 z_hz", "跨度 z_kd", "<<<定位", "二位 z_num2"});
+        write_lines(path("database/zhzbcollect_p50.zbc"),
+                    {"<<<基本", "和值 z_hz", "跨度 z_kd", "<<<定位", "二位 z_num2"});
         write_lines(path("database/funcpart.fp"), {"数据类型"});
         return show_window();
     }
@@ -35,7 +36,8 @@ protected:
     }
 
     /// Does `work` in the next dialog of that name, and confirms it.
-    void confirm(const QString& name, std::function<void(QDialog&)> work = [](QDialog&) {}) {
+    void confirm(
+        const QString& name, std::function<void(QDialog&)> work = [](QDialog&) {}) {
         user.in_dialog(name, [=](QDialog& dialog) {
             work(dialog);
             screenshot(dialog, name);
@@ -142,9 +144,9 @@ TEST_F(CombineWindowTest, GoesFromConditionsOfEveryKindToCheckedBets) {
 
     combine().clear_bets();
     choose_file_for("n_zq_load", "bets.txt");
-    confirm("f_checkreward", [](QDialog& dialog) { type_into(dialog, "me_qs", "2024004"); });
+    confirm("f_qh");
     click(window, "n_zqreward");
-    EXPECT_THAT(column_of(window, "sg_zqresult", 6), ElementsAre("3", "4", "3"));
+    EXPECT_THAT(column_of(window, "sg_zqresult", 6), ElementsAre("4", "3", "3"));
     screenshot(window, "combined");
 }
 
@@ -180,7 +182,8 @@ TEST_F(CombineWindowTest, FollowsBroadcastsWhileHidden) {
 
     core().working_set.append(draw_record::of(PREDICTION_DRAW_ID));
     core().type_settings().str_playway_name = "任选玩法";
-    for (const Broadcast message : {WM_PLAYWAY_CHANGED, WM_DRAWS_CHANGED, WM_COLLECTIONS_RELOADED}) window.receive(message);
+    for (const Broadcast message : {WM_PLAYWAY_CHANGED, WM_DRAWS_CHANGED, WM_COLLECTIONS_RELOADED})
+        window.receive(message);
     EXPECT_EQ(combine().cut_working_set().size(), 4U);
     EXPECT_TRUE(lists().selfcond_list.empty());
     EXPECT_THAT(bets(), IsEmpty());
@@ -230,6 +233,8 @@ TEST_F(CombineWindowTest, PacksConditionsAndReopensTheGroup) {
     confirm("f_tjfz");
     click(window, "n_selfzb_allto");
     EXPECT_THAT(column_of(window, "lb_selfzb"), ElementsAre("大 取值: 1 ", group.caption, "E|0-0,K-{[和]}"));
+    EXPECT_THAT(user.take_messages(),
+                testing::Contains("已将选中的出号设置条件打包成条件分组，并转至自定义指标列表中。"));
 }
 
 TEST_F(CombineWindowTest, NumberGroupsGoThroughFilesAndTheNotepad) {
@@ -274,7 +279,8 @@ TEST_F(CombineWindowTest, BatchStartsWithTheFirstFileFoundAndStopsAtAFailure) {
     };
     EXPECT_EQ(run_batch({"missing.zh", "a.zh", "b.zh"}), "批量过滤完毕");
     EXPECT_THAT(bets(), ElementsAre(Numbers{1, 2, 3, 4, 10}, Numbers{1, 2, 3, 4, 11}));
-    EXPECT_EQ(run_batch({"bad.zh", "a.zh"}), "批量过滤在 " + path("bad.zh") + " 处中止：\n第1条自定义指标有误,请修正好");
+    EXPECT_EQ(run_batch({"bad.zh", "a.zh"}),
+              "批量过滤在 " + path("bad.zh") + " 处中止：\n第1条自定义指标有误,请修正好");
 }
 
 TEST_F(CombineWindowTest, ShowsReportsAndHistories) {
@@ -301,6 +307,7 @@ TEST_F(CombineWindowTest, ShowsReportsAndHistories) {
     click(window, "n_selfzb_allto");
     EXPECT_THAT(titles, ElementsAre("首位(过滤助手)", "[首位] 共1个条件的容错助手(即错误个数))",
                                     "[首位] 0<=组内容错<=0 历史对错(0代表错误,1代表正确)"));
+    EXPECT_EQ(user.take_messages().size(), 1);
 }
 
 TEST_F(CombineWindowTest, OtherWindowsHandOverConditions) {
@@ -320,9 +327,10 @@ TEST_F(CombineWindowTest, OtherWindowsHandOverConditions) {
         click(dialog, "cb_onlyone");
     });
     EXPECT_TRUE(addforselfcond_ws(combine(), nullptr));
-    EXPECT_THAT(user.take_messages(),
-                ElementsAre("未选择号码!", "未设置命中个数!",
-                            "尾号设置过滤条件：尾号组: 0 ;命中个数: 1 (相同尾数仅计算一次)。现已成功导出到vude的尾号设置中"));
+    EXPECT_THAT(
+        user.take_messages(),
+        ElementsAre("未选择号码!", "未设置命中个数!",
+                    "尾号设置过滤条件：尾号组: 0 ;命中个数: 1 (相同尾数仅计算一次)。现已成功导出到vude的尾号设置中"));
     user.in_dialog("f_wsset", [](QDialog& dialog) {
         EXPECT_TRUE(find<QCheckBox>(dialog, "cb_onlyone").isChecked());
         dialog.reject();
@@ -335,20 +343,22 @@ TEST_F(CombineWindowTest, OtherWindowsHandOverConditions) {
     });
     EXPECT_TRUE(addforselfcond(combine(), nullptr));
     EXPECT_THAT(lists().selfcond_list.lines(), ElementsAre("号码组: 05  33  ;命中个数: 0  "));
+    EXPECT_EQ(user.take_messages().size(), 1);
 }
 
-TEST_F(CombineWindowTest, ShippedCatalogueIsReachedByItsTabs) {
+TEST_F(CombineWindowTest, TabsLeadToTheirGroupsAndLinksToTheirCharts) {
     begin(SampleGame::mark_six, 100);
-    copy_shipped("database/zhzbcollect_p61.zbc");
-    copy_shipped("database/funcpart.fp");
+    write_lines(path("database/zhzbcollect_p61.zbc"), QStringList{"<<<基本"} + QStringList(30, "和值 z_hz") +
+                                                          QStringList{"<<<定位"} + QStringList(30, "首位 z_num1"));
+    write_lines(path("database/funcpart.fp"), {});
     Tf_zh& window = show_window();
     auto& groups = find<QTabBar>(window, "tc_regular");
     QTest::mouseClick(&groups, Qt::LeftButton, {}, groups.tabRect(1).center());
-    EXPECT_EQ(row_of(window, "i_loadzb", find<QTableView>(window, "i_loadzb").rowAt(0))[0], groups.tabText(1));
-    screenshot(window, "shipped_small");
+    EXPECT_EQ(row_of(window, "i_loadzb", find<QTableView>(window, "i_loadzb").rowAt(0))[0], "定位");
+    screenshot(window, "small");
     window.resize(1900, 950);
     QApplication::processEvents();
-    screenshot(window, "shipped_large");
+    screenshot(window, "large");
 
     user.in_dialog("f_hint", [](QDialog& hint) {
         EXPECT_TRUE(text_of(hint, "m_hint").startsWith("常用指标中，总共选定条件：0个"));

@@ -20,18 +20,12 @@ protected:
         combine().tfuncpart = {{"数据类型"}, {"定位匹配"}};
     }
 
-    const QStringList full_file{"{常规参数}",
-                                R"(1,1,1,1,1,1,1,1,1,0,1\0,0,1,0,0,0,0,0,0,0,0\1,1,0,1,1,2\)",
-                                "{常用指标}",
-                                R"(跨度\z_kd\9,10\1)",
-                                "{自定义指标}",
-                                R"(差\z_num1-z_num2\-3,-1\0)",
-                                R"(\z_hz\\1)",
-                                "{出号设置}",
-                                R"(1,5,12\0,1,2\0\1)",
-                                "{尾号设置}",
-                                R"(1\2\1\0)",
-                                "{高级条件}",
+    const QStringList full_file{"{常规参数}",          R"(1,1,1,1,1,1,1,1,1,0,1\0,0,1,0,0,0,0,0,0,0,0\1,1,0,1,1,2\)",
+                                "{常用指标}",          R"(跨度\z_kd\9,10\1)",
+                                "{自定义指标}",        R"(差\z_num1-z_num2\-3,-1\0)",
+                                R"(\z_hz\\1)",         "{出号设置}",
+                                R"(1,5,12\0,1,2\0\1)", "{尾号设置}",
+                                R"(1\2\1\0)",          "{高级条件}",
                                 R"(K-甲;\z_num1\1\1)"};
 };
 
@@ -52,9 +46,9 @@ TEST_F(ConditionFileTest, LoadsAndSavesEverySection) {
 }
 
 TEST_F(ConditionFileTest, SkipsUnreadableLinesAndMovesUnknownIndicators) {
-    const QStringList messages = load_conditions(
-        combine(), {R"(0,0\1\1,1,1,1,0,101\)", "{常用指标}", R"(奇数\z_jsgs\2\0)", R"(和值\z_hz\x\0)", "{出号设置}",
-                    R"(256\1\0\0)", R"(1\1)", R"(2\1\0\0)", "{高级条件}", R"(a\1\2\0)"});
+    const QStringList messages =
+        load_conditions(combine(), {R"(0,0\1\1,1,1,1,0,101\)", "{常用指标}", R"(奇数\z_jsgs\2\0)", R"(和值\z_hz\x\0)",
+                                    "{出号设置}", R"(256\1\0\0)", R"(1\1)", R"(2\1\0\0)", "{高级条件}", R"(a\1\2\0)"});
     ASSERT_EQ(messages.size(), 2);
     EXPECT_EQ(messages[0], "条件文件的第1、4、6、7、10行无法读取，已跳过。");
     EXPECT_TRUE(messages[1].contains("：指标1:z_jsgs ,"));
@@ -83,12 +77,13 @@ TEST_F(ConditionFileTest, SnapshotsStepBackThroughTheLatestFive) {
 
 TEST_F(ConditionFileTest, ReportsJudgeEachConditionAgainstADraw) {
     EXPECT_THAT(load_conditions(combine(), full_file), IsEmpty());
-    EXPECT_THAT(judged_condition_report(combine(), 2, {}),
-                ElementsAre("错误 可选号码：1，2，3，4，5，6，7，8，9，11，", "正确 胆码：3，", "", "不允许和历史数据相同",
-                            "正确 去除等间距组合", "已设定了容错个数", "1<=总容错<=2", "", "系统指标过滤设置：",
-                            "正确 <1>跨度：9,10,（容错）", "", "自定义指标过滤设置：", "错误 <1>差：-3,-1,",
-                            "错误 <2>：（容错）", "", "出号设置：", "正确 <1>号码组：1，5，12，命中个数：0，1，2，（容错）",
-                            "", "尾号设置：", "错误 <1>尾号组：1，命中个数：2，（重复号不累加）"));
+    EXPECT_THAT(
+        judged_condition_report(combine(), 2, {}),
+        ElementsAre("错误 可选号码：1，2，3，4，5，6，7，8，9，11，", "正确 胆码：3，", "", "不允许和历史数据相同",
+                    "正确 去除等间距组合", "已设定了容错个数", "1<=总容错<=2", "", "系统指标过滤设置：",
+                    "正确 <1>跨度：9,10,（容错）", "", "自定义指标过滤设置：", "错误 <1>差：-3,-1,",
+                    "错误 <2>：（容错）", "", "出号设置：", "正确 <1>号码组：1，5，12，命中个数：0，1，2，（容错）", "",
+                    "尾号设置：", "错误 <1>尾号组：1，命中个数：2，（重复号不累加）"));
     const QStringList wrong = judged_condition_report(combine(), 1, {.right = false});
     EXPECT_THAT(wrong.filter("正确"), IsEmpty());
     EXPECT_TRUE(wrong.contains("错误 去除等间距组合"));
@@ -146,8 +141,9 @@ TEST(HitGroupFileTest, ReadsUpToTheFirstBadLine) {
     EXPECT_THAT(hit_group_lines({both_flags}, HitGroupKind::numbers), ElementsAre("01 03=0 1 容错"));
     EXPECT_THAT(hit_group_lines({both_flags}, HitGroupKind::tails), ElementsAre("1 3=0 1 不计相同 容错"));
 
-    const ParsedHitGroups parsed = parse_hit_groups(
-        {"1 3=0 1 不计相同 容错", " ", "7,1-3:0 1", "0 5=1 容错 不计相同", "01 02 容错=1", "1=1"}, HitGroupKind::tails, 9);
+    const ParsedHitGroups parsed =
+        parse_hit_groups({"1 3=0 1 不计相同 容错", " ", "7,1-3:0 1", "0 5=1 容错 不计相同", "01 02 容错=1", "1=1"},
+                         HitGroupKind::tails, 9);
     EXPECT_THAT(parsed.groups, ElementsAre(both_flags, tselfcondnode{{1, 2, 3, 7}, false, false, {0, 1}},
                                            tselfcondnode{{0, 5}, true, false, {1}}));
     EXPECT_EQ(parsed.problem, "第5行没有=或:作为分隔符");

@@ -64,7 +64,8 @@ public:
             if (!std::ranges::all_of(bet, usable()) || !std::ranges::includes(bet, bankers_)) return;
             int faults = 0;
             for (const auto& [holds, tolerant] : rules_) faults += holds(bet) ? 0 : tolerant ? 1 : 1000;
-            if (tolerance_.limited ? faults >= tolerance_.from && faults <= tolerance_.to : faults == 0) kept.push_back(bet);
+            if (tolerance_.limited ? faults >= tolerance_.from && faults <= tolerance_.to : faults == 0)
+                kept.push_back(bet);
         });
         return kept;
     }
@@ -98,7 +99,8 @@ private:
             for (const int number : bet) {
                 if (has(members, number % modulus)) hit.insert(number % modulus);
             }
-            return has(group.allowed_hits, int(group.no_accumulate ? std::set(hit.begin(), hit.end()).size() : hit.size()));
+            return has(group.allowed_hits,
+                       int(group.no_accumulate ? std::set(hit.begin(), hit.end()).size() : hit.size()));
         };
         rules_.push_back({holds, group.tolerant});
         return group;
@@ -179,7 +181,8 @@ TEST_F(FilterRunTest, OptionsAndConditionsSeeTheHistoryBeforeTheFilterDraw) {
 TEST_F(FilterRunTest, FurtherFilteringKeepsTheStoredOrderAndRxBetsHaveTheChosenSize) {
     begin(SampleGame::five_of_eleven, 3);
     core().bet_list.width = 5;
-    for (const Numbers& bet : Bets{{9, 8, 7, 2, 1}, {1, 3, 4, 5, 6}, {1, 2, 3, 4, 11}, {2, 3, 4, 5, 6}, {1, 2, 3, 4, 5}}) {
+    for (const Numbers& bet :
+         Bets{{9, 8, 7, 2, 1}, {1, 3, 4, 5, 6}, {1, 2, 3, 4, 11}, {2, 3, 4, 5, 6}, {1, 2, 3, 4, 5}}) {
         core().bet_list.add(bet_row::of(bet));
     }
     combine().main_pool_flags = NumberFlags::range(3, 10);
@@ -224,7 +227,8 @@ TEST_F(FilterRunTest, OutcomeIsTheSameOnOneThreadAsOnEight) {
         EXPECT_TRUE(full.notice.contains("1000000"));
 
         lists().custom_conditions.append({"商", "9/(z_num2-7)", false, {0}});
-        EXPECT_TRUE(refusal().startsWith("第2条自定义指标(商)在计算号码 01 07 08 09 10 11 时出错")) << refusal().toStdString();
+        EXPECT_TRUE(refusal().startsWith("第2条自定义指标(商)在计算号码 01 07 08 09 10 11 时出错"))
+            << refusal().toStdString();
     }
     QThreadPool::globalInstance()->setMaxThreadCount(threads);
 }
@@ -276,8 +280,10 @@ TEST_F(FilterRunTest, WheelsKeepTheirGuarantee) {
 TEST_F(FilterRunTest, CountsWhatEachConditionRemovesFromTheWholeGame) {
     begin(SampleGame::three_digits, 2);
     combine().main_pool_flags = flags_of({1});
-    lists().custom_conditions.assign(
-        {{"无值", "z_hz"}, {"百位", "z_num1", false, {0, 1}}, {"十位", "z_num2", true, {8, 9}}, {"和", "z_hz", false, {0}}});
+    lists().custom_conditions.assign({{"无值", "z_hz"},
+                                      {"百位", "z_num1", false, {0, 1}},
+                                      {"十位", "z_num2", true, {8, 9}},
+                                      {"和", "z_hz", false, {0}}});
     lists().selfcond_list.assign({{{1}, false, true, {1}}, {{1}, false, false, {1}}, {{1, 2}}});
     lists().selfcond_ws_list.append({{1, 2}, false, true, {2}});
     EXPECT_THAT(removal_report(combine()),

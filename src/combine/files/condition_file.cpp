@@ -108,7 +108,8 @@ private:
     void read_flags(const QString& field, NumberFlags& flags) const {
         const Game& game = combine_.core.game;
         const QStringList items = field.split(',');
-        for (int i = 0; i < items.size() && i < game.number_count(); ++i) flags.set(game.number_min + i, items[i] == "1");
+        for (int i = 0; i < items.size() && i < game.number_count(); ++i)
+            flags.set(game.number_min + i, items[i] == "1");
     }
 
     void read_general(const QString& line) {

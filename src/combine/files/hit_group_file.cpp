@@ -80,8 +80,9 @@ QString loaded_tail_remark(const tselfcondnode& group, const Game& game) {
 }
 
 QString tail_file_list_line(const tselfcondnode& group, const Game& game) {
-    return (game.is_lotto ? "尾号组: " : "号码组: ") + values_text(group.numbers) + ";命中个数: " +
-           values_text(group.allowed_hits) + (group.tolerant ? "容错" : "") + loaded_tail_remark(group, game);
+    return (game.is_lotto ? "尾号组: " : "号码组: ") + values_text(group.numbers) +
+           ";命中个数: " + values_text(group.allowed_hits) + (group.tolerant ? "容错" : "") +
+           loaded_tail_remark(group, game);
 }
 
 QString swap_sides(QStringList& lines) {

@@ -67,7 +67,8 @@ void EnumeratedBets::check_possible() const {
     if (type_ == BetType::one_pair && width_ < 2) throw Error("每注只有一个号码，无法组成组三。");
     const int most_different = type_ == BetType::one_pair ? width_ - 1 : width_;
     if (std::ssize(bankers_) > most_different) {
-        throw Error(QString("胆码有%1个，而每注最多只有%2个不同的号码，无法组号。").arg(bankers_.size()).arg(most_different));
+        throw Error(
+            QString("胆码有%1个，而每注最多只有%2个不同的号码，无法组号。").arg(bankers_.size()).arg(most_different));
     }
     const int needed = type_ == BetType::all_different || type_ == BetType::one_pair ? most_different : 1;
     if (std::ssize(choices_) < needed) {

@@ -56,8 +56,8 @@ public:
 
     FilterResult run(const FilterRequest& request) const {
         if (request.action == FilterAction::further) {
- return keep(StoredBets(combine_, combine_.core.bet_list), Demand::conditions);
-}
+            return keep(StoredBets(combine_, combine_.core.bet_list), Demand::conditions);
+        }
         const EnumeratedBets candidates(combine_);
         switch (request.action) {
             case FilterAction::random: return draw_lots(candidates, Demand::options, request);
@@ -107,7 +107,8 @@ private:
         const auto can_win = [&](std::uint64_t lot) { return winners.size() < wanted || lot < winners.front().first; };
         const auto judge = [&](std::vector<Entry>& found, std::int64_t place, DrawRef candidate) {
             const std::uint64_t lot = lot_of(place, request.seed);
-            if (can_win(lot) && passes(candidate, demand)) found.emplace_back(lot, bet_row::of(candidate.main_numbers()));
+            if (can_win(lot) && passes(candidate, demand))
+                found.emplace_back(lot, bet_row::of(candidate.main_numbers()));
         };
         const auto gather = [&](const std::vector<Entry>& found) {
             for (const Entry& entry : found) {

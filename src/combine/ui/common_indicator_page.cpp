@@ -83,7 +83,8 @@ void CommonIndicatorPage::turn_to_tab(int tab) {
 }
 
 tloadzbinfo_data* CommonIndicatorPage::indicator_at(int row) const {
-    if (row < 0 || row >= std::ssize(catalogue_.tloadallinfo) || catalogue_.tloadallinfo[row].is_title()) return nullptr;
+    if (row < 0 || row >= std::ssize(catalogue_.tloadallinfo) || catalogue_.tloadallinfo[row].is_title())
+        return nullptr;
     return &catalogue_.tloadzbinfo[catalogue_.tloadallinfo[row].index];
 }
 
@@ -105,7 +106,8 @@ Cell CommonIndicatorPage::cell(int row, int column) const {
 
 QString CommonIndicatorPage::hint(const QModelIndex& index) {
     const tloadzbinfo_data* indicator = indicator_at(index.row());
-    i_loadzb->viewport()->setCursor(indicator && index.column() == name_column ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    i_loadzb->viewport()->setCursor(indicator && index.column() == name_column ? Qt::PointingHandCursor
+                                                                               : Qt::ArrowCursor);
     if (!indicator) return {};
     const QString& caption = indicator->condition.caption;
     switch (index.column()) {
@@ -126,8 +128,10 @@ void CommonIndicatorPage::act_on(const QModelIndex& index) {
     switch (index.column()) {
         case select_column: indicator->selected = !indicator->selected; break;
         case name_column:
- dissect_formula(combine_.indicators, this, {.formula = condition.formula, .name = condition.caption, .compile_failure = bad_indicator_message});
- break;
+            dissect_formula(
+                combine_.indicators, this,
+                {.formula = condition.formula, .name = condition.caption, .compile_failure = bad_indicator_message});
+            break;
         case choose_column: ask_values(index.row(), combine_.is_rx_playway()); break;
         case values_column: ask_values(index.row(), true); break;
         default: condition.tolerant = !condition.tolerant;

@@ -56,7 +56,8 @@ ConditionMenuButton::ConditionMenuButton(Combine& combine) : QPushButton("过滤
 
     QMenu* restore = pm_gl->addMenu("恢复操作");
     add(restore, "n_load_standing", "载入常规过滤条件", [this] {
-        load_own_file(standing_conditions_file, "常规过滤条件的文件不存在，请先设置好常用的过滤条件，再覆盖常规过滤条件");
+        load_own_file(standing_conditions_file,
+                      "常规过滤条件的文件不存在，请先设置好常用的过滤条件，再覆盖常规过滤条件");
     });
     add(restore, "n_save_standing", "覆盖常规过滤条件",
         [this] { save_conditions(combine_, combine_.core.path(standing_conditions_file)); });
@@ -82,7 +83,8 @@ void ConditionMenuButton::save() {
 }
 
 void ConditionMenuButton::open() {
-    const auto path = choose_file_to_open(this, {.title = " 打开主区过滤条件存储文件", .filter = condition_file_filter});
+    const auto path =
+        choose_file_to_open(this, {.title = " 打开主区过滤条件存储文件", .filter = condition_file_filter});
     if (path) load_file(*path);
 }
 

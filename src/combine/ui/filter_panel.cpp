@@ -49,7 +49,8 @@ void FilterPanel::lay_out() {
     cb_glqh->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     set_layout(this,
                Column{Row{tolerance_, Space{8}, cb_nothistory, cb_notequaldist, cb_specnext, Stretch{}},
-                      Row{"设置过滤条件：", new ConditionMenuButton(combine_), Space{16}, "设置过滤期号：", cb_glqh, Stretch{}},
+                      Row{"设置过滤条件：", new ConditionMenuButton(combine_), Space{16}, "设置过滤期号：", cb_glqh,
+                          Stretch{}},
                       gb_rx, hidden(gb_tzstyle),
                       Row{rb_cgzh, rb_jxzh, me_jxzh, rb_xzjz, cb_xzjz, Stretch{}, b_filter, b_xzsgl, b_contfilter}},
                0);

@@ -19,8 +19,9 @@ FormulaConditionPage::FormulaConditionPage(Indicators& indicators, tselfzb& cond
       indicators_(indicators),
       conditions_(conditions),
       is_special_(area == IndicatorArea::special) {
-    add_button(names.add, "添加", [this] { add(); })
-        ->setToolTip(QString("最多可添加%1个自定义指标条件").arg(max_formula_conditions));
+    add_button(names.add, "添加", [this] {
+        add();
+    })->setToolTip(QString("最多可添加%1个自定义指标条件").arg(max_formula_conditions));
     add_button(names.remove, "删除", [this] { remove(); });
     add_button(names.modify, "修改", [this] { modify(focused_row("请先在自定义指标列表框中选择一项要修改的条件")); });
 }
@@ -46,7 +47,8 @@ void FormulaConditionPage::modify(int row) {
     // A copy: the dissection window, which the dialog can open, may append to the list.
     const auto changed = ask_condition_values(indicators_, this, tselfzbnode(conditions_.at(row)));
     if (!changed) return;
-    const QString line = changed->name() + (changed->tolerant ? "  容错" : "") + " 取值: " + values_text(changed->values);
+    const QString line =
+        changed->name() + (changed->tolerant ? "  容错" : "") + " 取值: " + values_text(changed->values);
     conditions_.replace(row, *changed, is_special_ ? QString() : line);
 }
 
@@ -73,7 +75,8 @@ void CustomConditionPage::modify(int row) {
 }
 
 void CustomConditionPage::pack(std::vector<int> rows) {
-    show_message(this, "指标条件不管原来容错与否，加入条件分组内后都将服从本级容错。原有的条件分组不能加入新的条件分组。");
+    show_message(this,
+                 "指标条件不管原来容错与否，加入条件分组内后都将服从本级容错。原有的条件分组不能加入新的条件分组。");
     std::erase_if(rows, [this](int row) { return has_group_formula(conditions_.at(row)); });
     conditions_.require_room(1 - std::ssize(rows));
     ConditionGroup group{new_group_settings(combine_)};
@@ -85,7 +88,8 @@ void CustomConditionPage::pack(std::vector<int> rows) {
 
 void CustomConditionPage::sort() {
     const Answer answer = ask_yes_no_cancel(
-        this, "选择\"是\"则将列表中自定义指标条件按所滤除注数从多到少的顺序排列，选择\"否\"则按从少到多的顺序排列", "选择");
+        this, "选择\"是\"则将列表中自定义指标条件按所滤除注数从多到少的顺序排列，选择\"否\"则按从少到多的顺序排列",
+        "选择");
     if (answer == Answer::cancel) return;
     prepare_run(combine_, this, RunKind::analysis);
     const showwait busy(this, "正在排序中，请稍候...");

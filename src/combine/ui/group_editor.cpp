@@ -31,10 +31,10 @@ Tf_tjfz::Tf_tjfz(Indicators& indicators, const GroupSettings& settings, QWidget*
 
 void Tf_tjfz::lay_out() {
     const Column commands{b_add, b_delete, b_modify, b_clear, Space{8}, b_advance, b_historyrorw, Stretch{}};
-    set_content(Column{Row{"分组名称", grow(e_fzcaption), Space{12}, "总条件数：", l_count},
-                       grow(Row{commands, grow(lb_tjfz)}),
-                       Row{e_rcfrom, "<=本级容错<=", e_rcto, Space{16}, rb_retain, rb_exclude, Stretch{}, cb_rc}},
-                Row{b_save, b_load, b_hint});
+    set_content(
+        Column{Row{"分组名称", grow(e_fzcaption), Space{12}, "总条件数：", l_count}, grow(Row{commands, grow(lb_tjfz)}),
+               Row{e_rcfrom, "<=本级容错<=", e_rcto, Space{16}, rb_retain, rb_exclude, Stretch{}, cb_rc}},
+        Row{b_save, b_load, b_hint});
     lb_tjfz->setToolTip("按住shift或ctr键的同时，可用鼠标在条件列表中选择多项条件");
 }
 
@@ -139,7 +139,10 @@ void Tf_tjfz::show_failure_history(bool all) {
 void Tf_tjfz::show_group_history() {
     const ConditionGroup group{settings(), members_.nodes()};
     const QString range = QString(" %1<=组内容错<=%2").arg(group.settings.from).arg(group.settings.to);
-    dissect_formula(indicators_, this, {.formula = group.formula(), .name = member_captions(group.members) + range + " 历史对错(0代表错误,1代表正确)", .offer_filter = false});
+    dissect_formula(indicators_, this,
+                    {.formula = group.formula(),
+                     .name = member_captions(group.members) + range + " 历史对错(0代表错误,1代表正确)",
+                     .offer_filter = false});
 }
 
 }  // namespace lumora

@@ -29,8 +29,9 @@ bool addforselfcond(Combine& combine, QWidget* parent) {
     list.require_room();
     const auto group = ask_hit_group(combine, parent, HitGroupKind::numbers);
     if (!group) return false;
-    const QString line = list.append(*group, "号码组: " + two_digit_text(group->numbers, "  ") + ";命中个数: " +
-                                                 values_text(group->allowed_hits, "  ") + (group->tolerant ? "容错" : ""));
+    const QString line = list.append(*group, "号码组: " + two_digit_text(group->numbers, "  ") +
+                                                 ";命中个数: " + values_text(group->allowed_hits, "  ") +
+                                                 (group->tolerant ? "容错" : ""));
     show_message(parent, "过滤条件设置结果是：" + line + "。现已成功导出到vude的出号设置条件列表中");
     return true;
 }
@@ -77,7 +78,8 @@ bool edit_condition_group(Combine& combine, QWidget* parent, const ConditionGrou
 
 void store_condition_group(Combine& combine, std::optional<int> index) {
     tselfzb& list = combine.indicators.custom_conditions;
-    const tselfzbnode packed = ConditionGroup{combine.group_settings, combine.indicators.group_members.nodes()}.packed();
+    const tselfzbnode packed =
+        ConditionGroup{combine.group_settings, combine.indicators.group_members.nodes()}.packed();
     if (index) {
         list.replace(*index, packed);
     } else {

@@ -25,8 +25,12 @@ HitGroupDialog::HitGroupDialog(Indicators& indicators, HitGroupKind kind, const 
       cb_tolerant(check_box(is_tails_ ? "cb_selfcond_ws_rc" : "cb_selfcondrc", "容错")) {
     QPushButton* b_filterzs = button("b_filterzs", "过滤助手");
     QPushButton* b_reset = button("b_reset", "重置");
-    const Column commands{members_->all_button("b_selall"), members_->none_button("b_allnot"),
-                          members_->invert_button("b_reverse"), b_filterzs, b_reset, Stretch{}};
+    const Column commands{members_->all_button("b_selall"),
+                          members_->none_button("b_allnot"),
+                          members_->invert_button("b_reverse"),
+                          b_filterzs,
+                          b_reset,
+                          Stretch{}};
     set_content(Column{grow(lumora::group("1、选择号码", Row{grow(members_), commands})),
                        named("label_choosegs", lumora::group("2、命中个数", clb_gs))},
                 Row{cb_tolerant, cb_onlyone});

@@ -26,29 +26,27 @@ struct PageKind {
     } names;
 };
 
-constexpr PageKind number_groups{
-    HitGroupKind::numbers,
-    max_number_groups,
-    "最多可添加%1个自设条件",
-    ".chs",
-    "出号设置条件不管原来容错与否，加入条件分组内后都将服从本级容错。",
-    "已将选中的出号设置条件打包成条件分组，并转至自定义指标列表中。",
-    "已将全部的出号设置条件打包成条件分组，并转至自定义指标列表中。",
-    "是否清除出号设置列表中的所有条件？",
-    {"lb_selfcond", "b_addanyzh", "b_selfcondsub", "b_selfcond_modify", "b_chset_dc", "b_chset_dr",
-     "b_selfcond_moreoper", "pm_selfcond", "n_selfcond_"}};
+constexpr PageKind number_groups{HitGroupKind::numbers,
+                                 max_number_groups,
+                                 "最多可添加%1个自设条件",
+                                 ".chs",
+                                 "出号设置条件不管原来容错与否，加入条件分组内后都将服从本级容错。",
+                                 "已将选中的出号设置条件打包成条件分组，并转至自定义指标列表中。",
+                                 "已将全部的出号设置条件打包成条件分组，并转至自定义指标列表中。",
+                                 "是否清除出号设置列表中的所有条件？",
+                                 {"lb_selfcond", "b_addanyzh", "b_selfcondsub", "b_selfcond_modify", "b_chset_dc",
+                                  "b_chset_dr", "b_selfcond_moreoper", "pm_selfcond", "n_selfcond_"}};
 
-constexpr PageKind tail_groups{
-    HitGroupKind::tails,
-    max_tail_groups,
-    "最多可添加%1个出号条件",
-    ".whs",
-    "尾号设置条件不管原来容错与否，加入条件分组内后都将服从本级容错。",
-    "已将选中的尾号设置条件打包成条件分组，并转至自定义指标列表中。",
-    "已将全部的尾号设置条件打包成条件分组，并转至自定义指标列表中。",
-    "是否清除尾号设置列表中的所有条件？",
-    {"lb_wsset", "b_wsset_add", "b_wsset_delete", "b_wsset_modify", "b_wsset_save", "b_wsset_load", "b_chset_moreoper",
-     "pm_chset", "n_chset_"}};
+constexpr PageKind tail_groups{HitGroupKind::tails,
+                               max_tail_groups,
+                               "最多可添加%1个出号条件",
+                               ".whs",
+                               "尾号设置条件不管原来容错与否，加入条件分组内后都将服从本级容错。",
+                               "已将选中的尾号设置条件打包成条件分组，并转至自定义指标列表中。",
+                               "已将全部的尾号设置条件打包成条件分组，并转至自定义指标列表中。",
+                               "是否清除尾号设置列表中的所有条件？",
+                               {"lb_wsset", "b_wsset_add", "b_wsset_delete", "b_wsset_modify", "b_wsset_save",
+                                "b_wsset_load", "b_chset_moreoper", "pm_chset", "n_chset_"}};
 
 template <typename List>
 class HitGroupPage : public ConditionListPage {
@@ -111,7 +109,8 @@ private:
     void load() {
         const Game& game = combine_.core.game;
         const QString subject = is_tails() && game.is_lotto ? "尾号" : "出号";
-        const auto path = choose_file_to_open(this, {.title = "载入" + subject + "设置", .filter = file_filter(subject)});
+        const auto path =
+            choose_file_to_open(this, {.title = "载入" + subject + "设置", .filter = file_filter(subject)});
         if (!path) return;
         const bool replace = ask_yes_no(this, "如果需覆盖载入请选“是”，如果需追加载入请选“否”。", "选择");
         std::vector<tselfcondnode> groups = replace ? std::vector<tselfcondnode>() : groups_.nodes();

@@ -45,7 +45,9 @@ MainNumbersPage::MainNumbersPage(Combine& combine) : filter_panel_(new FilterPan
 
     const Column choices{new PoolPanel(combine, IndicatorArea::main), grow(pc_conditions), filter_panel_};
     QSplitter* panes = splitter(Qt::Horizontal, choices, new BetListPanel(combine), 560);
+    panes->setHandleWidth(10);
     panes->setStretchFactor(0, 1);
+    panes->setSizes({550, 440});
     set_layout(this, panes, 6);
     connect(&combine.news, &CombineNews::condition_page_wanted, this,
             [this](ConditionPage page) { pc_conditions->setCurrentIndex(int(page)); });

@@ -8,10 +8,10 @@ namespace lumora {
 
 void prepare_run(Combine& combine, QWidget* parent, RunKind kind) {
     if (const int index = combine.common_indicators.last_unvalued(); index >= 0) {
-        show_message(parent, QString("第%1个指标(").arg(index + 1) +
-                                 combine.common_indicators.tloadzbinfo[index].condition.caption +
-                                 (kind == RunKind::filter ? ")选中后，尚未取值,过滤时将被忽略"
-                                                          : ")选中后，尚未取值,计算时将被忽略"));
+        show_message(
+            parent,
+            QString("第%1个指标(").arg(index + 1) + combine.common_indicators.tloadzbinfo[index].condition.caption +
+                (kind == RunKind::filter ? ")选中后，尚未取值,过滤时将被忽略" : ")选中后，尚未取值,计算时将被忽略"));
     }
     combine.clear_prediction_row();
 }
