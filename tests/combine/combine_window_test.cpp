@@ -205,7 +205,7 @@ TEST_F(CombineWindowTest, PacksConditionsAndReopensTheGroup) {
     open_page(window, "ts_zh_selfcond");
     click_row(window, "lb_selfcond", 0);
     confirm("f_tjfz", [](QDialog& editor) { type_into(editor, "e_fzcaption", "甲"); });
-    click(window, "n_selfcond_selectto");
+    click(window, "n_selfcond_seltofz");
     EXPECT_THAT(column_of(window, "lb_selfcond"), ElementsAre("号码组: 03 ;命中个数: 0 "));
     const tselfzbnode group{"E|0-0,K-甲{[号码组01,02的命中个数]}", "combine_cond(in(e_hmzh(0,1,2),1),0,0)", false, {1}};
     EXPECT_THAT(lists().custom_conditions.nodes(), ElementsAre(group));

@@ -31,8 +31,8 @@ QMenu* ConditionListPage::add_more_button(const SharedMenu& shared) {
     const auto add_item = [&](const QString& name, const QString& caption, auto handler) {
         on_click(add_action(menu, shared.item_prefix + name, caption), this, handler);
     };
-    add_item("selectto", "所选条件打包到条件分组", [this, shared] { shared.pack(rows(false), false); });
-    add_item("allto", "全部条件打包到条件分组", [this, shared] { shared.pack(rows(true), true); });
+    add_item(shared.pack_selected_name, "所选条件打包到条件分组", [this, shared] { shared.pack(rows(false), false); });
+    add_item(shared.pack_all_name, "全部条件打包到条件分组", [this, shared] { shared.pack(rows(true), true); });
     menu->addSeparator();
     add_item("selrc", "所选条件容错", [this, shared] { shared.set_tolerant(rows(false), true); });
     add_item("selnorc", "所选条件不容错", [this, shared] { shared.set_tolerant(rows(false), false); });

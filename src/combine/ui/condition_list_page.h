@@ -21,6 +21,8 @@ protected:
         QString button_name;
         QString menu_name;
         QString item_prefix;  ///< of the items' names
+        QString pack_selected_name = "seltofz";
+        QString pack_all_name = "alltofz";
         RowsCommand pack;
         std::function<void(const std::vector<int>& rows, bool tolerant)> set_tolerant;
     };

@@ -61,6 +61,8 @@ CustomConditionPage::CustomConditionPage(Combine& combine)
         {.button_name = "b_selfzb_moreoper",
          .menu_name = "pm_selfzb",
          .item_prefix = "n_selfzb_",
+         .pack_selected_name = "selectto",
+         .pack_all_name = "allto",
          .pack = [this](const std::vector<int>& rows, bool) { pack(rows); },
          .set_tolerant = [this](const std::vector<int>& rows, bool on) { set_tolerant(conditions_, rows, on); }});
     on_click(add_action(menu, "n_selfzb_sort", "按滤除注数排序"), this, &CustomConditionPage::sort);

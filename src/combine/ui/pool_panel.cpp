@@ -14,8 +14,9 @@ PoolPanel::PoolPanel(Combine& combine, IndicatorArea area)
       pool_(is_special_ ? combine.extra_pool_flags : combine.main_pool_flags),
       bankers_(is_special_ ? combine.extra_banker_flags : combine.main_banker_flags) {
     set_layout(this, Form{{b_pool, m_pool}, {b_bankers, m_bankers}}, 0);
+    const int pool_lines = pool_.count() > 40 ? 3 : 2;
     for (QPlainTextEdit* numbers : {m_pool, m_bankers}) {
-        const int lines = numbers == m_pool ? 2 : 1;
+        const int lines = numbers == m_pool ? pool_lines : 1;
         numbers->setReadOnly(true);
         numbers->setFixedHeight(lines * (fontMetrics().lineSpacing() + 1) + 12);
         numbers->viewport()->setCursor(Qt::PointingHandCursor);
