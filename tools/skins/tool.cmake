@@ -1,0 +1,1 @@
+lumora_tool(skins lumora_skin)
