@@ -11,9 +11,10 @@
 
 namespace lumora::app {
 
-Tf_main::Tf_main(Workspace& workspace) : workspace_(workspace), core_(workspace.core) {
+Tf_main::Tf_main(Workspace& workspace, SkinChooser& skins) : workspace_(workspace), core_(workspace.core) {
     create_big_windows();
     connect_menus();
+    connect_skin_menus(skins);
     connect_online();
     on(&core_.broadcasts, &Broadcasts::broadcast_message, this, &Tf_main::receive);
     on(&core_.broadcasts, &Broadcasts::broadcast_to_charts, this, [this](Broadcast message) { deliver(message, chart_receivers_); });
@@ -37,6 +38,12 @@ void Tf_main::connect_menus() {
     with_sound(n_jsb, open_text_editor);
     with_sound(n_help, &Tf_main::open_help);
     on(l_status2_info1, &LinkLabel::pressed, this, &Tf_main::quick_update);
+}
+
+void Tf_main::connect_skin_menus(SkinChooser& skins) {
+    on_click(n_changeskin, this, [&skins] { skins.next_skin(); });
+    on_click(n_loadskin, this, [this, &skins] { skins.load_skin_file(this); });
+    on_click(n_forbiddenskin, this, [&skins] { skins.plain_look(); });
 }
 
 bool Tf_main::start() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/main_frame.h"
+#include "app/skin_chooser.h"
 #include "app/workspace.h"
 #include "maintenance/data_check.h"
 #include "maintenance/playway.h"
@@ -15,7 +16,7 @@ class Tf_main : public MainFrame {
     Q_OBJECT
 
 public:
-    explicit Tf_main(Workspace& workspace);
+    Tf_main(Workspace& workspace, SkinChooser& skins);
 
     /// Shows the window and brings it up to date. False when an update was installed and the program must end.
     bool start();
@@ -31,6 +32,7 @@ private:
     // main_window.cpp
     void create_big_windows();
     void connect_menus();
+    void connect_skin_menus(SkinChooser& skins);
     void deliver(Broadcast message, const std::vector<BigWindow*>& windows);
     void broadcast_message(std::initializer_list<Broadcast> messages);
     void receive(Broadcast message);

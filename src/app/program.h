@@ -27,7 +27,8 @@ private:
     QStringList problems_;
     bool started_ = false;
     Workspace workspace_{watched_folder()};
-    Tf_main f_main{workspace_};
+    SkinChooser skins_{workspace_.core};
+    Tf_main f_main{workspace_, skins_};
 };
 
 }  // namespace lumora::app

@@ -117,7 +117,7 @@ private:
                 }
                 break;
             case TabStyle::underlined:
-                if (state > disabled || selected) painter.fillRect(above_page, selected ? pale(12) : resting);
+                if (state != normal) painter.fillRect(above_page, selected ? pale(12) : resting);
                 if (selected) painter.fillRect(rect.adjusted(0, rect.height() - 3, 0, -1), accent);
                 break;
             case TabStyle::filled:

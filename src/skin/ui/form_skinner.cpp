@@ -48,6 +48,12 @@ void grow_size_limits(QWidget& window, QSize old_least, QSize old_most, QSize gr
     grow(window.minimumHeight(), old_least.height(), growth.height(), &QWidget::setMinimumHeight);
 }
 
+/// The desktop keeps the release that ends a move or a resize. Without one, the frame would get the next click too.
+void release_mouse(const QWidget& window) {
+    const QPointF outside(-1, -1);
+    QApplication::postEvent(window.windowHandle(), new QMouseEvent(QEvent::MouseButtonRelease, outside, window.mapToGlobal(outside), Qt::LeftButton, {}, {}));
+}
+
 void activate_layout(QWidget& window) {
     if (!window.layout()) return;
     window.layout()->invalidate();
@@ -71,7 +77,7 @@ TFormSkinner::TFormSkinner(QWidget& form, const Look& look) : QWidget(&form), fo
 }
 
 TFormSkinner* TFormSkinner::of(const QWidget& form) {
-    return form.findChild<TFormSkinner*>(Qt::FindDirectChildrenOnly);
+    return form.findChild<TFormSkinner*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 void TFormSkinner::RefreshSkin(const Look& look) {
@@ -153,7 +159,7 @@ bool TFormSkinner::eventFilter(QObject*, QEvent* event) {
             update();
             break;
         case QEvent::ActivationChange:
-            if (auto* menu_bar = form_.findChild<QMenuBar*>(Qt::FindDirectChildrenOnly)) menu_bar->update();
+            if (auto* menu_bar = form_.findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly)) menu_bar->update();
             update();
             break;
         case QEvent::WindowTitleChange:
@@ -191,7 +197,7 @@ void TFormSkinner::mousePressEvent(QMouseEvent* event) {
     if (const auto button = parts.SysButtonAt(event->pos())) {
         set_hot({button->Definition, true});
     } else if (const Qt::Edges edges = parts.edges_at(event->pos())) {
-        form_.windowHandle()->startSystemResize(edges);
+        if (form_.windowHandle()->startSystemResize(edges)) release_mouse(form_);
     } else if (parts.is_on_title(event->pos()) && !form_.isMaximized()) {
         title_pressed_at_ = event->pos();
     }
@@ -202,7 +208,7 @@ void TFormSkinner::mouseMoveEvent(QMouseEvent* event) {
     if (title_pressed_at_ && event->buttons().testFlag(Qt::LeftButton)) {
         if ((event->pos() - *title_pressed_at_).manhattanLength() < 3) return;
         title_pressed_at_.reset();
-        form_.windowHandle()->startSystemMove();
+        if (form_.windowHandle()->startSystemMove()) release_mouse(form_);
         return;
     }
     const WindowFrame parts = frame();

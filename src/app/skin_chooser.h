@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/core.h"
+#include "skin/ui/skin_data.h"
+
+namespace lumora::app {
+
+/// The skin that the user has chosen. Made before the windows, so that they are built in it from the start.
+class SkinChooser {
+public:
+    /// Puts on the skin that the settings name.
+    explicit SkinChooser(Core& core);
+
+    void next_skin();
+    void plain_look();
+    /// Asks for a skin file. It is worn for this run only.
+    void load_skin_file(QWidget* parent);
+
+private:
+    void wear_chosen();
+
+    Core& core_;
+    skin::TSkinStore SkinStore1;
+    skin::TSkinData SkinData1;
+};
+
+}  // namespace lumora::app
