@@ -182,13 +182,12 @@ protected:
         point_at(window, point);
         mouse("click 1");
     }
-    /// In steps, until the window manager has followed.
     static bool drag(const QWidget& window, QPoint from, const std::function<bool()>& arrived) {
         point_at(window, from);
         mouse("mousedown 1");
-        for (int step = 0; step < 30 && !arrived(); ++step) mouse("mousemove_relative 10 10");
+        for (int step = 0; step < 10; ++step) mouse("mousemove_relative 10 10");
         mouse("mouseup 1");
-        return arrived();
+        return QTest::qWaitFor(arrived);
     }
 };
 
@@ -202,7 +201,7 @@ TEST_F(DesktopSkin, AWindowMovesResizesMaximisesAndCloses) {
     EXPECT_TRUE(drag(form, {100, 12}, [&] { return form.x() > 140 && form.y() > 140; }));
     EXPECT_TRUE(drag(form, form.rect().bottomRight() - QPoint(2, 2), [&] { return form.width() > 340 && form.height() > 260; }));
     QSignalSpy clicks(&form.contents, &QPushButton::clicked);
-    click_at(form, {100, 100});
+    click_at(form.contents, {9, 9});
     EXPECT_TRUE(QTest::qWaitFor([&] { return clicks.size() == 1; }));
 
     const QSize normal = form.size();
@@ -230,7 +229,7 @@ TEST_F(DesktopSkin, AModalDialogStaysModalThroughASwitch) {
         EXPECT_TRUE(QTest::qWaitForWindowActive(&box));
         wear(CodedSkin().with_frame());
         EXPECT_TRUE(TFormSkinner::of(box));
-        click_at(form, {20, 60});
+        click_at(form.contents, {9, 9});
         click_at(form, {form.width() - 20, 10});
         click_at(*box.button(QMessageBox::Yes), {5, 5});
     });

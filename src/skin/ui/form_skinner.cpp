@@ -48,12 +48,6 @@ void grow_size_limits(QWidget& window, QSize old_least, QSize old_most, QSize gr
     grow(window.minimumHeight(), old_least.height(), growth.height(), &QWidget::setMinimumHeight);
 }
 
-/// The desktop keeps the release that ends a move or a resize. Without one, the frame would get the next click too.
-void release_mouse(const QWidget& window) {
-    const QPointF outside(-1, -1);
-    QApplication::postEvent(window.windowHandle(), new QMouseEvent(QEvent::MouseButtonRelease, outside, window.mapToGlobal(outside), Qt::LeftButton, {}, {}));
-}
-
 void activate_layout(QWidget& window) {
     if (!window.layout()) return;
     window.layout()->invalidate();
@@ -138,7 +132,7 @@ WindowFrame TFormSkinner::frame() const {
                 .title = form_.windowTitle().isEmpty() ? QApplication::applicationDisplayName() : form_.windowTitle(),
                 .font = QApplication::font(),
                 .icon = form_.windowIcon(),
-                .active = form_.isActiveWindow(),
+                .active = form_.isActiveWindow() || dragged_,
                 .maximized = form_.isMaximized(),
                 .sizeable = sizeable,
                 .dialog_frame = form_.windowType() != Qt::Window,
@@ -159,6 +153,7 @@ bool TFormSkinner::eventFilter(QObject*, QEvent* event) {
             update();
             break;
         case QEvent::ActivationChange:
+            if (form_.isActiveWindow()) dragged_ = false;
             if (auto* menu_bar = form_.findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly)) menu_bar->update();
             update();
             break;
@@ -197,7 +192,7 @@ void TFormSkinner::mousePressEvent(QMouseEvent* event) {
     if (const auto button = parts.SysButtonAt(event->pos())) {
         set_hot({button->Definition, true});
     } else if (const Qt::Edges edges = parts.edges_at(event->pos())) {
-        if (form_.windowHandle()->startSystemResize(edges)) release_mouse(form_);
+        dragged_ = form_.windowHandle()->startSystemResize(edges);
     } else if (parts.is_on_title(event->pos()) && !form_.isMaximized()) {
         title_pressed_at_ = event->pos();
     }
@@ -208,7 +203,7 @@ void TFormSkinner::mouseMoveEvent(QMouseEvent* event) {
     if (title_pressed_at_ && event->buttons().testFlag(Qt::LeftButton)) {
         if ((event->pos() - *title_pressed_at_).manhattanLength() < 3) return;
         title_pressed_at_.reset();
-        if (form_.windowHandle()->startSystemMove()) release_mouse(form_);
+        dragged_ = form_.windowHandle()->startSystemMove();
         return;
     }
     const WindowFrame parts = frame();
@@ -221,6 +216,7 @@ void TFormSkinner::mouseMoveEvent(QMouseEvent* event) {
 void TFormSkinner::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     title_pressed_at_.reset();
+    dragged_ = false;
     const auto button = frame().SysButtonAt(event->pos());
     if (!button || hot_ != HotButton{button->Definition, true}) return set_hot({});
     set_hot({button->Definition, false});

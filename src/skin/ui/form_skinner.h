@@ -54,6 +54,7 @@ private:
 
     HotButton hot_;
     std::optional<QPoint> title_pressed_at_;
+    bool dragged_ = false;  ///< the desktop takes the focus for as long as it moves or resizes the window
     QTimer hint_timer_;
     SystemMenu* system_menu_ = nullptr;
     QDeadlineTimer double_click_;  ///< runs from the opening of the system menu
