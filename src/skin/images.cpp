@@ -47,7 +47,8 @@ QImage rotate_bitmap_cw(const QImage& image) {
 
 QColor blend_colours(const QColor& first, const QColor& second, int weight) {
     const int whole = weight < 100 ? 100 : 1000;
-    return mix_channels(first, second, [=](int a, int b) { return (b * (whole - weight) + a * weight + whole / 2) / whole; });
+    return mix_channels(first, second,
+                        [=](int a, int b) { return (b * (whole - weight) + a * weight + whole / 2) / whole; });
 }
 
 int colour_saturation(const QColor& colour) {
@@ -65,7 +66,8 @@ std::vector<QColor> get_colour_ramp(int length, const QColor& from, const QColor
     return ramp;
 }
 
-void gradient_fill(QPainter& painter, const QRect& rect, const QColor& from, const QColor& to, Qt::Orientation direction) {
+void gradient_fill(QPainter& painter, const QRect& rect, const QColor& from, const QColor& to,
+                   Qt::Orientation direction) {
     const bool downward = direction == Qt::Vertical;
     QRect band(rect.topLeft(), downward ? QSize(rect.width(), 1) : QSize(1, rect.height()));
     for (const QColor& colour : get_colour_ramp(downward ? rect.height() : rect.width(), from, to)) {

@@ -37,7 +37,8 @@ int colour_saturation(const QColor& colour);
 
 std::vector<QColor> get_colour_ramp(int length, const QColor& from, const QColor& to);
 /// Bands of one point each, in the given direction.
-void gradient_fill(QPainter& painter, const QRect& rect, const QColor& from, const QColor& to, Qt::Orientation direction);
+void gradient_fill(QPainter& painter, const QRect& rect, const QColor& from, const QColor& to,
+                   Qt::Orientation direction);
 
 /// Red, green and blue as decimal numbers with anything between them. A number at the very end counts only as blue.
 QColor parse_skin_colour(const QString& text);

@@ -60,8 +60,10 @@ public:
         const QByteArrayView wanted = bytes_.sliced(at, std::min<qsizetype>(lzh::longest_match, bytes_.size() - at));
         Match best;
         int tries = 64;
-        for (int from = earlier_[at]; from >= 0 && at - from <= lzh::window_size && tries-- > 0; from = earlier_[from]) {
-            const auto length = std::mismatch(wanted.begin(), wanted.end(), bytes_.begin() + from).first - wanted.begin();
+        for (int from = earlier_[at]; from >= 0 && at - from <= lzh::window_size && tries-- > 0;
+             from = earlier_[from]) {
+            const auto length =
+                std::mismatch(wanted.begin(), wanted.end(), bytes_.begin() + from).first - wanted.begin();
             if (length > best.length) best = {int(length), at - from};
             if (length == wanted.size()) break;
         }

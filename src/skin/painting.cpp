@@ -88,9 +88,11 @@ QImage build_skin_frame(QSize size, const QImage& image, StripCell cell, const S
     return frame;
 }
 
-void draw_skin_frame(QPainter& painter, const QRect& rect, const QImage& image, StripCell cell, const Slicing& slicing) {
+void draw_skin_frame(QPainter& painter, const QRect& rect, const QImage& image, StripCell cell,
+                     const Slicing& slicing) {
     if (rect.isEmpty() || image.isNull()) return;
-    if (qint64(rect.width()) * rect.height() > largest_kept_area) return paint_pieces(painter, rect, image, cell, slicing);
+    if (qint64(rect.width()) * rect.height() > largest_kept_area)
+        return paint_pieces(painter, rect, image, cell, slicing);
 
     const QString key = cache_key(rect.size(), image, cell, slicing);
     QPixmap frame;
@@ -109,7 +111,8 @@ void draw_frame_tiled_bar(QPainter& painter, const QRect& rect, const QImage& im
                           bool transparent) {
     const bool has_middle = cell_rect(image, cell).width() > caps.left() + caps.right();
     const QMargins ends = has_middle ? QMargins(caps.left(), 0, caps.right(), 0) : QMargins();
-    draw_skin_frame(painter, rect, image, cell, {ends, has_middle ? Middle::tiled_across : Middle::stretched, transparent});
+    draw_skin_frame(painter, rect, image, cell,
+                    {ends, has_middle ? Middle::tiled_across : Middle::stretched, transparent});
 }
 
 void draw_frame_stretched(QPainter& painter, const QRect& rect, const QImage& image, StripCell cell) {

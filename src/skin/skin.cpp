@@ -98,7 +98,8 @@ private:
     }
 
     void read_colours(const QPalette& plain) {
-        const auto colour = [&](const char* key, QPalette::ColorRole role, QPalette::ColorGroup group = QPalette::Active) {
+        const auto colour = [&](const char* key, QPalette::ColorRole role,
+                                QPalette::ColorGroup group = QPalette::Active) {
             return ReadColourText("Colours", key, plain.color(group, role));
         };
         SkinColours& colours = skin_.Colours;
@@ -217,7 +218,8 @@ private:
             return given > 0 ? given : std::max(size.width() / (size.height() < 16 ? 13 : 16), 4);
         };
         TDataSkinButton& buttons = skin_.Buttons;
-        buttons = {object("Buttons", 5, "Bitmap"), picture("Buttons", "CheckButton"), picture("Buttons", "RadioButton")};
+        buttons = {object("Buttons", 5, "Bitmap"), picture("Buttons", "CheckButton"),
+                   picture("Buttons", "RadioButton")};
         buttons.CheckFrame = cells(buttons.CheckImage, "CheckButtonFrame");
         buttons.RadioFrame = cells(buttons.RadioImage, "RadioButtonFrame");
     }
@@ -229,7 +231,8 @@ private:
         skin_.Tabs = {object("Tabs", 5), picture("Tabs", "Border")};
         skin_.TabPane = object("Tab.Pane", 1);
         QMargins& pane = skin_.TabPane.Margins;
-        pane = {std::min(pane.left(), 4), std::min(pane.top(), 4), std::min(pane.right(), 4), std::min(pane.bottom(), 4)};
+        pane = {std::min(pane.left(), 4), std::min(pane.top(), 4), std::min(pane.right(), 4),
+                std::min(pane.bottom(), 4)};
         skin_.Headerbar = object("Headerbar", length("Headerbar", "Frame") > 0 ? 0 : 5);
         skin_.ComboButton = {object("ComboButton", 4)};
         skin_.SunkEdge = object("SunkEdge", 4);
@@ -241,7 +244,9 @@ private:
     }
 
     void read_bars() {
-        const auto thumb = [this](const char* section) { return object(section, std::max(length(section, "FrameCount", 3), 1)); };
+        const auto thumb = [this](const char* section) {
+            return object(section, std::max(length(section, "FrameCount", 3), 1));
+        };
         skin_.Progress = object("Progress", number("Progress", "Style") != 0 ? 1 : 2, "Bitmap");
         skin_.Progress.Tile = number("Progress", "Tile") >= 1;
         skin_.ProgressChunk = object("Progress.Chunk", 0);

@@ -43,7 +43,8 @@ CodedSkin& CodedSkin::with_frame(int title) {
         {"min", "Action=2;Xcoord=70;Visibility=6"},
     };
     for (const auto& [name, keys] : buttons) {
-        lines(QString("[Button%1];Align=1;Ycoord=6;frame=4;%2").arg(name, keys)).strip("ButtonImage", name, {20, 12}, 4);
+        lines(QString("[Button%1];Align=1;Ycoord=6;frame=4;%2").arg(name, keys))
+            .strip("ButtonImage", name, {20, 12}, 4);
     }
     return *this;
 }

@@ -54,7 +54,9 @@ TEST_F(SkinControlsTest, OwnColoursTagsAndMissingPicturesKeepThePlainLook) {
     own.setColor(QPalette::Button, Qt::yellow);
     coloured.setPalette(own);
     tagged.setProperty("Tag", 99);
-    const auto pictures = [&] { return QList{coloured.grab().toImage(), tagged.grab().toImage(), checks.grab().toImage()}; };
+    const auto pictures = [&] {
+        return QList{coloured.grab().toImage(), tagged.grab().toImage(), checks.grab().toImage()};
+    };
     const auto plain = pictures();
     wear(CodedSkin().lines("[Buttons];NormalColour2=0 255 0").strip("Bitmap", "button", {9, 9}, 5));
     EXPECT_TRUE(pictures() == plain);
@@ -66,10 +68,14 @@ TEST_F(SkinControlsTest, ChoicesUseShortAndLongStrips) {
         bool enabled;
         int short_cell, long_cell;
     };
-    const Case cases[] = {{Qt::Unchecked, true, 1, 1}, {Qt::Checked, true, 2, 5},          {Qt::Unchecked, false, 3, 4},
-                          {Qt::Checked, false, 4, 8},  {Qt::PartiallyChecked, true, 4, 9}, {Qt::PartiallyChecked, false, 4, 12}};
+    const Case cases[] = {{Qt::Unchecked, true, 1, 1},        {Qt::Checked, true, 2, 5},
+                          {Qt::Unchecked, false, 3, 4},       {Qt::Checked, false, 4, 8},
+                          {Qt::PartiallyChecked, true, 4, 9}, {Qt::PartiallyChecked, false, 4, 12}};
     for (const bool is_long : {false, true}) {
-        wear(CodedSkin().lines("[Buttons]").strip("CheckButton", "check", {13, 13}, is_long ? 12 : 4).strip("RadioButton", "radio", {13, 13}, is_long ? 8 : 4));
+        wear(CodedSkin()
+                 .lines("[Buttons]")
+                 .strip("CheckButton", "check", {13, 13}, is_long ? 12 : 4)
+                 .strip("RadioButton", "radio", {13, 13}, is_long ? 8 : 4));
         for (const Case& each : cases) {
             const QString number = QString::number(is_long ? each.long_cell : each.short_cell);
             QCheckBox check;
@@ -90,7 +96,10 @@ TEST_F(SkinControlsTest, ChoicesUseShortAndLongStrips) {
 TEST_F(SkinControlsTest, FieldsGetBordersAndButtons) {
     CodedSkin coded;
     coded.lines("[Colours];ButtonShadow=1 2 3;[ComboButton]").strip("Image", "drop", {9, 9}, 4);
-    wear(coded.lines("[ExtraImages]").strip("Image", "arrow", {5, 5}, 5).lines("[UpDown.Vert]").strip("Image", "step", {9, 9}, 8));
+    wear(coded.lines("[ExtraImages]")
+             .strip("Image", "arrow", {5, 5}, 5)
+             .lines("[UpDown.Vert]")
+             .strip("Image", "step", {9, 9}, 8));
     QLineEdit edit;
     QComboBox combo;
     QSpinBox spin;
@@ -118,7 +127,10 @@ TEST_F(SkinControlsTest, FieldsGetBordersAndButtons) {
 
 TEST_F(SkinControlsTest, ScrollBarsShowArrowsTrackThumbAndGrip) {
     CodedSkin coded;
-    coded.lines("[Scrollbar]").strip("Image", "glyph", {14, 14}, 23).lines("[VertScroll]").strip("Image", "track", {9, 9}, 4);
+    coded.lines("[Scrollbar]")
+        .strip("Image", "glyph", {14, 14}, 23)
+        .lines("[VertScroll]")
+        .strip("Image", "track", {9, 9}, 4);
     wear(coded.lines("[VertScrollThumb]").strip("Image", "thumb", {9, 9}, 3));
     QScrollBar bar(Qt::Vertical);
     bar.resize(14, 228);
@@ -154,7 +166,9 @@ TEST_F(SkinControlsTest, TabsOnEverySideAndHeaders) {
         tabs.addTab(new QWidget, "");
         tabs.resize(200, 200);
         tabs.show();
-        EXPECT_EQ(cell(tabs, side == QTabWidget::North || side == QTabWidget::South ? QPoint(199, 100) : QPoint(100, 199)), "page 1");
+        EXPECT_EQ(
+            cell(tabs, side == QTabWidget::North || side == QTabWidget::South ? QPoint(199, 100) : QPoint(100, 199)),
+            "page 1");
         EXPECT_EQ(cell(*tabs.tabBar(), tabs.tabBar()->tabRect(0).center()), "tab 2");
         EXPECT_EQ(cell(*tabs.tabBar(), tabs.tabBar()->tabRect(1).center()), "tab 1");
     }
@@ -185,9 +199,18 @@ TEST_F(SkinControlsTest, ProgressScalesFromLowToHighInBothLooks) {
 
 TEST_F(SkinControlsTest, MenusStatusBarAndTrackBar) {
     CodedSkin coded;
-    coded.lines("[Personality]").strip("menuBar", "bar", {9, 9}, 2, true).lines("[MenuBackground]").strip("Image", "back", {9, 9}, 1);
-    coded.lines("[MenuItem]").strip("Image", "item", {9, 9}, 5).lines("[StatusBarEdges]").strip("Image", "status", {9, 9}, 3);
-    wear(coded.lines("[Track]").strip("Image", "track", {9, 4}, 1).lines("[Trackbar.ThumbHorz]").strip("Image", "thumb", {9, 9}, 5));
+    coded.lines("[Personality]")
+        .strip("menuBar", "bar", {9, 9}, 2, true)
+        .lines("[MenuBackground]")
+        .strip("Image", "back", {9, 9}, 1);
+    coded.lines("[MenuItem]")
+        .strip("Image", "item", {9, 9}, 5)
+        .lines("[StatusBarEdges]")
+        .strip("Image", "status", {9, 9}, 3);
+    wear(coded.lines("[Track]")
+             .strip("Image", "track", {9, 4}, 1)
+             .lines("[Trackbar.ThumbHorz]")
+             .strip("Image", "thumb", {9, 9}, 5));
 
     QMainWindow window;
     QMenu& menu = *window.menuBar()->addMenu("m");

@@ -35,7 +35,8 @@ TEST(SkinDecoder, UnpacksLongStreamsAcrossRebuildsOfTheTree) {
 }
 
 TEST(SkinContainer, AllSixVersionsLoad) {
-    const std::pair<int, int> versions[] = {{20000, 0}, {30000, 256}, {40000, 80}, {50000, 48}, {60000, 117}, {70000, 69}};
+    const std::pair<int, int> versions[] = {{20000, 0},  {30000, 256}, {40000, 80},
+                                            {50000, 48}, {60000, 117}, {70000, 69}};
     for (const auto& [version, extra] : versions) {
         const QByteArray names = "x.ini.bak\ra.INI\r\nb.bmp";
         QByteArray container = with_integer(with_integer(QByteArray(16 + extra, '?'), 0, version), 4, names.size());
@@ -72,7 +73,8 @@ TEST_F(SkinnedTest, ABadFileIsRefusedAndTheOldSkinStays) {
     };
     for (const auto& [what, file] : damaged) EXPECT_EQ(error_of([&] { load(file); }), "皮肤文件已损坏") << what;
     for (const QByteArray& older : {build_container({}, 10000), QByteArray()}) {
-        EXPECT_EQ(error_of([&] { load(compress_container(older)); }), "This is Older Skin File\rPlease update to new version !");
+        EXPECT_EQ(error_of([&] { load(compress_container(older)); }),
+                  "This is Older Skin File\rPlease update to new version !");
     }
     data.SetSkinFile(folder.filePath("missing.skn"));
 
@@ -83,11 +85,13 @@ TEST_F(SkinnedTest, ABadFileIsRefusedAndTheOldSkinStays) {
 
 TEST(SkinIni, FirstOccurrencesCountAndBadValuesGiveTheDefault) {
     const TQuickIni ini(QByteArray("[One]\r\n Image = a=b \n;[Two]\nempty=\nempty=5\rhex=0x1F\ndollar=$1F\nbare=1F\n"
-                                   "minus=-3\n[ Two ]\nkey=1\n[ONE]\nlate=1\n") + '\0' + "[Three]");
+                                   "minus=-3\n[ Two ]\nkey=1\n[ONE]\nlate=1\n") +
+                        '\0' + "[Three]");
     EXPECT_EQ(ini.ReadSections(), QStringList({"One", "Two", "ONE"}));
     EXPECT_EQ(ini.ReadString("ONE", "IMAGE"), "a=b");
     EXPECT_EQ(ini.ReadInteger("Two", "key", 9), 9);
-    const std::pair<const char*, int> numbers[] = {{"empty", 9}, {"hex", 31}, {"dollar", 31}, {"bare", 9}, {"minus", -3}, {"key", 9}, {"late", 9}};
+    const std::pair<const char*, int> numbers[] = {{"empty", 9},  {"hex", 31}, {"dollar", 31}, {"bare", 9},
+                                                   {"minus", -3}, {"key", 9},  {"late", 9}};
     for (const auto& [key, value] : numbers) EXPECT_EQ(ini.ReadInteger("one", key, 9), value) << key;
 }
 
@@ -159,7 +163,10 @@ TEST(SkinReading, FollowsTheRulesForMissingKeys) {
 
 TEST(SkinReading, ComposesTheComboBox) {
     CodedSkin coded;
-    coded.lines("[SunkEdge]").strip("Image", "edge", {9, 9}, 4).lines("[ComboButton]").strip("Image", "drop", {9, 9}, 4);
+    coded.lines("[SunkEdge]")
+        .strip("Image", "edge", {9, 9}, 4)
+        .lines("[ComboButton]")
+        .strip("Image", "drop", {9, 9}, 4);
     const Skin skin = coded.parsed();
     ASSERT_EQ(skin.ComboButton.Image.size(), QSize(200, 21));
     ASSERT_EQ(skin.ComboArrow.Image.size(), QSize(68, 17));

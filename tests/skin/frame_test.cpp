@@ -50,14 +50,18 @@ TEST(SkinFrame, PaintsTheCellsOfTheWindowsState) {
         QPainter painter(&picture);
         WindowFrame(skin, window).PaintFrame(painter, hot);
         QStringList found;
-        for (const QPoint point : {QPoint(4, 0), {194, 99}, {100, 93}, {140, 10}, {160, 10}, {180, 10}}) found << coded.cell_at(picture, point);
+        for (const QPoint point : {QPoint(4, 0), {194, 99}, {100, 93}, {140, 10}, {160, 10}, {180, 10}})
+            found << coded.cell_at(picture, point);
         return found.join(',');
     };
     EXPECT_EQ(cells({}), "left 1,right 1,bottom 1,min 1,max 1,close 1");
     EXPECT_EQ(cells({.active = false}), "left 2,right 2,bottom 2,min 4,max 4,close 4");
-    EXPECT_THAT(cells({.maximized = true}, {&skin.SysButtons[0]}).toStdString(), testing::EndsWith("restore 1,close 3"));
-    EXPECT_THAT(cells({.maximize_box = false}, {&skin.SysButtons[0], true}).toStdString(), testing::EndsWith("min 1,max 4,close 2"));
-    EXPECT_THAT(cells({.minimize_box = false, .maximize_box = false}).toStdString(), testing::EndsWith("top 1,top 1,close 1"));
+    EXPECT_THAT(cells({.maximized = true}, {&skin.SysButtons[0]}).toStdString(),
+                testing::EndsWith("restore 1,close 3"));
+    EXPECT_THAT(cells({.maximize_box = false}, {&skin.SysButtons[0], true}).toStdString(),
+                testing::EndsWith("min 1,max 4,close 2"));
+    EXPECT_THAT(cells({.minimize_box = false, .maximize_box = false}).toStdString(),
+                testing::EndsWith("top 1,top 1,close 1"));
     EXPECT_THAT(cells({.system_menu = false}).toStdString(), testing::EndsWith("top 1,max 4,top 1"));
 
     const WindowFrame long_title(skin, {.size = {200, 100}, .title = QString(80, 'x')});
@@ -199,7 +203,8 @@ TEST_F(DesktopSkin, AWindowMovesResizesMaximisesAndCloses) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.windowHandle()->frameMargins().isNull(); }));
 
     EXPECT_TRUE(drag(form, {100, 12}, [&] { return form.x() > 140 && form.y() > 140; }));
-    EXPECT_TRUE(drag(form, form.rect().bottomRight() - QPoint(2, 2), [&] { return form.width() > 340 && form.height() > 260; }));
+    EXPECT_TRUE(drag(form, form.rect().bottomRight() - QPoint(2, 2),
+                     [&] { return form.width() > 340 && form.height() > 260; }));
     QSignalSpy clicks(&form.contents, &QPushButton::clicked);
     click_at(form.contents, {9, 9});
     EXPECT_TRUE(QTest::qWaitFor([&] { return clicks.size() == 1; }));

@@ -30,8 +30,9 @@ public:
         progress->setValue(60);
         auto* disabled = new QPushButton("取消");
         disabled->setEnabled(false);
-        controls = {new QPushButton("确定"), disabled, check, new QCheckBox("选项"), radio, new QRadioButton("单选"),
-                    combo, new QSpinBox, new QLineEdit("01 02"), progress, new QSlider(Qt::Horizontal)};
+        controls = {new QPushButton("确定"),    disabled, check,        new QCheckBox("选项"),  radio,
+                    new QRadioButton("单选"),   combo,    new QSpinBox, new QLineEdit("01 02"), progress,
+                    new QSlider(Qt::Horizontal)};
 
         auto* group = new QGroupBox("条件");
         auto* grid = new QGridLayout(group);
@@ -83,8 +84,11 @@ TEST_F(ShippedSkins, AreFortyDifferentLightLooksInThePlainSizes) {
 TEST_F(ShippedSkins, HaveADistinctDenseCellForEveryState) {
     for (int index = 0; index < store.count(); ++index) {
         const Skin read = ParseSkinStream(store.DataStream(index), {}, true);
-        std::vector<std::pair<QImage, int>> strips{{read.Buttons.CheckImage, 12}, {read.Buttons.RadioImage, 8}, {read.UpDownVert.Image2, 8}};
-        for (const TDataSkinObject& object : std::initializer_list<TDataSkinObject>{read.Buttons, read.Tabs, read.ComboButton, read.ExtraImages, read.VertScrollThumb, read.SysButtons[0]}) {
+        std::vector<std::pair<QImage, int>> strips{
+            {read.Buttons.CheckImage, 12}, {read.Buttons.RadioImage, 8}, {read.UpDownVert.Image2, 8}};
+        for (const TDataSkinObject& object :
+             std::initializer_list<TDataSkinObject>{read.Buttons, read.Tabs, read.ComboButton, read.ExtraImages,
+                                                    read.VertScrollThumb, read.SysButtons[0]}) {
             strips.emplace_back(object.Image, object.Frame);
         }
         for (const auto& [image, count] : strips) {

@@ -33,11 +33,14 @@ private:
     }
 
     QBrush surface(const QRectF& rect, const QColor& colour) const {
-        return shape.shaded ? gradient(rect, blend_colours(colour, Qt::white, 50), blend_colours(accent, colour, 16)) : colour;
+        return shape.shaded ? gradient(rect, blend_colours(colour, Qt::white, 50), blend_colours(accent, colour, 16))
+                            : colour;
     }
     QColor glyph_colour(int state) const { return pick(state, dim_text.darker(125), deep, line, accent); }
     /// Behind a glyph that has no frame of its own.
-    QColor glyph_ground(int state, const QColor& resting) const { return pick(state, resting, pale(30), face, pale(14)); }
+    QColor glyph_ground(int state, const QColor& resting) const {
+        return pick(state, resting, pale(30), face, pale(14));
+    }
     qreal small_radius() const { return std::min(shape.radius, 2.5); }
     int margin() const { return int(shape.radius) + 2; }
 
@@ -47,7 +50,8 @@ private:
         const qreal radius = round ? rect.width() / 2 : small_radius();
         if (value == 0) {
             const QColor fill = pick(state, Qt::white, pale(8), pale(22), face);
-            return draw_box(painter, rect, radius, fill, pick(state, line.darker(125), accent, deep, faint_line.darker(108)));
+            return draw_box(painter, rect, radius, fill,
+                            pick(state, line.darker(125), accent, deep, faint_line.darker(108)));
         }
         draw_box(painter, rect, radius, pick(state, accent, pale(85), deep, line));
         if (round) {
@@ -69,31 +73,39 @@ private:
         sheet_.colour("NormalColour2", text).colour("MouseOverColour2", deep).colour("PressedColour2", deep);
 
         const auto choice = [this](bool round) {
-            return [this, round](QPainter& painter, const QRectF& rect, int cell) { draw_choice(painter, rect, cell, round); };
+            return [this, round](QPainter& painter, const QRectF& rect, int cell) {
+                draw_choice(painter, rect, cell, round);
+            };
         };
         sheet_.picture("CheckButton", {{14, 14}, 12, choice(false)}).set("CheckButtonFrame", 12);
         sheet_.picture("RadioButton", {{14, 14}, 8, choice(true)}).set("RadioButtonFrame", 8);
     }
 
     void draw_up_down(const QString& section, QPointF first, QPointF second) {
-        const auto ground = [this](QPainter& painter, const QRectF& rect, int cell) { painter.fillRect(rect, glyph_ground(cell % 4, pale(5))); };
+        const auto ground = [this](QPainter& painter, const QRectF& rect, int cell) {
+            painter.fillRect(rect, glyph_ground(cell % 4, pale(5)));
+        };
         const auto glyph = [=, this](QPainter& painter, const QRectF& rect, int cell) {
             draw_chevron(painter, rect.center(), cell < 4 ? first : second, 2.6, glyph_colour(cell % 4));
         };
-        sheet_.section(section).picture("Image", {{4, 4}, 8, ground}).picture("GlyphImage", {{8, 8}, 8, glyph, pale(8)});
+        sheet_.section(section)
+            .picture("Image", {{4, 4}, 8, ground})
+            .picture("GlyphImage", {{8, 8}, 8, glyph, pale(8)});
     }
 
     void draw_fields() {
         const auto drop_button = [this](QPainter& painter, const QRectF& rect, int state) {
             const QRectF inside = rect.adjusted(0, 2, -2, -2);
             if (state == normal && !shape.shaded) return;
-            draw_box(painter, inside, small_radius(), state == disabled ? face : surface(inside, glyph_ground(state, Qt::white)));
+            draw_box(painter, inside, small_radius(),
+                     state == disabled ? face : surface(inside, glyph_ground(state, Qt::white)));
         };
         sheet_.section("ComboButton").picture("Image", {{19, 24}, 4, drop_button, Qt::white});
 
         const auto extra = [this](QPainter& painter, const QRectF& rect, int cell) {
             if (cell < 4) return draw_chevron(painter, rect.center(), downward, 3.4, glyph_colour(cell));
-            for (const QPointF dot : {QPointF(9, 1), {5, 5}, {9, 5}, {1, 9}, {5, 9}, {9, 9}}) painter.fillRect(QRectF(dot, QSizeF(2, 2)), line);
+            for (const QPointF dot : {QPointF(9, 1), {5, 5}, {9, 5}, {1, 9}, {5, 9}, {9, 9}})
+                painter.fillRect(QRectF(dot, QSizeF(2, 2)), line);
         };
         sheet_.section("ExtraImages").picture("Image", {{12, 12}, 5, extra, pale(6)});
         draw_up_down("UpDown.Vert", upward, downward);
@@ -122,14 +134,17 @@ private:
                 break;
             case TabStyle::filled:
                 painter.setClipRect(above_page);
-                draw_box(painter, rect.adjusted(1, selected ? 0 : 2, -1, 8), shape.radius, selected ? accent : surface(rect, resting));
+                draw_box(painter, rect.adjusted(1, selected ? 0 : 2, -1, 8), shape.radius,
+                         selected ? accent : surface(rect, resting));
                 break;
         }
     }
 
     void draw_tabs() {
         const auto tab = [this](QPainter& painter, const QRectF& rect, int state) { draw_tab(painter, rect, state); };
-        const auto page = [this](QPainter& painter, const QRectF& rect, int) { draw_box(painter, rect, 0, face, line); };
+        const auto page = [this](QPainter& painter, const QRectF& rect, int) {
+            draw_box(painter, rect, 0, face, line);
+        };
         sheet_.section("Tabs").picture("Image", {{2 * margin() + 2, 26}, 5, tab}).sliced(margin(), margin() + 2);
         sheet_.picture("Border", {{12, 12}, 1, page}).colour("NormalColour2", text);
         sheet_.colour("MouseOverColour2", shape.tabs == TabStyle::filled ? Qt::white : deep);
@@ -142,7 +157,8 @@ private:
             const QPointF direction = std::array{leftward, rightward, upward, downward}[cell / 4];
             draw_chevron(painter, rect.center(), direction, 3, glyph_colour(cell % 4));
         } else if (shape.shaded && cell < 22) {
-            for (const qreal along : {4, 7, 10}) painter.fillRect(cell < 19 ? QRectF(along, 5, 1, 4) : QRectF(5, along, 4, 1), Qt::white);
+            for (const qreal along : {4, 7, 10})
+                painter.fillRect(cell < 19 ? QRectF(along, 5, 1, 4) : QRectF(5, along, 4, 1), Qt::white);
         }
     }
 
@@ -150,14 +166,19 @@ private:
 
     void draw_scroll_bars() {
         const QSize square(scroll_bar_width, scroll_bar_width);
-        const auto glyph = [this](QPainter& painter, const QRectF& rect, int cell) { draw_scroll_glyph(painter, rect, cell); };
-        const auto track = [this](QPainter& painter, const QRectF& rect, int state) { painter.fillRect(rect, glyph_ground(state, track_colour())); };
+        const auto glyph = [this](QPainter& painter, const QRectF& rect, int cell) {
+            draw_scroll_glyph(painter, rect, cell);
+        };
+        const auto track = [this](QPainter& painter, const QRectF& rect, int state) {
+            painter.fillRect(rect, glyph_ground(state, track_colour()));
+        };
         sheet_.section("Scrollbar").picture("Image", {square, 23, glyph});
         for (const bool vertical : {false, true}) {
             const auto thumb = [=, this](QPainter& painter, const QRectF& rect, int cell) {
                 const qreal inset = shape.shaded ? 2 : 3;
                 const QRectF body = vertical ? rect.adjusted(inset, 0, -inset, 0) : rect.adjusted(0, inset, 0, -inset);
-                draw_box(painter, body, std::min(shape.radius * 1.5, 4.0), pick(cell, shape.shaded ? pale(45) : line, accent, pale(65)));
+                draw_box(painter, body, std::min(shape.radius * 1.5, 4.0),
+                         pick(cell, shape.shaded ? pale(45) : line, accent, pale(65)));
             };
             const QString name = vertical ? "VertScroll" : "HorzScroll";
             sheet_.section(name).picture("Image", {{4, 4}, 4, track});
@@ -170,7 +191,9 @@ private:
             if (cell == 1) painter.fillRect(QRectF(0, rect.height() - 1, rect.width(), 1), faint_line);
             if (cell == hot) draw_box(painter, rect, small_radius(), accent);
         };
-        const auto background = [this](QPainter& painter, const QRectF& rect, int) { draw_box(painter, rect, 0, Qt::white, line); };
+        const auto background = [this](QPainter& painter, const QRectF& rect, int) {
+            draw_box(painter, rect, 0, Qt::white, line);
+        };
         sheet_.section("MenuItem").picture("Image", {{10, 10}, 5, item, Qt::white}).sliced(4, 4);
         sheet_.section("MenuBackground").picture("Image", {{8, 8}, 1, background}).sliced(2, 2);
     }
@@ -183,7 +206,10 @@ private:
             painter.fillRect(rect, track_colour());
             painter.fillRect(QRectF(0, 0, rect.width(), 1), faint_line);
         };
-        sheet_.section("StatusBarEdges").picture("Image", {{8, 8}, 3, edges}).sliced(2, 2).colour("NormalColour2", text);
+        sheet_.section("StatusBarEdges")
+            .picture("Image", {{8, 8}, 3, edges})
+            .sliced(2, 2)
+            .colour("NormalColour2", text);
 
         const auto header = [this](QPainter& painter, const QRectF& rect, int cell) {
             painter.fillRect(rect, faint_line.darker(106));
@@ -197,7 +223,10 @@ private:
             draw_box(painter, rect, small_radius(), cell == 0 ? Qt::white : pale(85), cell == 0 ? line : accent);
         };
         const bool chunked = shape.chunked_progress;
-        sheet_.section("Progress").picture("Bitmap", {{10, 10}, chunked ? 1 : 2, bar}).sliced(4, 4).set("Style", chunked);
+        sheet_.section("Progress")
+            .picture("Bitmap", {{10, 10}, chunked ? 1 : 2, bar})
+            .sliced(4, 4)
+            .set("Style", chunked);
         if (!chunked) return;
         const auto chunk = [this](QPainter& painter, const QRectF& rect, int) {
             painter.fillRect(rect, pale(55));
@@ -209,7 +238,8 @@ private:
     void draw_track_bar() {
         const auto channel = [this](QPainter& painter, const QRectF& rect, int) { draw_box(painter, rect, 2, line); };
         const auto thumb = [this](QPainter& painter, const QRectF& rect, int state) {
-            draw_box(painter, rect, std::min(shape.radius * 2.5, 7.5), pick(state, pale(85), accent, line, pale(70), deep));
+            draw_box(painter, rect, std::min(shape.radius * 2.5, 7.5),
+                     pick(state, pale(85), accent, line, pale(70), deep));
         };
         sheet_.section("Track").picture("Image", {{8, 4}, 1, channel}).sliced(3, 0);
         sheet_.section("TRACKVERT").picture("Image", {{4, 8}, 1, channel}).sliced(0, 3);

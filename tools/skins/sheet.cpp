@@ -57,7 +57,9 @@ QImage Sheet::render(const Strip& strip, int density) const {
     auto* pixels = reinterpret_cast<QRgb*>(image.bits());
     for (QRgb& pixel : std::span(pixels, image.width() * image.height())) {
         const auto over = [clear = 255 - qAlpha(pixel)](int own, int behind) { return own + behind * clear / 255; };
-        pixel = qAlpha(pixel) < 16 ? key_colour : qRgb(over(qRed(pixel), ground.red()), over(qGreen(pixel), ground.green()), over(qBlue(pixel), ground.blue()));
+        pixel = qAlpha(pixel) < 16 ? key_colour
+                                   : qRgb(over(qRed(pixel), ground.red()), over(qGreen(pixel), ground.green()),
+                                          over(qBlue(pixel), ground.blue()));
     }
     return image;
 }

@@ -44,7 +44,8 @@ private:
 };
 
 /// A rounded box with a line of one point; either colour may be transparent.
-void draw_box(QPainter& painter, const QRectF& rect, qreal radius, const QBrush& fill, const QColor& line = Qt::transparent);
+void draw_box(QPainter& painter, const QRectF& rect, qreal radius, const QBrush& fill,
+              const QColor& line = Qt::transparent);
 /// A line through points that are given from `origin`.
 void draw_stroke(QPainter& painter, QPointF origin, const QList<QPointF>& points, const QColor& colour, qreal width);
 /// An arrowhead that points in `direction`, a unit vector.

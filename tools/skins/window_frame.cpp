@@ -47,7 +47,8 @@ void draw_model_window(QPainter& painter, const QRectF& window, const Design& de
     painter.setClipPath(inside, Qt::IntersectClip);
     painter.fillRect(window, has_solid_sides ? colours.bottom : design.face);
     painter.fillRect(title, gradient(title, colours.top, colours.bottom));
-    if (design.shape.title == TitleStyle::underlined) painter.fillRect(title.adjusted(0, title_height - 2, 0, 0), colours.outline);
+    if (design.shape.title == TitleStyle::underlined)
+        painter.fillRect(title.adjusted(0, title_height - 2, 0, 0), colours.outline);
 }
 
 void draw_borders(Sheet& sheet, const Design& design) {
@@ -71,10 +72,9 @@ enum class Glyph { close, maximize, restore, minimize };
 void draw_glyph(QPainter& painter, QPointF centre, Glyph glyph, const QColor& colour) {
     const auto stroke = [&](const QList<QPointF>& points) { draw_stroke(painter, centre, points, colour, 1); };
     switch (glyph) {
-        case Glyph::close:
-            stroke({{-4.5, -4.5}, {4.5, 4.5}});
-            return stroke({{-4.5, 4.5}, {4.5, -4.5}});
-        case Glyph::maximize: return draw_box(painter, {centre - QPointF(5, 5), QSizeF(10, 10)}, 1, Qt::NoBrush, colour);
+        case Glyph::close: stroke({{-4.5, -4.5}, {4.5, 4.5}}); return stroke({{-4.5, 4.5}, {4.5, -4.5}});
+        case Glyph::maximize:
+            return draw_box(painter, {centre - QPointF(5, 5), QSizeF(10, 10)}, 1, Qt::NoBrush, colour);
         case Glyph::restore:
             draw_box(painter, {centre - QPointF(5, 3), QSizeF(8, 8)}, 1, Qt::NoBrush, colour);
             return stroke({{-2.5, -4.5}, {4.5, -4.5}, {4.5, 2.5}});
@@ -88,7 +88,9 @@ Strip caption_button_strip(const Design& design, Glyph glyph) {
         const TitleColours title = title_colours(design, cell != 3);
         const bool lit = cell == 1 || cell == 2, is_close = glyph == Glyph::close;
         QColor fill = title.middle();
-        if (lit) fill = is_close ? QColor(cell == 1 ? 0xA82A20 : 0xD63B2F) : blend_colours(title.text, fill, cell == 1 ? 28 : 14);
+        if (lit)
+            fill = is_close ? QColor(cell == 1 ? 0xA82A20 : 0xD63B2F)
+                            : blend_colours(title.text, fill, cell == 1 ? 28 : 14);
         if (lit) draw_box(painter, rect, design.shape.radius, fill);
         // The dimmed cell is seen on another title colour, so its soft edges need a backing of that.
         if (cell == 3) painter.fillRect(QRectF(rect.center() - QPointF(6, 6), QSizeF(12, 12)), fill);
@@ -102,7 +104,10 @@ void draw_caption_buttons(Sheet& sheet, const Design& design) {
         Glyph glyph;
         int action, place, visibility, visibility1;
     };
-    constexpr Button buttons[] = {{Glyph::close, 0, 1, 0, 0}, {Glyph::maximize, 1, 2, 2, 6}, {Glyph::restore, 1, 2, 1, 6}, {Glyph::minimize, 2, 3, 6, 0}};
+    constexpr Button buttons[] = {{Glyph::close, 0, 1, 0, 0},
+                                  {Glyph::maximize, 1, 2, 2, 6},
+                                  {Glyph::restore, 1, 2, 1, 6},
+                                  {Glyph::minimize, 2, 3, 6, 0}};
     for (const Button& button : buttons) {
         sheet.section("Button" + QString::number(int(button.glyph))).set("Action", button.action).set("Align", 1);
         sheet.set("Xcoord", border + button.place * caption_button.width()).set("Ycoord", 3);

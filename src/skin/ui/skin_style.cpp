@@ -89,19 +89,26 @@ bool SkinStyle::run(const Painter& painter, const QStyleOption* option, QPainter
     return painted;
 }
 
-void SkinStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const {
-    if (!run(painter_of(element, widget), option, painter, widget)) QProxyStyle::drawPrimitive(element, option, painter, widget);
+void SkinStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                              const QWidget* widget) const {
+    if (!run(painter_of(element, widget), option, painter, widget))
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
 
-void SkinStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const {
-    if (!run(painter_of(element, widget), option, painter, widget)) QProxyStyle::drawControl(element, option, painter, widget);
+void SkinStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                            const QWidget* widget) const {
+    if (!run(painter_of(element, widget), option, painter, widget))
+        QProxyStyle::drawControl(element, option, painter, widget);
 }
 
-void SkinStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter, const QWidget* widget) const {
-    if (!run(painter_of(control), option, painter, widget)) QProxyStyle::drawComplexControl(control, option, painter, widget);
+void SkinStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                                   const QWidget* widget) const {
+    if (!run(painter_of(control), option, painter, widget))
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
 }
 
-QRect SkinStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part, const QWidget* widget) const {
+QRect SkinStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                                const QWidget* widget) const {
     const QRect plain = QProxyStyle::subControlRect(control, option, part, widget);
     const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
     const bool is_caption = box && (part == SC_GroupBoxLabel || part == SC_GroupBoxCheckBox);
@@ -130,7 +137,8 @@ int SkinStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const
     return QProxyStyle::pixelMetric(metric, option, widget);
 }
 
-int SkinStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget, QStyleHintReturn* data) const {
+int SkinStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                         QStyleHintReturn* data) const {
     // A list with a scroll bar drops down, in place of a menu over the box.
     if (hint == SH_ComboBox_Popup && skins(xcCombo, widget)) return false;
     return QProxyStyle::styleHint(hint, option, widget, data);

@@ -10,7 +10,8 @@ SystemMenu::SystemMenu(QWidget* frame) : QMenu(frame) {
     const auto icon = [this](QStyle::StandardPixmap glyph) { return style()->standardIcon(glyph); };
     restore_ = addAction(icon(QStyle::SP_TitleBarNormalButton), "还原(&R)", form, &QWidget::showNormal);
     move_ = addAction("移动(&M)", form, [form] { form->windowHandle()->startSystemMove(); });
-    size_ = addAction("大小(&S)", form, [form] { form->windowHandle()->startSystemResize(Qt::RightEdge | Qt::BottomEdge); });
+    size_ = addAction("大小(&S)", form,
+                      [form] { form->windowHandle()->startSystemResize(Qt::RightEdge | Qt::BottomEdge); });
     minimize_ = addAction(icon(QStyle::SP_TitleBarMinButton), "最小化(&N)", form, &QWidget::showMinimized);
     maximize_ = addAction(icon(QStyle::SP_TitleBarMaxButton), "最大化(&X)", form, &QWidget::showMaximized);
     addSeparator();

@@ -36,7 +36,8 @@ void paint_chunks(const PaintJob& job, const QRect& whole, int length) {
     job.painter.setClipRect(whole.adjusted(2, 0, -2, 0), Qt::IntersectClip);
     if (chunk.Tile) {
         const int height = point_size(chunk.Image).height();
-        const QRect strip(whole.left() + chunk.Margins.left() + 2, whole.top() + (whole.height() - height) / 2, length, height);
+        const QRect strip(whole.left() + chunk.Margins.left() + 2, whole.top() + (whole.height() - height) / 2, length,
+                          height);
         draw_frame_tiled_bar(job.painter, strip, chunk.Image, {}, {}, true);
     } else {
         const QRect strip(whole.left() + 2, whole.top() + 2, length, whole.height() - 4);
@@ -50,8 +51,10 @@ void paint_channel(const PaintJob& job, bool vertical) {
     const QSize own = point_size(track.Image);
     const QSize size = vertical ? QSize(own.width(), groove.height()) : QSize(groove.width(), own.height());
     const QMargins& ends = track.Margins;
-    const QMargins caps = vertical ? QMargins(0, ends.top(), 0, ends.bottom()) : QMargins(ends.left(), 0, ends.right(), 0);
-    draw_skin_frame(job.painter, QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, groove), track.Image, {}, {caps});
+    const QMargins caps =
+        vertical ? QMargins(0, ends.top(), 0, ends.bottom()) : QMargins(ends.left(), 0, ends.right(), 0);
+    draw_skin_frame(job.painter, QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, groove), track.Image, {},
+                    {caps});
 }
 
 }  // namespace
@@ -94,7 +97,8 @@ bool paint_progress(const PaintJob& job) {
         paint_chunks(job, whole, length);
     } else {
         const QRect done(whole.topLeft(), QSize(length, whole.height()));
-        draw_skin_frame(job.painter, done, progress.Image, {progress.Frame, 2}, {progress.Margins, progress.slicing().middle});
+        draw_skin_frame(job.painter, done, progress.Image, {progress.Frame, 2},
+                        {progress.Margins, progress.slicing().middle});
     }
     return true;
 }

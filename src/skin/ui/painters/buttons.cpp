@@ -8,11 +8,13 @@ bool has_skinned_face(const PaintJob& job) {
 }
 
 StateCell push_button_cell(const PaintJob& job) {
-    const StateCell cell = job.state_cell(job.is(QStyle::State_Sunken | QStyle::State_On), job.is(QStyle::State_MouseOver));
+    const StateCell cell =
+        job.state_cell(job.is(QStyle::State_Sunken | QStyle::State_On), job.is(QStyle::State_MouseOver));
     const auto* button = job.as<QStyleOptionButton>();
     if (cell != normal_cell || !button) return cell;
     if (button->features.testFlag(QStyleOptionButton::HasMenu)) return job.is(QStyle::State_HasFocus) ? hot_cell : cell;
-    return job.is(QStyle::State_HasFocus) || button->features.testFlag(QStyleOptionButton::DefaultButton) ? focused_cell : cell;
+    return job.is(QStyle::State_HasFocus) || button->features.testFlag(QStyleOptionButton::DefaultButton) ? focused_cell
+                                                                                                          : cell;
 }
 
 /// A tool button that is down shows so even while disabled.
@@ -31,7 +33,9 @@ template <typename Option>
 bool paint_caption(const PaintJob& job, QStyle::ControlElement element, StateCell cell) {
     if (!job.as<Option>() || !has_skinned_face(job)) return false;
     const TDataSkinButton& buttons = job.skin.Buttons;
-    QColor colour = cell == hot_cell ? buttons.MouseOverColour2 : cell == pressed_cell ? buttons.PressedColour2 : QColor();
+    QColor colour = cell == hot_cell       ? buttons.MouseOverColour2
+                    : cell == pressed_cell ? buttons.PressedColour2
+                                           : QColor();
     if (!colour.isValid()) colour = buttons.NormalColour2;
 
     Option label = *job.as<Option>();

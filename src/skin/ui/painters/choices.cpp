@@ -54,7 +54,8 @@ bool paint_group_box(const PaintJob& job) {
     job.plain.drawComplexControl(QStyle::CC_GroupBox, &box, &job.painter, job.widget);
 
     QRect caption;
-    if (!box.text.isEmpty()) caption = job.place_of(QStyle::CC_GroupBox, QStyle::SC_GroupBoxLabel).adjusted(-3, 0, 1, 0);
+    if (!box.text.isEmpty())
+        caption = job.place_of(QStyle::CC_GroupBox, QStyle::SC_GroupBoxLabel).adjusted(-3, 0, 1, 0);
     if (box.subControls.testFlag(QStyle::SC_GroupBoxCheckBox)) {
         caption |= job.place_of(QStyle::CC_GroupBox, QStyle::SC_GroupBoxCheckBox).adjusted(-3, 0, 3, 0);
     }

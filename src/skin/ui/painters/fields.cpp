@@ -38,7 +38,8 @@ void paint_framed_combo(const PaintJob& job, StateCell cell) {
     draw_frame_stretched(job.painter, place, mirrored ? button.Image2 : button.Image,
                          {button.Frame, mirrored ? button.Frame + 1 - cell : cell});
     const TDataSkinObject& arrows = job.skin.ExtraImages;
-    draw_frame_centred(job.painter, place.adjusted(mirrored ? 2 : 0, 0, mirrored ? 0 : -2, 0), arrows.Image, {arrows.Frame, cell});
+    draw_frame_centred(job.painter, place.adjusted(mirrored ? 2 : 0, 0, mirrored ? 0 : -2, 0), arrows.Image,
+                       {arrows.Frame, cell});
 }
 
 void paint_date_button(const PaintJob& job) {
@@ -51,7 +52,8 @@ void paint_date_button(const PaintJob& job) {
 }
 
 /// The cells of the down or right button follow the four of the up or left one.
-void paint_step_button(const PaintJob& job, const TDataSkinBorder& buttons, const QRect& rect, bool second, StateCell state) {
+void paint_step_button(const PaintJob& job, const TDataSkinBorder& buttons, const QRect& rect, bool second,
+                       StateCell state) {
     const StripCell cell{buttons.Frame, state + (second ? 4 : 0)};
     draw_frame_stretched(job.painter, rect, buttons.Image, cell);
     draw_frame_centred(job.painter, rect, buttons.Image2, cell);
@@ -91,12 +93,14 @@ bool paint_spin_box(const PaintJob& job) {
     paint_field(job, spin->frame);
     if (spin->buttonSymbols == QAbstractSpinBox::NoButtons) return true;
 
-    const QRect both = job.place_of(QStyle::CC_SpinBox, QStyle::SC_SpinBoxUp) | job.place_of(QStyle::CC_SpinBox, QStyle::SC_SpinBoxDown);
+    const QRect both = job.place_of(QStyle::CC_SpinBox, QStyle::SC_SpinBoxUp) |
+                       job.place_of(QStyle::CC_SpinBox, QStyle::SC_SpinBoxDown);
     const QRect room = both & spin->rect.adjusted(3, 3, -3, -3);
     const int half = room.height() / 2;
     for (const bool down : {false, true}) {
         const bool pointed = spin->activeSubControls == (down ? QStyle::SC_SpinBoxDown : QStyle::SC_SpinBoxUp);
-        const StateCell cell = job.state_cell(pointed && job.is(QStyle::State_Sunken), pointed && job.is(QStyle::State_MouseOver));
+        const StateCell cell =
+            job.state_cell(pointed && job.is(QStyle::State_Sunken), pointed && job.is(QStyle::State_MouseOver));
         const QRect place = down ? room.adjusted(0, half, 0, 0) : QRect(room.topLeft(), QSize(room.width(), half));
         paint_step_button(job, job.skin.UpDownVert, place, down, cell);
     }
@@ -112,7 +116,8 @@ bool paint_tab_scroller(const PaintJob& job) {
 
     job.painter.fillRect(button->rect, job.skin.Colours.ButtonFace);
     const bool second = button->arrowType == Qt::RightArrow || button->arrowType == Qt::DownArrow;
-    paint_step_button(job, buttons, button->rect, second, job.state_cell(job.is(QStyle::State_Sunken), job.is(QStyle::State_MouseOver)));
+    paint_step_button(job, buttons, button->rect, second,
+                      job.state_cell(job.is(QStyle::State_Sunken), job.is(QStyle::State_MouseOver)));
     return true;
 }
 

@@ -18,7 +18,8 @@ QColor item_text_colour(const PaintJob& job) {
 void DrawSeparator(const PaintJob& job) {
     const TDataSkinObject& items = job.skin.MenuItem;
     const QRect rect = job.option.rect;
-    if (!items) return job.painter.fillRect(rect.left(), rect.center().y(), rect.width(), 1, job.skin.Colours.ButtonShadow);
+    if (!items)
+        return job.painter.fillRect(rect.left(), rect.center().y(), rect.width(), 1, job.skin.Colours.ButtonShadow);
 
     // Of a picture that is too high, the bottom rows show.
     QRect whole = rect;
@@ -37,7 +38,9 @@ void draw_mark(QPainter& painter, const QRect& box, QPolygonF points) {
 void DrawMenuItemContent(const PaintJob& job, const QStyleOptionMenuItem& item) {
     QPainter& painter = job.painter;
     const auto visual = [&](const QRect& rect) { return QStyle::visualRect(item.direction, item.rect, rect); };
-    const auto aligned = [&](Qt::Alignment side) { return text_flags | int(QStyle::visualAlignment(item.direction, side)); };
+    const auto aligned = [&](Qt::Alignment side) {
+        return text_flags | int(QStyle::visualAlignment(item.direction, side));
+    };
     painter.setPen(QPen(item_text_colour(job), 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
 
     const int glyph_top = item.rect.top() + (item.rect.height() - glyph_size) / 2;
@@ -58,7 +61,8 @@ void DrawMenuItemContent(const PaintJob& job, const QStyleOptionMenuItem& item) 
 
     if (item.menuItemType != QStyleOptionMenuItem::SubMenu) return;
     const qreal tip = item.direction == Qt::LeftToRight ? 2 : -2;
-    draw_mark(painter, visual(text.adjusted(text.width() - glyph_size, 0, 0, 0)), QPolygonF({{-tip, -4}, {tip, 0}, {-tip, 4}}));
+    draw_mark(painter, visual(text.adjusted(text.width() - glyph_size, 0, 0, 0)),
+              QPolygonF({{-tip, -4}, {tip, 0}, {-tip, 4}}));
 }
 
 }  // namespace
@@ -83,7 +87,8 @@ bool paint_menu_bar_item(const PaintJob& job) {
     const auto* item = job.as<QStyleOptionMenuItem>();
     if (!item || !paint_menu_bar(job)) return false;
     const SkinColours& colours = job.skin.Colours;
-    if (job.is(QStyle::State_Selected)) draw_outline(job.painter, item->rect.adjusted(0, 0, 0, -1), colours.ButtonHilight);
+    if (job.is(QStyle::State_Selected))
+        draw_outline(job.painter, item->rect.adjusted(0, 0, 0, -1), colours.ButtonHilight);
     job.painter.setPen(job.enabled() ? colours.MenuBarText : colours.ButtonShadow);
     job.painter.drawText(item->rect, text_flags | Qt::AlignHCenter, item->text);
     return true;

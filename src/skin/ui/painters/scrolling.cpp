@@ -21,7 +21,10 @@ bool is_in_drop_down(const QWidget* bar) {
 class ScrollBarPainter {
 public:
     ScrollBarPainter(const PaintJob& job, const QStyleOptionSlider& bar)
-        : job_(job), bar_(bar), vertical_(bar.orientation == Qt::Vertical), enabled_(job.enabled() && bar.maximum > bar.minimum) {}
+        : job_(job),
+          bar_(bar),
+          vertical_(bar.orientation == Qt::Vertical),
+          enabled_(job.enabled() && bar.maximum > bar.minimum) {}
 
     void paint() const {
         job_.painter.fillRect(bar_.rect, job_.skin.Colours.ButtonFace);
@@ -53,7 +56,8 @@ private:
         const TDataSkinObject& thumb = vertical_ ? job_.skin.VertScrollThumb : job_.skin.HorzScrollThumb;
         const QRect rect = place_of(QStyle::SC_ScrollBarSlider);
         const int offset = state_offset(QStyle::SC_ScrollBarSlider, 2);
-        draw_skin_frame(job_.painter, rect, thumb.Image, {thumb.Frame, 1 + offset}, {thumb.Margins, Middle::stretched, thumb.Trans});
+        draw_skin_frame(job_.painter, rect, thumb.Image, {thumb.Frame, 1 + offset},
+                        {thumb.Margins, Middle::stretched, thumb.Trans});
 
         const int grip = point_size(job_.skin.Scrollbar.Image).height();
         if (grip >= (vertical_ ? rect.height() : rect.width()) + 2) return;

@@ -40,7 +40,8 @@ bool paint_tab(const PaintJob& job) {
         draw_skin_object(job.painter, tab->rect, tabs, cell);
     } else {
         const QSize lying = side == Qt::BottomEdge ? tab->rect.size() : tab->rect.size().transposed();
-        job.painter.drawImage(tab->rect, turned_to(side, build_skin_frame(lying, tabs.Image, {tabs.Frame, cell}, tabs.slicing())));
+        job.painter.drawImage(tab->rect,
+                              turned_to(side, build_skin_frame(lying, tabs.Image, {tabs.Frame, cell}, tabs.slicing())));
     }
     return true;
 }
@@ -49,7 +50,8 @@ bool paint_tab_caption(const PaintJob& job) {
     const TDataSkinObject& tabs = job.skin.Tabs;
     if (!job.as<QStyleOptionTab>() || !tabs) return false;
     QStyleOptionTab tab = *job.as<QStyleOptionTab>();
-    tab.palette = job.palette_with(QPalette::WindowText, job.is(QStyle::State_Selected) ? tabs.MouseOverColour2 : tabs.NormalColour2);
+    tab.palette = job.palette_with(QPalette::WindowText,
+                                   job.is(QStyle::State_Selected) ? tabs.MouseOverColour2 : tabs.NormalColour2);
     job.plain.drawControl(QStyle::CE_TabBarTabLabel, &tab, &job.painter, job.widget);
     return true;
 }
@@ -72,7 +74,8 @@ bool paint_tab_pane(const PaintJob& job) {
     if (!pane || !skin.Tabs || image.isNull()) return false;
 
     const QMargins margins = from_border ? QMargins(4, 5, 4, 4) : skin.TabPane.Margins;
-    draw_skin_frame(job.painter, pane->rect, turned_to(side_of(pane->shape), image), {}, {margins, Middle::stretched, false});
+    draw_skin_frame(job.painter, pane->rect, turned_to(side_of(pane->shape), image), {},
+                    {margins, Middle::stretched, false});
     job.painter.fillRect(pane->rect.adjusted(4, 4, -4, -4), pane->palette.window());  // the pages are transparent
     return true;
 }
