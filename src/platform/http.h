@@ -25,4 +25,7 @@ QUrl trusted_address(const QString& host, const QString& path);
 /// Windows keep painting meanwhile, but take no input.
 QByteArray http_get(const Download& download);
 
+/// Whether a HEAD request for a trusted address is answered with 200. Waits as `http_get` does.
+bool url_responds_ok(const QUrl& url);
+
 }  // namespace lumora

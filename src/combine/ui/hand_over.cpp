@@ -68,9 +68,11 @@ GroupSettings new_group_settings(const Combine& combine) {
     return {.from = last.from, .to = last.to, .retain = last.retain};
 }
 
-bool edit_condition_group(Combine& combine, QWidget* parent, const ConditionGroup& group, const QStringList& lines) {
+bool edit_condition_group(Combine& combine, QWidget* parent, const ConditionGroup& group, const QStringList& lines,
+                          const QString& caption) {
     combine.indicators.group_members.assign(group.members, lines);
     Tf_tjfz editor(combine.indicators, group.settings, parent);
+    if (!caption.isEmpty()) editor.setWindowTitle(caption);
     const bool confirmed = editor.ask();
     combine.group_settings = editor.settings();
     return confirmed;
@@ -88,10 +90,11 @@ void store_condition_group(Combine& combine, std::optional<int> index) {
     emit combine.news.condition_page_wanted(ConditionPage::custom);
 }
 
-bool add_condition_group(Combine& combine, QWidget* parent, std::vector<tselfzbnode> members,
-                         const QStringList& lines) {
+bool add_condition_group(Combine& combine, QWidget* parent, std::vector<tselfzbnode> members, const QStringList& lines,
+                         const QString& caption) {
     combine.indicators.custom_conditions.require_room();
-    if (!edit_condition_group(combine, parent, {new_group_settings(combine), std::move(members)}, lines)) return false;
+    if (!edit_condition_group(combine, parent, {new_group_settings(combine), std::move(members)}, lines, caption))
+        return false;
     store_condition_group(combine);
     combine.indicators.custom_conditions.refresh_lines();
     return true;

@@ -27,13 +27,14 @@ bool addforfqselfzb(Combine& combine, QWidget* parent, const QString& formula, c
 /// Settings for a new group: no name, not tolerant, and the range and 保留/滤除 that the editor was last left with.
 GroupSettings new_group_settings(const Combine& combine);
 /// Opens the group editor on `group`; members beyond `lines` are shown by their standard lines. After 确定 the group
-/// as edited is in `Indicators::group_members` and `Combine::group_settings`.
-bool edit_condition_group(Combine& combine, QWidget* parent, const ConditionGroup& group, const QStringList& lines = {});
+/// as edited is in `Indicators::group_members` and `Combine::group_settings`. A `caption` replaces the editor's own.
+bool edit_condition_group(Combine& combine, QWidget* parent, const ConditionGroup& group, const QStringList& lines = {},
+                          const QString& caption = {});
 /// Packs the edited group into custom condition `index` (from 0), or into a new one, and turns to that page.
 void store_condition_group(Combine& combine, std::optional<int> index = {});
 /// Both steps for a new group of these members.
 bool add_condition_group(Combine& combine, QWidget* parent, std::vector<tselfzbnode> members,
-                         const QStringList& lines = {});
+                         const QStringList& lines = {}, const QString& caption = {});
 
 /// `Combine::replace_bets`, with the chime that tells the user of a new bet list.
 void deliver_bets(Combine& combine, BetList bets);

@@ -1,0 +1,121 @@
+#include "stats/alarms/alarm_files.h"
+
+#include "platform/error.h"
+#include "platform/ini_file.h"
+#include "platform/text.h"
+#include "platform/xml_file.h"
+
+namespace lumora::stats {
+namespace {
+
+/// Far more than anyone keeps: a larger count is damage.
+constexpr int max_stored_alarms = 100'000;
+
+constexpr std::pair<const char*, QString talarminfodata::*> text_fields[] = {
+    {"str_caption", &talarminfodata::str_caption},
+    {"str_zb", &talarminfodata::str_zb},
+    {"str_param", &talarminfodata::str_param},
+};
+
+QString section_of(int index) {
+    return "data" + QString::number(index);
+}
+
+IniFile file_to_update(const QString& path) {
+    try {
+        return IniFile::load(path);
+    } catch (const Error&) {
+        return {};
+    }
+}
+
+pugi::xml_node append_slot(pugi::xml_node root, int slot) {
+    return root.append_child(("history" + std::to_string(slot)).c_str());
+}
+
+pugi::xml_node append_root(pugi::xml_document& document, int newest_slot) {
+    const pugi::xml_node root = document.append_child("alarm_calc");
+    write_xml_attribute(root, "b_cur", newest_slot);
+    return root;
+}
+
+talarm_calc::Slot read_slot(pugi::xml_node element) {
+    talarm_calc::Slot slot{read_xml_attribute(element, "str_qs")};
+    for (const pugi::xml_node data : element.children()) {
+        talarminfodata& alarm = slot.fired.emplace_back();
+        for (const auto& [name, field] : text_fields) alarm.*field = read_xml_attribute(data, name);
+        alarm.bln_addition = read_xml_attribute(data, "bln_addition").compare("True", Qt::CaseInsensitive) == 0;
+    }
+    return slot;
+}
+
+void write_slot(pugi::xml_node element, const talarm_calc::Slot& slot) {
+    write_xml_attribute(element, "str_qs", slot.str_qs);
+    for (int index = 0; const talarminfodata& alarm : slot.fired) {
+        const pugi::xml_node data = element.append_child("data");
+        write_xml_attribute(data, "xmlns", index++);
+        for (const auto& [name, field] : text_fields) write_xml_attribute(data, name, alarm.*field);
+        write_xml_attribute(data, "bln_addition", alarm.bln_addition ? "True" : "False");
+    }
+}
+
+}  // namespace
+
+AlarmList read_alarm_set(const QString& path) {
+    const IniFile file = IniFile::load(path);
+    const auto count = try_int(file.read_string("basic", "i_count", "0"));
+    if (!count || *count < 0 || *count > max_stored_alarms) throw Error("不是有效的警报设置文件");
+
+    AlarmList alarms(*count);
+    for (int index = 0; talarminfodata & alarm : alarms) {
+        const QString section = section_of(index++);
+        for (const auto& [key, field] : text_fields) alarm.*field = file.read_string(section, key);
+        alarm.bln_addition = file.read_int(section, "bln_addition", 0) == 1;
+    }
+    return alarms;
+}
+
+void write_alarm_set(const QString& path, const AlarmList& alarms) {
+    IniFile file = file_to_update(path);
+    file.write("basic", "i_count", int(alarms.size()));
+    for (int index = 0; const talarminfodata& alarm : alarms) {
+        const QString section = section_of(index++);
+        for (const auto& [key, field] : text_fields) file.write(section, key, alarm.*field);
+        file.write(section, "bln_addition", alarm.bln_addition ? 1 : 0);
+    }
+    file.save(path);
+}
+
+std::optional<talarm_calc> read_alarm_history(const QString& path) {
+    const pugi::xml_document document = load_xml(path);
+    const pugi::xml_node root = document.document_element();
+    pugi::xml_node element = root.first_child();
+    if (!element) return std::nullopt;
+
+    const Error damaged("不是有效的警报记录文件");
+    talarm_calc history;
+    history.b_cur = read_xml_int(root, "b_cur", 0);
+    if (history.b_cur < 0 || history.b_cur >= alarm_slot_count) throw damaged;
+    for (talarm_calc::Slot& slot : history.ring) {
+        if (!element) throw damaged;
+        slot = read_slot(element);
+        element = element.next_sibling();
+    }
+    return history;
+}
+
+void write_alarm_history(const QString& path, const talarm_calc& history) {
+    pugi::xml_document document;
+    const pugi::xml_node root = append_root(document, history.b_cur);
+    for (int slot = 0; slot < alarm_slot_count; ++slot) write_slot(append_slot(root, slot), history.ring[slot]);
+    save_xml(path, document);
+}
+
+void new_alarm_calc_xml(const QString& path) {
+    pugi::xml_document document;
+    const pugi::xml_node root = append_root(document, 0);
+    for (int slot = 0; slot < alarm_slot_count; ++slot) append_slot(root, slot);
+    save_xml(path, document);
+}
+
+}  // namespace lumora::stats
