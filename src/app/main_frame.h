@@ -25,6 +25,7 @@ protected:
     void add_big_window(BigWindow* window, QAction* item);
     /// Shows the big window of a menu item, and its tab.
     void dock_window(QAction* item);
+    QWidget* docking_area() const { return p_dock; }
 
 private:
     void lay_out();

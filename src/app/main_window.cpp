@@ -4,6 +4,8 @@
 #include <QScreen>
 
 #include "app/status_texts.h"
+#include "indicators/ui/management_window.h"
+#include "maintenance/ui/settings_window.h"
 #include "platform/ui/boxes.h"
 #include "platform/ui/opener.h"
 #include "platform/ui/sound.h"
@@ -20,7 +22,35 @@ Tf_main::Tf_main(Workspace& workspace, SkinChooser& skins) : workspace_(workspac
     on(&core_.broadcasts, &Broadcasts::broadcast_to_charts, this, [this](Broadcast message) { deliver(message, chart_receivers_); });
 }
 
-void Tf_main::create_big_windows() {}
+void Tf_main::create_big_windows() {
+    auto* f_set = new maintenance::Tf_set(core_, this);
+    auto* f_zbpx = new Tf_zbpx(workspace_.indicators, this);
+
+    // In the order of the tab strip.
+    const std::pair<BigWindow*, QAction*> docked[] = {
+        {f_set, n_set},
+        {f_zbpx, n_zbpx},
+    };
+    for (const auto& [window, item] : docked) {
+        add_big_window(window, item);
+        on_click(item, this, [this, item = item] { dock(item); });
+    }
+    receivers_ = {f_zbpx, f_set};
+
+    on(f_set, &maintenance::Tf_set::system_parameters_changed, this, &Tf_main::restart_data_check);
+}
+
+void Tf_main::dock(QAction* item) {
+    // These windows stand on the next draw themselves.
+    if (item == n_tdsh || item == n_predict || item == n_zhgl) workspace_.combine.clear_prediction_row();
+    dock_window(item);
+    play("mousedown");
+}
+
+void Tf_main::search_conditions() {
+    f_searchcond.get(workspace_.indicators, this).exec();
+    play("mousedown");
+}
 
 void Tf_main::connect_menus() {
     const auto with_sound = [this](QAction* item, auto work) {
@@ -31,6 +61,9 @@ void Tf_main::connect_menus() {
     with_sound(n_playway, &Tf_main::choose_listed_playway);
     with_sound(n_playsel, &Tf_main::choose_play_mode);
     with_sound(n_gxsjq, &Tf_main::edit_draws);
+    with_sound(n_gqcl, &Tf_main::choose_interval);
+    with_sound(n_sjbh, &Tf_main::choose_transformation);
+    on_click(n_jzcondsearch, this, &Tf_main::search_conditions);
     on_click(n_perm_style, this, &Tf_main::choose_number_order);
     on_click(n_saveset, this, &Tf_main::save_workspace);
     on_click(n_loadset, this, &Tf_main::load_workspace);

@@ -3,10 +3,13 @@
 #include "app/main_frame.h"
 #include "app/skin_chooser.h"
 #include "app/workspace.h"
+#include "indicators/ui/search_window.h"
 #include "maintenance/data_check.h"
 #include "maintenance/playway.h"
 #include "maintenance/ui/draw_data_window.h"
+#include "maintenance/ui/interval_window.h"
 #include "maintenance/ui/latest_draw_popup.h"
+#include "maintenance/ui/transform_window.h"
 #include "widgets/dialog.h"
 
 namespace lumora::app {
@@ -33,6 +36,8 @@ private:
     void create_big_windows();
     void connect_menus();
     void connect_skin_menus(SkinChooser& skins);
+    void dock(QAction* item);
+    void search_conditions();
     void deliver(Broadcast message, const std::vector<BigWindow*>& windows);
     void broadcast_message(std::initializer_list<Broadcast> messages);
     void receive(Broadcast message);
@@ -51,6 +56,8 @@ private:
     bool apply_playway(const maintenance::Playway& playway, bool sorted);
     void take_up_playway();
     void choose_number_order();
+    void choose_interval();
+    void choose_transformation();
     void save_workspace();
     void load_workspace();
 
@@ -69,6 +76,9 @@ private:
     std::vector<BigWindow*> chart_receivers_;  ///< those of `broadcast_to_charts`
 
     Lazy<maintenance::Tf_gxsjq> f_gxsjq;
+    Lazy<maintenance::Tf_jgcl> f_jgcl;
+    Lazy<maintenance::Tf_bh> f_bh;
+    Lazy<Tf_searchcond> f_searchcond;
     Lazy<maintenance::tf_inform> f_inform;
 
     maintenance::DataCheck data_check_{core_};

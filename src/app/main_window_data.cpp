@@ -88,6 +88,23 @@ void Tf_main::choose_number_order() {
     broadcast_message({WM_PLAYWAY_CHANGED, WM_DRAWS_CHANGED});
 }
 
+void Tf_main::choose_interval() {
+    if (core_.transform_mode != 0) {
+        return show_message(this, "由于现在是变换过的开奖数据，不能使用间隔处理。"
+                                  "请在数据变换荐杀窗口中将开奖数据恢复到原始数据，再使用此功能。");
+    }
+    f_jgcl.get(core_, docking_area()).exec();
+    announce_draws(core_.game);
+}
+
+void Tf_main::choose_transformation() {
+    tcpdatainfotype& settings = core_.type_settings();
+    settings.b_jgcl_style = no_interval;
+    settings.i_jgcl_qs = settings.i_jgcl_offset = 0;
+    f_bh.get(workspace_.indicators, docking_area()).exec();
+    announce_draws(core_.game);
+}
+
 void Tf_main::save_workspace() {
     if (!workspace_.save_user_files()) return;
     const auto archive = choose_file_to_save(this, {"保存用户配置", archive_filter, core_.path(), ".sst"});

@@ -14,16 +14,25 @@ bool try_each(std::initializer_list<std::function<void()>> steps) {
 }  // namespace
 
 Workspace::Workspace(ProgramFolder& folder) : core(folder) {
-    core.load();
+    indicators.load_user_indicator_groups();
     load_playway_files();
+}
+
+/// The other folders' state is made for the game, so the core loads first.
+Core& Workspace::loaded_core() {
+    core.load();
+    return core;
 }
 
 bool Workspace::save_playway_files() { return try_each({}); }
 
-void Workspace::load_playway_files() {}
+void Workspace::load_playway_files() {
+    indicators.load_system_indicator_groups();
+}
 
 bool Workspace::save_user_files() {
-    const bool saved = try_each({[this] { save_datainfo(core.program_folder, core.datainfo); }});
+    const bool saved = try_each({[this] { save_datainfo(core.program_folder, core.datainfo); },
+[this] { indicators.save_user_indicator_groups(); },});
     return save_playway_files() && saved;
 }
 
@@ -32,6 +41,7 @@ void Workspace::reload_user_files() {
     core.load_user_settings();
     core.datainfo.b_cur_cpindex = next_type;
     core.rebuild_working_set();
+    indicators.load_user_indicator_groups();
     load_playway_files();
 }
 

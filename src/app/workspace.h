@@ -1,6 +1,8 @@
 #pragma once
 
+#include "combine/combine.h"
 #include "core/core.h"
+#include "indicators/indicators.h"
 
 namespace lumora::app {
 
@@ -24,6 +26,11 @@ public:
     bool save_all();
 
     Core core;
+    Indicators indicators{loaded_core()};
+    Combine combine{indicators};
+
+private:
+    Core& loaded_core();
 };
 
 }  // namespace lumora::app
