@@ -4,6 +4,7 @@
 #include <QScreen>
 
 #include "app/status_texts.h"
+#include "charts/ui/analysis_window.h"
 #include "indicators/ui/management_window.h"
 #include "maintenance/ui/settings_window.h"
 #include "platform/ui/boxes.h"
@@ -25,9 +26,11 @@ Tf_main::Tf_main(Workspace& workspace, SkinChooser& skins) : workspace_(workspac
 void Tf_main::create_big_windows() {
     auto* f_set = new maintenance::Tf_set(core_, this);
     auto* f_zbpx = new Tf_zbpx(workspace_.indicators, this);
+    auto* f_fxd = new charts::Tf_fxd(workspace_.indicators, this);
 
     // In the order of the tab strip.
     const std::pair<BigWindow*, QAction*> docked[] = {
+        {f_fxd, n_fxd},
         {f_set, n_set},
         {f_zbpx, n_zbpx},
     };
@@ -35,7 +38,8 @@ void Tf_main::create_big_windows() {
         add_big_window(window, item);
         on_click(item, this, [this, item = item] { dock(item); });
     }
-    receivers_ = {f_zbpx, f_set};
+    receivers_ = {f_fxd, f_zbpx, f_set};
+    chart_receivers_ = {f_fxd};
 
     on(f_set, &maintenance::Tf_set::system_parameters_changed, this, &Tf_main::restart_data_check);
 }

@@ -78,6 +78,48 @@ TEST_F(MainWindow, StartsInAnEmptyFolderAndReportsDamagedFilesOnce) {
     EXPECT_THAT(user.take_messages(), ElementsAre("帮助文件丢失"));
     relaunch();
     EXPECT_EQ(status(), "自定义彩种0  原始玩法  无间隔  无变换");
+    EXPECT_FALSE(user.take_messages().join("").contains(".bad"));
+}
+
+TEST_F(MainWindow, TabsFollowTheMenuAndAClosedOneComesBack) {
+    install(SampleGame::happy_ten, 60);
+    launch();
+    auto& strip = find<QTabBar>(window(), "tab_strip");
+    click(window(), "n_zbpx");
+    const int tab = strip.currentIndex();
+    EXPECT_EQ(strip.tabText(tab), "指标管理");
+    click(window(), "mi_close");
+    EXPECT_FALSE(strip.isTabVisible(tab));
+    EXPECT_FALSE(find<QWidget>(window(), "f_zbpx").isVisible());
+
+    click(window(), "n_zbpx");
+    EXPECT_TRUE(strip.isTabVisible(tab) && find<QWidget>(window(), "f_zbpx").isVisible());
+    QTest::mouseClick(&strip, Qt::LeftButton, {}, strip.tabRect(tab - 1).center());
+    EXPECT_TRUE(find<QWidget>(window(), "f_set").isVisible());
+}
+
+TEST_F(MainWindow, TheStatusLineAndTheIntervalFollowTheTransformation) {
+    install(SampleGame::happy_ten, 60);
+    launch();
+    const auto choose_interval = [this] {
+        through("n_gqcl", "f_jgcl", [](QDialog& dialog) {
+            click(dialog, "rb_jgqs");
+            click(dialog, "b_ok");
+        });
+    };
+    choose_interval();
+    EXPECT_EQ(status(), "快乐十分  原始玩法  间隔期数:1,间隔位移:0  无变换");
+    through("n_sjbh", "f_bh", [](QDialog& dialog) {
+        choose(dialog, "cb_bhstyle", "变换2");
+        click(dialog, "b_ok");
+    });
+    EXPECT_EQ(status(), "快乐十分  原始玩法  无间隔  变换2");
+    click(window(), "n_gqcl");
+    EXPECT_TRUE(user.take_messages().value(0).startsWith("由于现在是变换过的开奖数据"));
+
+    through("n_gxsjq", "f_gxsjq", [](QDialog& dialog) { click(dialog, "b_return"); });
+    EXPECT_EQ(status(), "快乐十分  原始玩法  无间隔  无变换");
+    choose_interval();
 }
 
 TEST_F(MainWindow, APlaywayIsAppliedBroadcastAndRemembered) {

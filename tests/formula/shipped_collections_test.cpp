@@ -16,7 +16,7 @@ TEST_F(ShippedCollections, EveryCodeCompilesAndEvaluates) {
             const QString system_file = "database/syszbcollect_p" + game.counts_text() + ".zbc";
             SCOPED_TRACE(system_file.toStdString());
             std::vector<IndicatorGroup> groups;
-            for (const QString& name : {QString("save/selfzbcollect.zbc"), system_file}) {
+            for (const QString& name : QStringList{"save/selfzbcollect.zbc", "database/zhzbcollect_prx.zbc", "database/zhzbcollect_p" + game.counts_text() + ".zbc", system_file}) {
                 if (!QFile::exists(path(name))) copy_shipped(name);
                 read_zbc_file(path(name), groups);
             }

@@ -1,4 +1,5 @@
-// Writes the indicator collections that ship: the system groups of every play-way shape, and a few user examples.
+// Writes the indicator collections that ship: the system groups and the combining window's common indicators for
+// every play-way shape, and a few user examples.
 
 #include "formula/catalogue.h"
 #include "formula/formula_texts.h"
@@ -90,6 +91,33 @@ std::vector<IndicatorGroup> system_groups(int main_count, int extra_count) {
     return groups;
 }
 
+/// The 常用指标 of the combining window. The bets of 任选 have no fixed positions, which a `main_count` of 0 stands for.
+std::vector<IndicatorGroup> common_groups(int main_count) {
+    std::vector<IndicatorGroup> groups{
+        {"和值", described("z_hz z_hw z_wh z_aver z_jshe z_oshe z_zshe z_hshe z_dxqdshe z_dxqxshe")},
+        {"个数", described("z_jsgs z_dsgs z_zsgs z_gwgs z_wzgs")},
+        {"形态", {{"z_kd", "主区跨度"}, {"z_zds", "主区最大号"}, {"z_zxs", "主区最小号"}}},
+        {"余数", described("z_c3y0 z_c3y1 z_c3y2 z_c4y0 z_c4y1 z_c4y2 z_c4y3 z_c5y0 z_c5y1 z_c5y2 z_c5y3 z_c5y4")},
+        {"分区"},
+        {"历史", described("z_cmgs z_nmzs z_pd z_ylhz z_lwr_lmgs z_lwr_wmgs z_lwr_rmgs")},
+    };
+    if (main_count != 1) add(groups[2], described("z_ac z_lmzs z_maxlh z_sd z_zdjj z_zxjj z_jjgs z_jhlx z_ohlx"));
+    for (int zones = 3; zones <= 5; ++zones) {
+        for (int zone = 1; zone <= zones; ++zone) {
+            groups[4].add({QString("e_fq(0,%1,%2)").arg(zones).arg(zone),
+                           chinese_numeral(zones) + "分区的" + chinese_numeral(zone) + "区个数"});
+        }
+    }
+    if (main_count == 0) return groups;
+    add(groups[5], described("z_hz z_hw"), amplitude);
+    add(groups[5], described("z_hw"), omission);
+    IndicatorGroup& by_position = groups.emplace_back(IndicatorGroup{"定位"});
+    for (const Derivation derivation : {itself, tail, amplitude, global_omission}) {
+        add(by_position, positions("z_num", "红号", main_count), derivation);
+    }
+    return groups;
+}
+
 /// They hold for every play-way.
 IndicatorGroup examples() {
     return {"示例指标",
@@ -106,10 +134,12 @@ int main(int argc, char** argv) {
     return run_tool(argc, argv, [](const QDir&, const ProgramFolder& shipped) {
         for (int main_count = 1; main_count <= max_positions; ++main_count) {
             for (int extra_count = 0; extra_count <= 2; ++extra_count) {
-                const QString name = QString("database/syszbcollect_p%1%2.zbc").arg(main_count).arg(extra_count);
-                write_zbc_file(shipped.path(name), system_groups(main_count, extra_count));
+                const QString ending = QString("zbcollect_p%1%2.zbc").arg(main_count).arg(extra_count);
+                write_zbc_file(shipped.path("database/sys" + ending), system_groups(main_count, extra_count));
+                write_zbc_file(shipped.path("database/zh" + ending), common_groups(main_count));
             }
         }
+        write_zbc_file(shipped.path("database/zhzbcollect_prx.zbc"), common_groups(0));
         write_zbc_file(shipped.path("save/selfzbcollect.zbc"), {examples()});
     });
 }
