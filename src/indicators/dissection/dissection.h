@@ -38,6 +38,8 @@ struct Dissection {
     std::int32_t value_min = 0;
     std::int32_t value_max = 0;
 
+    bool offer_filter = true;  ///< whether 过滤设置 is enabled
+
     /// Over the range of the values, widened to the count of main numbers when they are all equal.
     static Dissection of_rows(const Game& game, const QString& name, std::vector<draw_record> rows,
                               std::vector<std::int32_t> values);

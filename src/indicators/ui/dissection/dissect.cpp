@@ -51,6 +51,7 @@ void dissect_formula(Indicators& indicators, QWidget* parent, const FormulaToDis
     Dissection dissection =
         Dissection::of_formula(indicators.core, request.name, request.formula, request.compile_failure);
     if (!request.caption.isEmpty()) dissection.caption = request.caption;
+    dissection.offer_filter = request.offer_filter;
     publish(dissection, indicators.core.working_set);
     open_dissection(indicators, parent, std::move(dissection), request.range);
 }

@@ -103,6 +103,7 @@ void SignalView::refill() { refresh_signal_view(KLine{}); }
 KLine SignalView::k_line() const { return {KLine::Kind(line_kinds_.checkedId()), int_of(cb_ftc_ysd)}; }
 
 void SignalView::refresh_signal_view(const KLine& threshold_of) {
+    b_ftc_filter->setEnabled(dissection_->offer_filter);
     cb_ftc_ysd->setEnabled(k_line().kind == KLine::remainder);
     cb_ftc_dxd->setEditText(QString::number(threshold_of.big_threshold(dissection_->value_min, dissection_->value_max)));
     fill_signal_chart();
