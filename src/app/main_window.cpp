@@ -5,6 +5,7 @@
 
 #include "app/status_texts.h"
 #include "charts/ui/analysis_window.h"
+#include "combine/ui/combine_window.h"
 #include "indicators/ui/management_window.h"
 #include "maintenance/ui/settings_window.h"
 #include "platform/ui/boxes.h"
@@ -20,17 +21,20 @@ Tf_main::Tf_main(Workspace& workspace, SkinChooser& skins) : workspace_(workspac
     connect_skin_menus(skins);
     connect_online();
     on(&core_.broadcasts, &Broadcasts::broadcast_message, this, &Tf_main::receive);
-    on(&core_.broadcasts, &Broadcasts::broadcast_to_charts, this, [this](Broadcast message) { deliver(message, chart_receivers_); });
+    on(&core_.broadcasts, &Broadcasts::broadcast_to_charts, this,
+       [this](Broadcast message) { deliver(message, chart_receivers_); });
 }
 
 void Tf_main::create_big_windows() {
     auto* f_set = new maintenance::Tf_set(core_, this);
     auto* f_zbpx = new Tf_zbpx(workspace_.indicators, this);
     auto* f_fxd = new charts::Tf_fxd(workspace_.indicators, this);
+    auto* f_zh = new Tf_zh(workspace_.combine, this);
 
     // In the order of the tab strip.
     const std::pair<BigWindow*, QAction*> docked[] = {
         {f_fxd, n_fxd},
+        {f_zh, n_zh},
         {f_set, n_set},
         {f_zbpx, n_zbpx},
     };
@@ -38,9 +42,13 @@ void Tf_main::create_big_windows() {
         add_big_window(window, item);
         on_click(item, this, [this, item = item] { dock(item); });
     }
-    receivers_ = {f_fxd, f_zbpx, f_set};
+    receivers_ = {f_fxd, f_zh, f_zbpx, f_set};
     chart_receivers_ = {f_fxd};
 
+    on(f_zh, &Tf_zh::analysis_page_wanted, this, [this, f_fxd](const QString& page) {
+        f_fxd->select_page(page);
+        dock(n_fxd);
+    });
     on(f_set, &maintenance::Tf_set::system_parameters_changed, this, &Tf_main::restart_data_check);
 }
 
@@ -132,9 +140,13 @@ void Tf_main::on_draws_changed() {
     update_status_line();
 }
 
-void Tf_main::update_status_line() { l_status2_info2->setText(data_settings_text(core_)); }
+void Tf_main::update_status_line() {
+    l_status2_info2->setText(data_settings_text(core_));
+}
 
-void Tf_main::play(const char* sound) const { play_sound(core_.path(QString("sound/%1.wav").arg(sound))); }
+void Tf_main::play(const char* sound) const {
+    play_sound(core_.path(QString("sound/%1.wav").arg(sound)));
+}
 
 void Tf_main::open_help() {
     const QString page = core_.path("help.htm");

@@ -24,15 +24,19 @@ Core& Workspace::loaded_core() {
     return core;
 }
 
-bool Workspace::save_playway_files() { return try_each({}); }
+bool Workspace::save_playway_files() {
+    return try_each({});
+}
 
 void Workspace::load_playway_files() {
     indicators.load_system_indicator_groups();
 }
 
 bool Workspace::save_user_files() {
-    const bool saved = try_each({[this] { save_datainfo(core.program_folder, core.datainfo); },
-[this] { indicators.save_user_indicator_groups(); },});
+    const bool saved = try_each({
+        [this] { save_datainfo(core.program_folder, core.datainfo); },
+        [this] { indicators.save_user_indicator_groups(); },
+    });
     return save_playway_files() && saved;
 }
 
@@ -47,7 +51,8 @@ void Workspace::reload_user_files() {
 
 bool Workspace::save_all() {
     const bool draws_saved = guarded([this] { core.save_draw_store(); });
-    return save_user_files() && draws_saved;
+    const bool files_saved = save_user_files();
+    return guarded([this] { combine.save(); }) && draws_saved && files_saved;
 }
 
 }  // namespace lumora::app
