@@ -4,6 +4,7 @@
 #include <QWindow>
 
 #include "coded_skin.h"
+#include "platform/files.h"
 #include "skin/images.h"
 #include "skin/ui/form_skinner.h"
 
@@ -170,6 +171,38 @@ TEST_F(SkinnedTest, CaptionButtonsActOnReleaseAndTheTitleHasAMenu) {
 
     QTest::mouseClick(frame, Qt::LeftButton, {}, close);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !form.isVisible(); }));
+}
+
+TEST_F(SkinnedTest, AMessageBoxIsWideEnoughForItsTitle) {
+    wear(CodedSkin().with_frame());
+    QMessageBox box(QMessageBox::Question, QString(30, 'x'), "?");
+    box.show();
+    EXPECT_GE(box.width(), 20 + box.fontMetrics().horizontalAdvance(box.windowTitle()) + 70 - 1);
+    take_off();
+    EXPECT_TRUE(box.contentsMargins().isNull());
+}
+
+TEST(SkinSwitches, KeepKindsOfControlAndChosenWindowsPlain) {
+    const QTemporaryDir folder;
+    write_bytes(folder.filePath("a.skn"),
+                CodedSkin().with_frame().lines("[Buttons]").strip("Bitmap", "b", {9, 9}, 5).file());
+    Form<QWidget> form;
+    Form<QDialog> refused;
+    const QImage plain = QPushButton("x").grab().toImage();
+
+    SkinSwitches switches{
+        .OnFormSkin = [&](const QWidget& window, bool allowed) { return allowed && &window != &refused; }};
+    switches.SkinControls.reset(xcButton);
+    TSkinData data(switches);
+    const QSignalSpy before(&data, &TSkinData::OnBeforeSkinForm), after(&data, &TSkinData::OnAfterSkinForm);
+    data.LoadFromStore(TSkinStore(folder.path()), 0);
+    data.SetActive(true);
+    form.show();
+    refused.show();
+    EXPECT_TRUE(form.is_skinned());
+    EXPECT_FALSE(refused.is_skinned());
+    EXPECT_TRUE(before.size() == 1 && after.size() == 1);
+    EXPECT_TRUE(QPushButton("x").grab().toImage() == plain);
 }
 
 /// Works the real mouse under a real window manager.

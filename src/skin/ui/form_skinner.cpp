@@ -77,7 +77,8 @@ TFormSkinner* TFormSkinner::of(const QWidget& form) {
 void TFormSkinner::RefreshSkin(const Look& look) {
     set_hot({});
     look_ = look;
-    FitWindowSize(frame_metrics(*look.skin));
+    borders_ = frame_metrics(*look.skin);
+    FitWindowSize(borders_ + room_for_title());
     UpdateRegion();
     update();
 }
@@ -95,8 +96,18 @@ void TFormSkinner::set_frameless(bool frameless) {
     if (QWindow* handle = form_.windowHandle()) handle->setFlag(Qt::FramelessWindowHint, frameless);
 }
 
-void TFormSkinner::FitWindowSize(const QMargins& borders) {
-    const QMargins change = borders - std::exchange(borders_, borders);
+/// A message box is only as wide as its text, which may be shorter than its title.
+QMargins TFormSkinner::room_for_title() const {
+    if (!qobject_cast<QMessageBox*>(&form_)) return {};
+    const TDataSkinTitle& title = look_.skin->Title;
+    const int needed = title.TextShift + fontMetrics().horizontalAdvance(form_.windowTitle()) + title.TextRightClip;
+    const int each_side = std::max(needed - form_.layout()->minimumSize().grownBy(borders_).width(), 0) / 2;
+    return {each_side, 0, each_side, 0};
+}
+
+void TFormSkinner::FitWindowSize(const QMargins& added) {
+    const QMargins change = added - added_;
+    added_ = added;
     if (change.isNull()) return;
     const QSize size = form_.size().grownBy(change);
     activate_layout(form_);

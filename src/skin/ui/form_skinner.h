@@ -39,7 +39,8 @@ protected:
 private:
     WindowFrame frame() const;
     void set_frameless(bool frameless);
-    void FitWindowSize(const QMargins& borders);
+    QMargins room_for_title() const;
+    void FitWindowSize(const QMargins& added);
     void UpdateRegion();
     void set_hot(HotButton hot);
     void ShowCaptionHint();
@@ -50,6 +51,7 @@ private:
     QWidget& form_;
     Look look_;
     QMargins borders_;
+    QMargins added_;       ///< to the contents margins
     bool shaped_ = false;  ///< the window's mask is ours
 
     HotButton hot_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <bitset>
+#include <functional>
 #include <memory>
 
 #include "skin/skin.h"
@@ -39,6 +40,9 @@ struct SkinSwitches {
     bool xoPreview = true;  ///< windows with "preview" in their class name get a frame too
     bool xoNoFocusRect = false;
     bool xoCaptionButtonHint = true;
+
+    /// When set, has the last word on whether a window gets a frame.
+    std::function<bool(const QWidget& window, bool allowed)> OnFormSkin;
 };
 
 /// A skin as it is worn. Whatever paints with it holds a copy, so a new skin can load while the old one still shows.

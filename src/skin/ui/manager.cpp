@@ -96,11 +96,16 @@ bool TSkinManage::eventFilter(QObject* watched, QEvent* event) {
 bool TSkinManage::WindowAllowed(const QWidget& window) const {
     if (!is_form(window) || !has_caption(window) || has_tag(&window, unframed_tag)) return false;
     const bool is_preview = QString(window.metaObject()->className()).contains("preview", Qt::CaseInsensitive);
-    return worn_.switches.SkinControls[xcMainMenu] && (worn_.switches.xoPreview || !is_preview);
+    const SkinSwitches& switches = worn_.switches;
+    const bool allowed = switches.xoPreview || !is_preview;
+    return switches.SkinControls[xcMainMenu] && (switches.OnFormSkin ? switches.OnFormSkin(window, allowed) : allowed);
 }
 
 void TSkinManage::AddWindow(QWidget& window) {
-    if (WindowAllowed(window) && !TFormSkinner::of(window)) new TFormSkinner(window, worn_);
+    if (!WindowAllowed(window) || TFormSkinner::of(window)) return;
+    emit framing(&window);
+    new TFormSkinner(window, worn_);
+    emit framed(&window);
 }
 
 }  // namespace lumora::skin

@@ -22,6 +22,8 @@ public:
 
 signals:
     void look_changed();
+    void framing(QWidget* window);
+    void framed(QWidget* window);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

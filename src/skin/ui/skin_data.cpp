@@ -9,6 +9,8 @@ namespace lumora::skin {
 
 TSkinData::TSkinData(const SkinSwitches& switches) : look_{nullptr, switches} {
     connect(&manager_, &TSkinManage::look_changed, this, &TSkinData::OnSkinChanged);
+    connect(&manager_, &TSkinManage::framing, this, &TSkinData::OnBeforeSkinForm);
+    connect(&manager_, &TSkinManage::framed, this, &TSkinData::OnAfterSkinForm);
 }
 
 void TSkinData::LoadFromStore(const TSkinStore& store, int index) {

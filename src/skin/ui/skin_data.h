@@ -30,6 +30,8 @@ public:
 signals:
     /// The windows have changed their look.
     void OnSkinChanged();
+    void OnBeforeSkinForm(QWidget* window);
+    void OnAfterSkinForm(QWidget* window);
 
 private:
     void load(const QByteArray& file);

@@ -3,6 +3,7 @@
 #include <QMenuBar>
 #include <QPainter>
 
+#include "skin/ui/message_icon.h"
 #include "skin/ui/painters/painters.h"
 #include "skin/ui/system_menu.h"
 
@@ -141,7 +142,18 @@ int SkinStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidg
                          QStyleHintReturn* data) const {
     // A list with a scroll bar drops down, in place of a menu over the box.
     if (hint == SH_ComboBox_Popup && skins(xcCombo, widget)) return false;
+    if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return false;
     return QProxyStyle::styleHint(hint, option, widget, data);
+}
+
+QIcon SkinStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const {
+    switch (icon) {
+        case SP_MessageBoxInformation: return message_icon(u'i', look_.skin->Colours.Hilight);
+        case SP_MessageBoxQuestion: return message_icon(u'?', look_.skin->Colours.Hilight);
+        case SP_MessageBoxWarning: return message_icon(u'!', QColor(0xD98A12));
+        case SP_MessageBoxCritical: return message_icon(u'×', QColor(0xD63B2F));
+        default: return QProxyStyle::standardIcon(icon, option, widget);
+    }
 }
 
 }  // namespace lumora::skin
