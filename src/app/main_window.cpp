@@ -11,6 +11,10 @@
 #include "platform/ui/boxes.h"
 #include "platform/ui/opener.h"
 #include "platform/ui/sound.h"
+#include "stats/ui/alarms/alarm_page.h"
+#include "stats/ui/area/statistics_window.h"
+#include "stats/ui/draw_video_window.h"
+#include "stats/ui/frequency_window.h"
 #include "widgets/wait_window.h"
 
 namespace lumora::app {
@@ -30,20 +34,25 @@ void Tf_main::create_big_windows() {
     auto* f_zbpx = new Tf_zbpx(workspace_.indicators, this);
     auto* f_fxd = new charts::Tf_fxd(workspace_.indicators, this);
     auto* f_zh = new Tf_zh(workspace_.combine, this);
+    auto* f_tjq = new stats::Tf_tjq(core_, this);
+    auto* f_vedio = new stats::Tf_vedio(core_, this);
+    f_set->add_alarm_page(new stats::AlarmPage(workspace_.alarms, alarm_watch_, workspace_.indicators));
 
     // In the order of the tab strip.
     const std::pair<BigWindow*, QAction*> docked[] = {
         {f_fxd, n_fxd},
         {f_zh, n_zh},
+        {f_tjq, n_tjq},
         {f_set, n_set},
         {f_zbpx, n_zbpx},
+        {f_vedio, n_vedio},
     };
     for (const auto& [window, item] : docked) {
         add_big_window(window, item);
         on_click(item, this, [this, item = item] { dock(item); });
     }
-    receivers_ = {f_fxd, f_zh, f_zbpx, f_set};
-    chart_receivers_ = {f_fxd};
+    receivers_ = {f_fxd, f_zh, f_tjq, f_zbpx, f_set, f_vedio};
+    chart_receivers_ = {f_fxd, f_tjq};
 
     on(f_zh, &Tf_zh::analysis_page_wanted, this, [this, f_fxd](const QString& page) {
         f_fxd->select_page(page);
@@ -64,6 +73,13 @@ void Tf_main::search_conditions() {
     play("mousedown");
 }
 
+void Tf_main::show_frequency_counter() {
+    if (!f_hmtj) f_hmtj = std::make_unique<stats::Tf_hmtj>(core_.game);
+    f_hmtj->showNormal();
+    f_hmtj->raise();
+    f_hmtj->activateWindow();
+}
+
 void Tf_main::connect_menus() {
     const auto with_sound = [this](QAction* item, auto work) {
         on_click(item, this, [this] { play("mousedown"); });
@@ -81,6 +97,7 @@ void Tf_main::connect_menus() {
     on_click(n_loadset, this, &Tf_main::load_workspace);
     with_sound(n_jsq, open_calculator);
     with_sound(n_jsb, open_text_editor);
+    with_sound(n_pltjq, &Tf_main::show_frequency_counter);
     with_sound(n_help, &Tf_main::open_help);
     on(l_status2_info1, &LinkLabel::pressed, this, &Tf_main::quick_update);
 }
@@ -138,6 +155,7 @@ void Tf_main::deliver(Broadcast message, const std::vector<BigWindow*>& windows)
 void Tf_main::on_draws_changed() {
     l_status2_info1->setText(latest_draw_text(core_));
     update_status_line();
+    alarm_watch_.compute_alarms();
 }
 
 void Tf_main::update_status_line() {

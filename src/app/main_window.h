@@ -10,6 +10,7 @@
 #include "maintenance/ui/interval_window.h"
 #include "maintenance/ui/latest_draw_popup.h"
 #include "maintenance/ui/transform_window.h"
+#include "stats/ui/alarms/alarm_watch.h"
 #include "widgets/dialog.h"
 
 namespace lumora::app {
@@ -38,6 +39,7 @@ private:
     void connect_skin_menus(SkinChooser& skins);
     void dock(QAction* item);
     void search_conditions();
+    void show_frequency_counter();
     void deliver(Broadcast message, const std::vector<BigWindow*>& windows);
     void broadcast_message(std::initializer_list<Broadcast> messages);
     void receive(Broadcast message);
@@ -80,7 +82,9 @@ private:
     Lazy<maintenance::Tf_bh> f_bh;
     Lazy<Tf_searchcond> f_searchcond;
     Lazy<maintenance::tf_inform> f_inform;
+    std::unique_ptr<QWidget> f_hmtj;  ///< a window of its own, made on first use
 
+    stats::AlarmWatch alarm_watch_{workspace_.alarms, workspace_.combine, this};
     maintenance::DataCheck data_check_{core_};
     QTimer* timer_vidoz = named("timer_vidoz", new QTimer(this));
 };

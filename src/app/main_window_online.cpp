@@ -44,7 +44,8 @@ void Tf_main::restart_data_check() {
 }
 
 void Tf_main::check_for_draws() {
-    if (QApplication::activeWindow() == this) data_check_.start(winId(), screen());
+    const QWidget* active = QApplication::activeWindow();
+    if (active && (active == this || active == alarm_watch_.popup())) data_check_.start(winId(), screen());
 }
 
 void Tf_main::on_newer_draw(const QString& description) {

@@ -15,6 +15,7 @@ bool try_each(std::initializer_list<std::function<void()>> steps) {
 
 Workspace::Workspace(ProgramFolder& folder) : core(folder) {
     indicators.load_user_indicator_groups();
+    alarms.load_alarm_calc_xml();
     load_playway_files();
 }
 
@@ -25,17 +26,19 @@ Core& Workspace::loaded_core() {
 }
 
 bool Workspace::save_playway_files() {
-    return try_each({});
+    return try_each({[this] { alarms.save_alarm_set(); }});
 }
 
 void Workspace::load_playway_files() {
     indicators.load_system_indicator_groups();
+    alarms.load_alarm_set();
 }
 
 bool Workspace::save_user_files() {
     const bool saved = try_each({
         [this] { save_datainfo(core.program_folder, core.datainfo); },
         [this] { indicators.save_user_indicator_groups(); },
+        [this] { alarms.save_alarm_calc_xml(); },
     });
     return save_playway_files() && saved;
 }
@@ -46,6 +49,7 @@ void Workspace::reload_user_files() {
     core.datainfo.b_cur_cpindex = next_type;
     core.rebuild_working_set();
     indicators.load_user_indicator_groups();
+    alarms.load_alarm_calc_xml();
     load_playway_files();
 }
 

@@ -3,6 +3,7 @@
 #include "combine/combine.h"
 #include "core/core.h"
 #include "indicators/indicators.h"
+#include "stats/alarms/alarms.h"
 
 namespace lumora::app {
 
@@ -28,6 +29,7 @@ public:
     Core core;
     Indicators indicators{loaded_core()};
     Combine combine{indicators};
+    stats::Alarms alarms{core};
 
 private:
     Core& loaded_core();

@@ -10,6 +10,19 @@
 #include "widgets/layout.h"
 
 namespace lumora::stats {
+namespace {
+
+/// Null when the module is missing or cannot run here.
+QWidget* make_browser(const QString& module_path) {
+    // The engine warns of being set up after the application, which is what the module is for.
+    const QtMessageHandler handler = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    const auto create = reinterpret_cast<QWidget* (*)()>(plugin_function(module_path, "create_browser"));
+    QWidget* browser = create ? create() : nullptr;
+    qInstallMessageHandler(handler);
+    return browser;
+}
+
+}  // namespace
 
 Tf_vedio::Tf_vedio(const Core& core, QWidget* parent) : BigWindow("f_vedio", "开奖视频", parent), core_(core) {
     set_background(p_page, colours::white);
@@ -37,9 +50,7 @@ void Tf_vedio::load_video() {
 
 void Tf_vedio::show_page(const QUrl& address) {
     if (!web_browser) {
-        const auto create =
-            reinterpret_cast<QWidget* (*)()>(plugin_function(core_.path("modules/browser"), "create_browser"));
-        web_browser = create ? create() : nullptr;
+        web_browser = make_browser(core_.path("modules/browser"));
         if (!web_browser) throw Error("无法启动内置浏览器。");
         set_layout(p_page, Column{grow(named("web_browser", web_browser))}, 0);
     }

@@ -37,7 +37,7 @@ Tf_alarm_set::Tf_alarm_set(Indicators& indicators, QWidget* parent)
     add_indicator_kind();
     add_base_list_kind();
     set_content(Column{kind_rows_, Stretch{}});
-    prefer_size(780, 440);
+    prefer_size(780, 380);
     kinds_.button(int(AlarmKind::number))->setChecked(true);
 
     e_fs_hm->setReadOnly(true);
@@ -147,6 +147,12 @@ void Tf_alarm_set::add_base_list_kind() {
 void Tf_alarm_set::showEvent(QShowEvent* event) {
     static_cast<QListView*>(combo_dm_hm->view())->setRowHidden(alarm_number_item(0), game_.number_min > 0);
     Dialog::showEvent(event);
+}
+
+// The hidden kind is not on offer for the next new alarm.
+void Tf_alarm_set::done(int result) {
+    Dialog::done(result);
+    if (rb_dd->isChecked()) kinds_.button(int(AlarmKind::number))->setChecked(true);
 }
 
 bool Tf_alarm_set::eventFilter(QObject* watched, QEvent* event) {

@@ -19,6 +19,8 @@ public:
     /// What the last 确定 made.
     const AlarmList& alarms() const { return alarms_; }
 
+    void done(int result) override;
+
 protected:
     bool confirm() override;
     void showEvent(QShowEvent* event) override;
