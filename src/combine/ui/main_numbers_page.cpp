@@ -41,7 +41,6 @@ MainNumbersPage::MainNumbersPage(Combine& combine) : filter_panel_(new FilterPan
     add_page(pc_conditions, "ts_zh_selfcond_ws", "尾号设置", tail_group_page(combine));
     add_page(pc_conditions, "ts_advance", "高级条件", new AdvancedPage(combine));
     add_page(pc_conditions, "ts_extend", "扩展条件", links_page());
-    pc_conditions->setTabVisible(int(ConditionPage::advanced), false);
 
     const Column choices{new PoolPanel(combine, IndicatorArea::main), grow(pc_conditions), filter_panel_};
     QSplitter* panes = splitter(Qt::Horizontal, choices, new BetListPanel(combine), 560);

@@ -1,0 +1,96 @@
+// The installed program as a process of its own, worked with the real mouse and keys.
+
+#include <QProcess>
+#include <QTest>
+
+#include "platform/files.h"
+#include "support/build_paths.h"
+#include "support/game_test.h"
+
+namespace lumora {
+namespace {
+
+QString run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    EXPECT_TRUE(process.waitForFinished(120'000)) << arguments.join(' ').toStdString();
+    return process.readAllStandardOutput().trimmed();
+}
+
+class DesktopProgram : public GameTest {
+protected:
+    void install() { run("cmake", {"--install", build_dir(), "--prefix", path("")}); }
+
+    static QString active_title() { return run("xdotool", {"getactivewindow", "getwindowname"}); }
+
+    /// Waits until the window whose title starts so has the keyboard.
+    static void await(const QString& title) {
+        const auto is_active = [&] { return active_title().startsWith(title); };
+        if (!QTest::qWaitFor(is_active, 10'000)) throw std::runtime_error("no window " + title.toStdString() + ", but " + active_title().toStdString());
+    }
+
+    static void keys(const QString& names) { run("xdotool", QStringList{"key", "--delay", "40"} + names.split(' ')); }
+    static void type(const QString& text) { run("xdotool", {"type", text}); }
+
+    void launch() {
+        program.start(path("lumora"), {});
+        await("Lumora");
+        const auto is_maximised = [] { return run("xdotool", {"getactivewindow", "getwindowgeometry"}).contains("Position: 0,0"); };
+        ASSERT_TRUE(QTest::qWaitFor(is_maximised, 60'000));
+    }
+
+    void open_data_window() {
+        run("xdotool", {"mousemove", "105", "40", "click", "1"});  // the second menu of the maximised window
+        keys("Down Down Down Return");
+        await("更新数据库");
+    }
+
+    void quit() {
+        await("Lumora");
+        keys("alt+F4");
+        await("关闭软件确认");
+        keys("alt+y");
+        ASSERT_TRUE(program.waitForFinished(60'000));
+        EXPECT_EQ(std::pair(program.exitStatus(), program.exitCode()), std::pair(QProcess::NormalExit, 0));
+        EXPECT_EQ(program.readAllStandardError(), "");
+    }
+
+    QProcess program;
+};
+
+TEST_F(DesktopProgram, KeepsItsDrawsOverARestartAndANewInstall) {
+    install();
+    write_lines(path("in.txt"), {"2024001 1 2 3 4 5 6 7 8", "2024002 2 3 4 5 6 7 8 9", "2024003 3 4 5 6 7 8 9 10"});
+    launch();
+    open_data_window();
+    keys("Tab Tab Tab Tab Tab space");  // 覆盖导入
+    await("覆盖方式导入文件");
+    type(path("in.txt") + '\n');
+    await("更新数据库");
+    keys("shift+Tab shift+Tab shift+Tab space");  // 删除
+    await("删除");
+    keys("alt+y");
+    await("更新数据库");
+    keys("shift+Tab space");  // 修改
+    await("修改开奖号");
+    keys("Tab Home 2 0 Return");
+    await("更新数据库");
+    keys("Escape");
+    quit();
+
+    install();
+    launch();
+    open_data_window();
+    keys("Tab Tab Tab Tab Tab Tab space");  // 导出
+    await("导出到文本文件");
+    type(path("out") + '\n');
+    await("选择");
+    keys("alt+y");
+    await("更新数据库");
+    keys("Escape");
+    quit();
+    EXPECT_THAT(read_lines(path("out.txt")), testing::ElementsAre("2024001 01 02 03 04 05 06 07 08 ", "2024002 20 03 04 05 06 07 08 09 "));
+}
+
+}  // namespace
+}  // namespace lumora
