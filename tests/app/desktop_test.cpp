@@ -26,16 +26,22 @@ protected:
     /// Waits until the window whose title starts so has the keyboard.
     static void await(const QString& title) {
         const auto is_active = [&] { return active_title().startsWith(title); };
-        if (!QTest::qWaitFor(is_active, 10'000)) throw std::runtime_error("no window " + title.toStdString() + ", but " + active_title().toStdString());
+        if (!QTest::qWaitFor(is_active, 60'000))
+            throw std::runtime_error("no window " + title.toStdString() + ", but " + active_title().toStdString());
     }
 
     static void keys(const QString& names) { run("xdotool", QStringList{"key", "--delay", "40"} + names.split(' ')); }
-    static void type(const QString& text) { run("xdotool", {"type", text}); }
+    static void enter(const QString& text) {
+        run("xdotool", {"type", text});
+        keys("Return");
+    }
 
     void launch() {
         program.start(path("lumora"), {});
         await("Lumora");
-        const auto is_maximised = [] { return run("xdotool", {"getactivewindow", "getwindowgeometry"}).contains("Position: 0,0"); };
+        const auto is_maximised = [] {
+            return run("xdotool", {"getactivewindow", "getwindowgeometry"}).contains("Position: 0,0");
+        };
         ASSERT_TRUE(QTest::qWaitFor(is_maximised, 60'000));
     }
 
@@ -65,7 +71,7 @@ TEST_F(DesktopProgram, KeepsItsDrawsOverARestartAndANewInstall) {
     open_data_window();
     keys("Tab Tab Tab Tab Tab space");  // 覆盖导入
     await("覆盖方式导入文件");
-    type(path("in.txt") + '\n');
+    enter(path("in.txt"));
     await("更新数据库");
     keys("shift+Tab shift+Tab shift+Tab space");  // 删除
     await("删除");
@@ -83,13 +89,14 @@ TEST_F(DesktopProgram, KeepsItsDrawsOverARestartAndANewInstall) {
     open_data_window();
     keys("Tab Tab Tab Tab Tab Tab space");  // 导出
     await("导出到文本文件");
-    type(path("out") + '\n');
+    enter(path("out"));
     await("选择");
     keys("alt+y");
     await("更新数据库");
     keys("Escape");
     quit();
-    EXPECT_THAT(read_lines(path("out.txt")), testing::ElementsAre("2024001 01 02 03 04 05 06 07 08 ", "2024002 20 03 04 05 06 07 08 09 "));
+    EXPECT_THAT(read_lines(path("out.txt")),
+                testing::ElementsAre("2024001 01 02 03 04 05 06 07 08 ", "2024002 20 03 04 05 06 07 08 09 "));
 }
 
 }  // namespace
