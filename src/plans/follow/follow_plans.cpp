@@ -1,0 +1,54 @@
+#include "plans/follow/follow_plans.h"
+
+#include <algorithm>
+
+#include "plans/follow/plan_simulation.h"
+
+namespace lumora::plans {
+
+void FollowPlans::load_table() {
+    const PlanTableKey key{core.current_type_index, core.game.playway_main_count};
+    load_zhgl_xml(core.program_folder, key, plan_table);
+    loaded_key_ = key;
+}
+
+void FollowPlans::save_table() {
+    if (loaded_key_) save_zhgl_xml(core.program_folder, *loaded_key_, plan_table);
+}
+
+void FollowPlans::load_library() {
+    plan_formula_library = load_plan_formula_library(core.program_folder);
+}
+
+void FollowPlans::save_library() const {
+    save_plan_formula_library(core.program_folder, plan_formula_library);
+}
+
+void FollowPlans::keep_formula(const tzhgl_ssjh_item_data& item, const QString& formula, const QString& record) {
+    const int draws = int(drawn_records(History(core)).size());
+    const int start = core.working_set.find(item.i_ssjh_fix_qsq).value_or(1);
+    const QString span = QString("从%1期到%2期（共%3期）的统计结果：")
+                             .arg(item.i_ssjh_fix_qsq)
+                             .arg(first_of_latest_draws(core, 1))
+                             .arg(draws - start + 1);
+    plan_formula_library.add({.formula = formula,
+                              .plan_name = item.str_ssjh_mm,
+                              .plan_mode = item.mode_text(),
+                              .lottery_name = core.type().name,
+                              .history = span + record,
+                              .number_count = item.i_ssjh_hmgs,
+                              .period = item.i_ssjh_zq});
+}
+
+void FollowPlans::notice_new_draw() {
+    const std::int32_t latest = core.draw_store.isempty() ? 0 : core.draw_store.records().back().id();
+    if (latest_draw_ && latest > *latest_draw_) plan_delivery_pending = true;
+    latest_draw_ = latest;
+}
+
+std::int32_t first_of_latest_draws(const Core& core, int count) {
+    const auto draws = drawn_records(History(core));
+    return draws.empty() ? 0 : draws.last(std::clamp<std::size_t>(count, 1, draws.size())).front().id();
+}
+
+}  // namespace lumora::plans

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+#include <random>
+
+#include "combine/combine.h"
+#include "plans/follow/formula_library.h"
+#include "plans/follow/plan_table.h"
+
+namespace lumora::plans {
+
+/// The state behind the plans window.
+struct FollowPlans {
+    explicit FollowPlans(Combine& shared) : combine(shared), core(shared.core) {}
+
+    /// Loads the plans of the current type and position count. The caller broadcasts the play-way change.
+    void load_table();
+    /// Saves them where they came from, whatever the play-way is by now.
+    void save_table();
+    void load_library();
+    void save_library() const;
+
+    /// Keeps a formula in the library, as found for `item` with this record since the item's fixed start.
+    void keep_formula(const tzhgl_ssjh_item_data& item, const QString& formula, const QString& record);
+
+    /// Raises `plan_delivery_pending` when the store ends with a newer draw than at the last call.
+    void notice_new_draw();
+
+    Combine& combine;
+    Core& core;
+
+    tzhgl_ssjh_item plan_table;
+    PlanFormulaLibrary plan_formula_library;
+    bool plan_delivery_pending = false;  ///< a draw has come in since the last run
+    std::mt19937 random{std::random_device()()};
+
+private:
+    std::optional<PlanTableKey> loaded_key_;
+    std::optional<std::int32_t> latest_draw_;
+};
+
+/// The draw number of the first of the latest `count` draws; 0 without draws.
+std::int32_t first_of_latest_draws(const Core& core, int count);
+
+}  // namespace lumora::plans

@@ -1,0 +1,96 @@
+#include "plans/follow/plan_simulation.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/error.h"
+
+namespace lumora::plans {
+namespace {
+
+int first_record_of_today(std::span<const draw_record> draws) {
+    for (int record = int(draws.size()); record >= 1; --record) {
+        const QString number = QString::number(draws[record - 1].id());
+        const QString in_day = number.mid(number.size() <= 6 ? 4 : 6, 3);
+        if (in_day.isEmpty()) break;
+        if (in_day.toInt() == 1) return record;
+    }
+    return int(draws.size()) + 1;
+}
+
+std::int32_t next_draw_number(std::span<const draw_record> draws) {
+    return draws.empty() ? 1 : draws.back().id() + 1;
+}
+
+}  // namespace
+
+void PlanTally::count(bool hit) {
+    ++plans;
+    wrong += !hit;
+    right_run = hit ? right_run + 1 : 0;
+    wrong_run = hit ? 0 : wrong_run + 1;
+    longest_right_run = std::max(longest_right_run, right_run);
+    longest_wrong_run = std::max(longest_wrong_run, wrong_run);
+}
+
+double PlanTally::accuracy() const {
+    return plans == 0 ? 0 : std::nearbyint(1000.0 * (plans - wrong) / plans) / 10;
+}
+
+std::span<const draw_record> drawn_records(const History& history) {
+    const auto draws = history.draws();
+    return draws.empty() || draws.back().is_real() ? draws : draws.first(draws.size() - 1);
+}
+
+int plan_start_record(const tzhgl_ssjh_item_data& item, bool only_today, std::span<const draw_record> draws) {
+    if (only_today) return first_record_of_today(draws);
+    if (item.b_ssjh_fix_qsq != 1) return std::max(int(draws.size()) + 1 - item.i_ssjh_qs, 1);
+    const auto found = std::ranges::lower_bound(draws, item.i_ssjh_fix_qsq, {}, &draw_record::id);
+    const std::int32_t number = found == draws.end() ? next_draw_number(draws) : found->id();
+    return number == item.i_ssjh_fix_qsq ? int(found - draws.begin()) + 1 : 1;
+}
+
+PlanSimulation::PlanSimulation(const tzhgl_ssjh_item_data& item, bool sorts, const History& history)
+    : rules_(item.str_ssjh_item_type, history),
+      next_draw_(history, next_draw_number(drawn_records(history))),
+      value_count_(item.i_ssjh_hmgs),
+      period_(item.i_ssjh_zq),
+      kills_(item.kills()),
+      sorts_(sorts) {
+    if (value_count_ > max_plan_values) throw Error(QString("号码个数不能超过%1个。").arg(max_plan_values));
+}
+
+PlanOutcome PlanSimulation::run(const PlanFormula& formula, int start,
+                                const std::function<void(const PlanRound&, bool)>& on_ended) const {
+    PlanOutcome outcome;
+    PlanRound round{.values = {.count = value_count_}, .first_record = start};
+    try {
+        for (int record = start;; ++record) {
+            if (record == round.first_record) make_plan(formula, record, round.values);
+            round.last_record = record;
+            if (record >= history().count()) break;
+
+            const bool hit = rules_.ssjh_judge(round.values, kills_, history().at(record));
+            if (!hit && round.draws_used() < period_) continue;
+            outcome.tally.count(hit);
+            if (on_ended) on_ended(round, hit);
+            round.first_record = record + 1;
+        }
+    } catch (const Error&) {
+        return outcome;
+    }
+    outcome.open = std::move(round);
+    return outcome;
+}
+
+void PlanSimulation::make_plan(const PlanFormula& formula, int record, PlanValues& values) const {
+    for (int section = 0; section < max_plan_sections; ++section) {
+        std::vector<std::int32_t>& row = values.rows[section];
+        formula.ssjh_eval_gs(section, rules_.ssjh_item_range(), history().at(record), row);
+        if (section == 0) rules_.map_ranks(row);
+        if (!sorts_ || (section == 0 && rules_.type().is_ordered())) continue;
+        std::sort(row.begin(), row.begin() + std::ssize(values.chosen(section)));
+    }
+}
+
+}  // namespace lumora::plans
