@@ -1,0 +1,1 @@
+lumora_tool(plans lumora_plans)
