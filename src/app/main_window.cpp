@@ -8,6 +8,7 @@
 #include "combine/ui/combine_window.h"
 #include "indicators/ui/management_window.h"
 #include "maintenance/ui/settings_window.h"
+#include "plans/ui/follow/plans_window.h"
 #include "platform/ui/boxes.h"
 #include "platform/ui/opener.h"
 #include "platform/ui/sound.h"
@@ -34,30 +35,29 @@ void Tf_main::create_big_windows() {
     auto* f_zbpx = new Tf_zbpx(workspace_.indicators, this);
     auto* f_fxd = new charts::Tf_fxd(workspace_.indicators, this);
     auto* f_zh = new Tf_zh(workspace_.combine, this);
+    auto* f_zhgl = new plans::Tf_zhgl(workspace_.follow_plans, this);
     auto* f_tjq = new stats::Tf_tjq(core_, this);
     auto* f_vedio = new stats::Tf_vedio(core_, this);
     f_set->add_alarm_page(new stats::AlarmPage(workspace_.alarms, alarm_watch_, workspace_.indicators));
 
     // In the order of the tab strip.
     const std::pair<BigWindow*, QAction*> docked[] = {
-        {f_fxd, n_fxd},
-        {f_zh, n_zh},
-        {f_tjq, n_tjq},
-        {f_set, n_set},
-        {f_zbpx, n_zbpx},
-        {f_vedio, n_vedio},
+        {f_zhgl, n_zhgl}, {f_fxd, n_fxd},   {f_zh, n_zh},       {f_tjq, n_tjq},
+        {f_set, n_set},   {f_zbpx, n_zbpx}, {f_vedio, n_vedio},
     };
     for (const auto& [window, item] : docked) {
         add_big_window(window, item);
         on_click(item, this, [this, item = item] { dock(item); });
     }
-    receivers_ = {f_fxd, f_zh, f_tjq, f_zbpx, f_set, f_vedio};
+    receivers_ = {f_fxd, f_zh, f_tjq, f_zhgl, f_zbpx, f_set, f_vedio};
     chart_receivers_ = {f_fxd, f_tjq};
 
     on(f_zh, &Tf_zh::analysis_page_wanted, this, [this, f_fxd](const QString& page) {
         f_fxd->select_page(page);
         dock(n_fxd);
     });
+    on(f_zhgl, &plans::Tf_zhgl::delivery_settings_wanted, f_set,
+       [f_set] { f_set->edit_system_parameters(maintenance::Tf_sysparamset::Tab::ts_fs); });
     on(f_set, &maintenance::Tf_set::system_parameters_changed, this, &Tf_main::restart_data_check);
 }
 
@@ -114,6 +114,7 @@ bool Tf_main::start() {
     broadcast_message({WM_PLAYWAY_CHANGED, WM_DRAWS_CHANGED, WM_COLLECTIONS_RELOADED});
     resize(screen()->availableSize() * 0.9);
     showMaximized();
+    dock_window(n_zhgl);
 
     if (offer_update()) return false;
     if (screen()->geometry().width() < 1024) show_message(this, "请将分辨率调至1024*768以上，否则某些页面不能完全显示");

@@ -16,6 +16,7 @@ bool try_each(std::initializer_list<std::function<void()>> steps) {
 Workspace::Workspace(ProgramFolder& folder) : core(folder) {
     indicators.load_user_indicator_groups();
     alarms.load_alarm_calc_xml();
+    follow_plans.load_library();
     load_playway_files();
 }
 
@@ -26,12 +27,16 @@ Core& Workspace::loaded_core() {
 }
 
 bool Workspace::save_playway_files() {
-    return try_each({[this] { alarms.save_alarm_set(); }});
+    return try_each({
+        [this] { alarms.save_alarm_set(); },
+        [this] { follow_plans.save_table(); },
+    });
 }
 
 void Workspace::load_playway_files() {
     indicators.load_system_indicator_groups();
     alarms.load_alarm_set();
+    follow_plans.load_table();
 }
 
 bool Workspace::save_user_files() {
@@ -39,6 +44,7 @@ bool Workspace::save_user_files() {
         [this] { save_datainfo(core.program_folder, core.datainfo); },
         [this] { indicators.save_user_indicator_groups(); },
         [this] { alarms.save_alarm_calc_xml(); },
+        [this] { follow_plans.save_library(); },
     });
     return save_playway_files() && saved;
 }
@@ -50,6 +56,7 @@ void Workspace::reload_user_files() {
     core.rebuild_working_set();
     indicators.load_user_indicator_groups();
     alarms.load_alarm_calc_xml();
+    follow_plans.load_library();
     load_playway_files();
 }
 

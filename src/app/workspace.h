@@ -3,6 +3,7 @@
 #include "combine/combine.h"
 #include "core/core.h"
 #include "indicators/indicators.h"
+#include "plans/follow/follow_plans.h"
 #include "stats/alarms/alarms.h"
 
 namespace lumora::app {
@@ -29,6 +30,7 @@ public:
     Core core;
     Indicators indicators{loaded_core()};
     Combine combine{indicators};
+    plans::FollowPlans follow_plans{combine};
     stats::Alarms alarms{core};
 
 private:

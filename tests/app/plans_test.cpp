@@ -1,0 +1,73 @@
+#include "app/program_test.h"
+
+namespace lumora::app {
+namespace {
+
+using testing::ElementsAre;
+
+class PlansInProgram : public ProgramTest {
+protected:
+    QWidget& plans() { return find<QWidget>(window(), "f_zhgl"); }
+    QStringList text() { return text_of(plans(), "m_ssjh").split('\n'); }
+};
+
+TEST_F(PlansInProgram, AFirstStartShowsThePlansAndTheFirstOnesText) {
+    copy_shipped(".");
+    launch();
+    EXPECT_TRUE(plans().isVisible());
+    EXPECT_EQ(column_of(plans(), "lb_ssjh_item_style").size(), 12);
+    EXPECT_EQ(text()[0], "【快乐十分】预测 <不定位胆码> 定1码 4期计划");
+    EXPECT_EQ(text().filter("计划进行中").size(), 1);
+    EXPECT_FALSE(find<QWidget>(plans(), "p_zh_result").isVisible());
+    screenshot(window(), "first_start");
+    window().showNormal();
+    window().resize(1900, 1040);
+    screenshot(window(), "first_start_wide");
+
+    through("n_deliver_set", "f_sysparamset", [](QDialog& parameters) {
+        EXPECT_TRUE(find<QWidget>(parameters, "ts_fs").isVisible());
+        parameters.reject();
+    });
+    EXPECT_THAT(user.take_messages(), testing::IsEmpty());
+}
+
+TEST_F(PlansInProgram, AnEditedPlanGivesConditionsAndBetsAndIsFoundAfterARestart) {
+    install(SampleGame::three_digits, {{3, 1, 1}, {0, 0, 0}, {1, 1, 1}, {2, 5, 2}, {4, 4, 4}});
+    launch();
+    type_into(plans(), "e_ssjh_gs", "3570");
+    click(plans(), "b_ssjh_apply");
+    type_into(plans(), "e_ssjh_zq", "2");
+    click(plans(), "b_ssjh_savegs");
+    const QStringList edited = text();
+    EXPECT_THAT(edited.mid(2, 7), ElementsAre("1-2期 <不定位胆码> 定2码【3,5】1期 奖号:03 01 01 中 1期中",
+                                              "2-3期 <不定位胆码> 定2码【3,5】3期 奖号:01 01 01 错",
+                                              "4-5期 <不定位胆码> 定2码【3,5】4期 奖号:02 05 02 中 1期中",
+                                              "5-6期 <不定位胆码> 定2码【3,5】计划进行中[2]", "",
+                                              "当前共有3个计划，其中错误1个，正确率:66.7 %",
+                                              "最大连对1个，当前连对1个，最大连错1个，当前连错0个"));
+    EXPECT_EQ(text_of(plans(), "l_zh_count"), "计划组号：488注");
+    EXPECT_TRUE(text_of(plans(), "m_zh_result").startsWith("003 005 013 015 023\n"));
+    screenshot(window(), "plans_with_bets");
+
+    user.will_answer(Answer::no);
+    click(plans(), "b_cond");
+    EXPECT_EQ(user.take_messages().size(), 2);
+    click_hidden(window(), "n_zh");
+    EXPECT_TRUE(find<QWidget>(window(), "lb_selfcond").isVisible());
+    EXPECT_THAT(column_of(window(), "lb_selfcond"), ElementsAre("号码组: 03 05 ;命中个数:1 2 3 "));
+
+    // Two positions have plans of their own.
+    for (const auto& [site, count] : {std::pair("12", 0), std::pair("123", 7)}) {
+        through("n_playway", "f_playway", [site = site](QDialog& playway) {
+            type_into(playway, "e_site", site);
+            click(playway, "b_ok");
+        });
+        EXPECT_EQ(column_of(plans(), "lb_ssjh_item_style").size(), count);
+    }
+    relaunch();
+    EXPECT_EQ(text(), edited);
+    EXPECT_EQ(program->workspace().follow_plans.plan_formula_library.entries.at(0).formula, "3570");
+}
+
+}  // namespace
+}  // namespace lumora::app
