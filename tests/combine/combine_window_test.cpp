@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "combine/ui/hand_over.h"
-#include "combining.h"
+#include "combine_window_fixture.h"
 #include "platform/files.h"
 #include "support/window_test.h"
 #include "widgets/check_list.h"
@@ -16,11 +16,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-void tick(QDialog& dialog, const QString& list, const Numbers& values) {
-    find<CheckList>(dialog, list).set_checked_values(values);
-}
-
-class CombineWindowTest : public WithCombine<WindowTest> {
+class CombineWindowTest : public CombineWindowFixture {
 protected:
     Tf_zh& open() {
         begin(SampleGame::five_of_eleven, {{1, 2, 3, 4, 5}, {7, 8, 9, 10, 11}, {1, 2, 3, 5, 11}, {1, 2, 4, 6, 7}});
@@ -30,51 +26,12 @@ protected:
         return show_window();
     }
 
-    Tf_zh& show_window() {
-        dock(window_.emplace(combine()));
-        return *window_;
-    }
-
-    /// Does `work` in the next dialog of that name, and confirms it.
-    void confirm(
-        const QString& name, std::function<void(QDialog&)> work = [](QDialog&) {}) {
-        user.in_dialog(name, [=](QDialog& dialog) {
-            work(dialog);
-            screenshot(dialog, name);
-            click(dialog, "b_ok");
-        });
-    }
-
-    void will_pick(const Numbers& numbers) {
-        confirm("f_getchoiceextend", [=](QDialog& dialog) {
-            click(dialog, "b_allnotsel");
-            for (const int number : numbers) click(dialog, QString("square%1").arg(number));
-        });
-    }
-
-    void will_allow(const Numbers& values) {
-        confirm("f_getchoiceextend_plus", [=](QDialog& dialog) { tick(dialog, "clb_values", values); });
-    }
-
-    void will_choose_formula(const QString& formula, const Numbers& values) {
-        confirm("f_zbchoose", [=](QDialog& dialog) { type_into(dialog, "e_zbcode", formula); });
-        will_allow(values);
-    }
-
     void click_grid(int row, int column) {
         click_row(*window_, "i_loadzb", row, column);
         QApplication::processEvents();
     }
 
-    void choose_file_for(const QString& control, const QString& name) {
-        user.will_choose_file(path(name));
-        click(*window_, control);
-    }
-
     std::vector<Numbers> bets() { return numbers_of(core().bet_list); }
-
-private:
-    std::optional<Tf_zh> window_;
 };
 
 TEST_F(CombineWindowTest, GoesFromConditionsOfEveryKindToCheckedBets) {

@@ -81,13 +81,17 @@ QString bet_clipboard_text(const BetList& bets, bool is_lotto, int per_row) {
 }
 
 QString ParsedBets::problems() const {
+    return skipped_bets_text(bad_lines, overflowed, max_bets);
+}
+
+QString skipped_bets_text(const std::vector<int>& bad_lines, bool overflowed, int capacity) {
     constexpr std::size_t most_named = 50;
     QStringList problems;
     if (!bad_lines.empty()) {
         const QString numbers = join(std::span(bad_lines).first(std::min(bad_lines.size(), most_named)), "、");
         problems << QString("第%1行%2有无法识别的组号，已跳过。").arg(numbers, bad_lines.size() > most_named ? "等" : "");
     }
-    if (overflowed) problems << QString("组号超过%1注，只保留了前%1注。").arg(max_bets);
+    if (overflowed) problems << QString("组号超过%1注，只保留了前%1注。").arg(capacity);
     return problems.join('\n');
 }
 

@@ -105,7 +105,8 @@ bool CompiledConditions::test_candidate(int index, DrawRef candidate) const {
     try {
         return test.values.contains(value_of(test, candidate)) != test.inverted;
     } catch (const Error& error) {
-        throw Error(test.name + "在计算号码 " + join(candidate.main_numbers(), " ", inttostr2) + " 时出错：" +
+        const auto numbers = area_ == IndicatorArea::special ? candidate.extra_numbers() : candidate.main_numbers();
+        throw Error(test.name + "在计算号码 " + join(numbers, " ", inttostr2) + " 时出错：" +
                     error.message());
     }
 }

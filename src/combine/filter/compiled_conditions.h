@@ -24,8 +24,8 @@ private:
 /// in the order in which they were added.
 class CompiledConditions {
 public:
-    /// `history` must outlive this.
-    explicit CompiledConditions(const History& history) : history_(history) {}
+    /// `history` must outlive this. An error names the candidate's numbers of `area`.
+    explicit CompiledConditions(const History& history, IndicatorArea area = IndicatorArea::main) : history_(history), area_(area) {}
 
     /// Each of these throws the message for the first formula that does not compile.
     void add_common(const std::vector<tselfzbnode>& conditions);
@@ -61,6 +61,7 @@ private:
     static std::int32_t value_of(const Test& test, DrawRef candidate);
 
     const History& history_;
+    IndicatorArea area_;
     std::vector<Test> tests_;
 };
 

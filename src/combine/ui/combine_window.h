@@ -8,7 +8,10 @@
 
 namespace lumora {
 
+class BlueFilterPage;
 class MainNumbersPage;
+class SecondZonePage;
+class TwoZonePage;
 
 /// The combining (zh) window, where conditions become bets: a frame over one page for each kind of number.
 class Tf_zh : public BigWindow {
@@ -28,10 +31,18 @@ private:
     void offer_pages();
     void on_draws_changed();
     void on_playway_changed();
+    void reset_blue_filter();
+    void reset_second_zone();
+    void drop_misfit_results();
 
     Combine& combine_;
     QTabWidget* const p_hmzh = tabs("p_hmzh");
     MainNumbersPage* const ts_zqgl;  ///< filters (gl) the main numbers (zq)
+    BlueFilterPage* const ts_lhgl;  ///< filters the blue number (lh)
+    SecondZonePage* const ts_fqgl;  ///< filters the second zone (fq)
+    TwoZonePage* const ts_sqzh;  ///< matches the two zones (sq)
+    /// The play-way under which the special numbers and the two-zone bets were made.
+    Game results_game_ = combine_.core.game;
     std::map<CombinePage, QWidget*> pages_;
 };
 

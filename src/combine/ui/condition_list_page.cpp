@@ -8,13 +8,14 @@
 
 namespace lumora {
 
-ConditionListPage::ConditionListPage(ConditionListBox* list, bool hint_repeats_line) : list_box_(list) {
+ConditionListPage::ConditionListPage(ConditionListBox* list, bool hint_repeats_line) : list_box_(list), hint_repeats_line_(hint_repeats_line) {
     set_layout(this, Row{grow(list), Column{buttons_, Stretch{}}}, 6);
-    show_hover_hints(list, [list, hint_repeats_line](const QModelIndex& index) -> QString {
-        if (!index.isValid()) return {};
-        const QString position = QString("当前行:%1 总行数:%2").arg(index.row() + 1).arg(list->count());
-        return hint_repeats_line ? index.data().toString() + '\n' + position : position;
-    });
+    show_hover_hints(list, [this](const QModelIndex& index) { return index.isValid() ? hint_of(index.row()) : QString(); });
+}
+
+QString ConditionListPage::hint_of(int row) const {
+    const QString position = QString("当前行:%1 总行数:%2").arg(row + 1).arg(list_box_->count());
+    return hint_repeats_line_ ? list_box_->item(row)->text() + '\n' + position : position;
 }
 
 QPushButton* ConditionListPage::add_button(const QString& name, const QString& caption, std::function<void()> handler) {

@@ -30,6 +30,9 @@ protected:
     /// With `hint_repeats_line`, the hint shows the whole line under the pointer above its position.
     ConditionListPage(ConditionListBox* list, bool hint_repeats_line);
 
+    /// The hint while the pointer is over a line.
+    virtual QString hint_of(int row) const;
+
     QPushButton* add_button(const QString& name, const QString& caption, std::function<void()> handler);
     /// Returns the menu, for further items.
     QMenu* add_more_button(const SharedMenu& shared);
@@ -41,6 +44,7 @@ protected:
 private:
     std::vector<int> rows(bool all) const;
 
+    bool hint_repeats_line_;
     Column buttons_;
 };
 

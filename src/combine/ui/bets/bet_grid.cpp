@@ -15,9 +15,13 @@ void show_bet_rows(TableView& grid, const QStringList& headings, int first_numbe
     for (int column = 1; column < headings.size(); ++column) grid.fit_column(column, "00");
 }
 
+int require_bet_row(int selected, const QString& purpose) {
+    if (selected < 0) throw Error("请先在上边的列表中选择一组" + purpose + "号码");
+    return selected;
+}
+
 int selected_bet_row(const TableView& grid, const QString& purpose) {
-    if (grid.current_row() < 0) throw Error("请先在上边的列表中选择一组" + purpose + "号码");
-    return grid.current_row();
+    return require_bet_row(grid.current_row(), purpose);
 }
 
 }  // namespace lumora

@@ -13,6 +13,8 @@ inline QString bet_count_text(qsizetype count) { return QString("投注结果：
 
 /// The selected row; without one, throws the request to select a bet, `purpose` being "需要修改的" or the like.
 int selected_bet_row(const TableView& grid, const QString& purpose);
+/// The same for any list, whose `selected` row is -1 when there is none.
+int require_bet_row(int selected, const QString& purpose);
 
 inline const QString bet_file_filter = "组号结果文件(*.txt)|*.txt";
 
