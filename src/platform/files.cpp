@@ -10,6 +10,15 @@
 #include "platform/text.h"
 
 namespace lumora {
+namespace {
+
+/// An editor that saves as UTF-8 may say so with a byte-order mark.
+QString decoded(const QByteArray& bytes) {
+    constexpr QByteArrayView mark = "\xEF\xBB\xBF";
+    return bytes.startsWith(mark) ? QString::fromUtf8(bytes.sliced(mark.size())) : decode_936(bytes);
+}
+
+}  // namespace
 
 QByteArray read_bytes(const QString& path) {
     QFile file(path);
@@ -30,7 +39,7 @@ void write_bytes(const QString& path, QByteArrayView bytes) {
 }
 
 QString read_text(const QString& path) {
-    return decode_936(read_bytes(path)).replace("\r\n", "\n");
+    return decoded(read_bytes(path)).replace("\r\n", "\n");
 }
 
 void write_text(const QString& path, const QString& text) {
@@ -38,7 +47,7 @@ void write_text(const QString& path, const QString& text) {
 }
 
 QStringList read_lines(const QString& path) {
-    return split_lines(decode_936(read_bytes(path)));
+    return split_lines(decoded(read_bytes(path)));
 }
 
 void write_lines(const QString& path, const QStringList& lines) {
