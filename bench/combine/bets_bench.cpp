@@ -30,7 +30,9 @@ void measure(const char* name, void (*tool)(BetList& bets, const QStringList& li
 }
 
 const bool registered = [] {
-    measure("bets/prizes", [](BetList& bets, const QStringList&) { check_prizes(bets, std::array{3, 9, 14, 20, 27, 33}); });
+    measure("bets/prizes", [](BetList& bets, const QStringList&) {
+        check_prizes(bets, std::array{3, 9, 14, 20, 27, 33});
+    });
     measure("bets/group", [](BetList& bets, const QStringList&) { group_bets(bets); });
     measure("bets/remove", remove_listed_bets);
     measure("bets/intersect", [](BetList&, const QStringList& lines) {

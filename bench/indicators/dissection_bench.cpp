@@ -69,9 +69,15 @@ void compare_histories(benchmark::State& state, void (OpenView::*work)()) {
 }
 
 BENCHMARK_CAPTURE(compare_histories, open, &OpenView::open)
-    ->Name("dissect/open")->DenseRange(0, view_count - 1)->Iterations(10)->Unit(benchmark::kMillisecond);
+    ->Name("dissect/open")
+    ->DenseRange(0, view_count - 1)
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(compare_histories, scroll, &OpenView::scroll)
-    ->Name("dissect/scroll")->DenseRange(0, view_count - 1)->Iterations(30)->Unit(benchmark::kMillisecond);
+    ->Name("dissect/scroll")
+    ->DenseRange(0, view_count - 1)
+    ->Iterations(30)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace lumora

@@ -31,7 +31,8 @@ MainFrame::MainFrame() {
     connect(l_status2_info2, &LinkLabel::pressed, this, [this] { pm_cpdatainfo->popup(QCursor::pos()); });
 
     ticker_timer_.setInterval(30);
-    for (Ticker* ticker : {l_status_info1, l_status_info2}) connect(&ticker_timer_, &QTimer::timeout, ticker, &Ticker::tick);
+    for (Ticker* ticker : {l_status_info1, l_status_info2})
+        connect(&ticker_timer_, &QTimer::timeout, ticker, &Ticker::tick);
     n_ggroll->setCheckable(true);
     connect(n_ggroll, &QAction::toggled, this, [this](bool on) { on ? ticker_timer_.start() : ticker_timer_.stop(); });
     n_ggroll->setChecked(true);

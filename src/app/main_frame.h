@@ -79,9 +79,10 @@ protected:
 
     QAction* const n_help = add_action(m_help, "n_help", "帮助主题");
 
-    Ticker* const l_status_info1 = new Ticker("l_status_info1", Ticker::Motion::slide_down, "欢迎使用本软件", colours::blue, colours::red);
-    Ticker* const l_status_info2 = new Ticker("l_status_info2", Ticker::Motion::scroll_left, "祝各位彩民朋友心想事成,万事如意!",
-                                              colours::dark_red, colours::magenta);
+    Ticker* const l_status_info1 =
+        new Ticker("l_status_info1", Ticker::Motion::slide_down, "欢迎使用本软件", colours::blue, colours::red);
+    Ticker* const l_status_info2 = new Ticker("l_status_info2", Ticker::Motion::scroll_left,
+                                              "祝各位彩民朋友心想事成,万事如意!", colours::dark_red, colours::magenta);
     LinkLabel* const l_status2_info1 = new LinkLabel("l_status2_info1", {}, colours::blue, colours::red);
     LinkLabel* const l_status2_info2 = new LinkLabel("l_status2_info2", {}, colours::dark_red, colours::magenta);
 };

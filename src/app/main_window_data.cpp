@@ -90,8 +90,9 @@ void Tf_main::choose_number_order() {
 
 void Tf_main::choose_interval() {
     if (core_.transform_mode != 0) {
-        return show_message(this, "由于现在是变换过的开奖数据，不能使用间隔处理。"
-                                  "请在数据变换荐杀窗口中将开奖数据恢复到原始数据，再使用此功能。");
+        return show_message(this,
+                            "由于现在是变换过的开奖数据，不能使用间隔处理。"
+                            "请在数据变换荐杀窗口中将开奖数据恢复到原始数据，再使用此功能。");
     }
     f_jgcl.get(core_, docking_area()).exec();
     announce_draws(core_.game);

@@ -55,7 +55,8 @@ void Tf_main::on_newer_draw(const QString& description) {
         return;
     }
     if (!f_inform.existing()) {
-        on(&f_inform.get(core_.path("pic/inform_form.bmp"), this), &tf_inform::quick_update_wanted, this, &Tf_main::quick_update);
+        on(&f_inform.get(core_.path("pic/inform_form.bmp"), this), &tf_inform::quick_update_wanted, this,
+           &Tf_main::quick_update);
     }
     play("dingdong");
     f_inform.existing()->announce(description);

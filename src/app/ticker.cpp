@@ -11,7 +11,8 @@ constexpr int resting_ticks = 400;
 
 }  // namespace
 
-Ticker::Ticker(const QString& name, Motion motion, const QString& greeting, const QColor& colour, const QColor& pointed_colour)
+Ticker::Ticker(const QString& name, Motion motion, const QString& greeting, const QColor& colour,
+               const QColor& pointed_colour)
     : LinkLabel(name, {}, colour, pointed_colour), motion_(motion), greeting_(greeting) {
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     set_notices({});
@@ -54,7 +55,8 @@ void Ticker::slide() {
 }
 
 void Ticker::paintEvent(QPaintEvent*) {
-    QPainter(this).drawText(QRect(position_ + QPoint(1, 0), QSize(text_width() + 4, height())), Qt::AlignVCenter, text());
+    QPainter(this).drawText(QRect(position_ + QPoint(1, 0), QSize(text_width() + 4, height())), Qt::AlignVCenter,
+                            text());
 }
 
 }  // namespace lumora::app

@@ -15,7 +15,8 @@ public:
     };
 
     /// `greeting` is shown while there are no lines.
-    Ticker(const QString& name, Motion motion, const QString& greeting, const QColor& colour, const QColor& pointed_colour);
+    Ticker(const QString& name, Motion motion, const QString& greeting, const QColor& colour,
+           const QColor& pointed_colour);
 
     void set_notices(maintenance::tnoticeinfo notices);
     void tick();

@@ -99,7 +99,8 @@ int sst_pack(const QString& folder, const QString& archive) {
     QByteArray index, data;
     for (const QString& file : files) {
         const QByteArray packed = sst_compress_file(file);
-        index += encode_936(root.relativeFilePath(file).replace('/', '\\')) + '|' + QByteArray::number(packed.size()) + "\r\n";
+        index += encode_936(root.relativeFilePath(file).replace('/', '\\')) + '|' + QByteArray::number(packed.size()) +
+                 "\r\n";
         data += packed;
     }
     QByteArray header = magic.toByteArray() + format_version + QByteArray(4, '\0');

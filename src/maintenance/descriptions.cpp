@@ -44,8 +44,11 @@ QStringList pattern_description() {
 }
 
 QString cold_hot_description(const ColdHotRule& rule) {
-    return QString("统计期数:%1期;    冷号定义:出现次数<=%2;    热号定义:出现次数>=%3;    温号出现次数介于冷号与热号之间")
-        .arg(rule.window).arg(rule.cold_max).arg(rule.hot_min);
+    return QString(
+               "统计期数:%1期;    冷号定义:出现次数<=%2;    热号定义:出现次数>=%3;    温号出现次数介于冷号与热号之间")
+        .arg(rule.window)
+        .arg(rule.cold_max)
+        .arg(rule.hot_min);
 }
 
 }  // namespace lumora::maintenance

@@ -18,7 +18,9 @@ Playway Playway::of_line(const QString& line) {
 }
 
 // A blank inside the name would end it when the line is read back.
-QString Playway::line() const { return QString(name).remove(' ') + "      " + site; }
+QString Playway::line() const {
+    return QString(name).remove(' ') + "      " + site;
+}
 
 QStringList load_playway_lines(ProgramFolder& folder) {
     QStringList lines{"原始玩法      123456"};

@@ -4,6 +4,8 @@
 
 namespace lumora {
 
-QFunctionPointer plugin_function(const QString& path, const char* name) { return QLibrary::resolve(path + ".so", name); }
+QFunctionPointer plugin_function(const QString& path, const char* name) {
+    return QLibrary::resolve(path + ".so", name);
+}
 
 }  // namespace lumora

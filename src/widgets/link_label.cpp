@@ -16,10 +16,16 @@ LinkLabel::LinkLabel(const QString& name, const QString& text, const QColor& col
     set_text_colour(this, colour_);
 }
 
-void LinkLabel::enterEvent(QEnterEvent*) { set_text_colour(this, pointed_colour_); }
+void LinkLabel::enterEvent(QEnterEvent*) {
+    set_text_colour(this, pointed_colour_);
+}
 
-void LinkLabel::leaveEvent(QEvent*) { set_text_colour(this, colour_); }
+void LinkLabel::leaveEvent(QEvent*) {
+    set_text_colour(this, colour_);
+}
 
-void LinkLabel::mousePressEvent(QMouseEvent*) { emit pressed(); }
+void LinkLabel::mousePressEvent(QMouseEvent*) {
+    emit pressed();
+}
 
 }  // namespace lumora

@@ -64,9 +64,10 @@ TEST_F(AlarmsInTheProgram, AreBuiltFireOnANewDrawBecomeAGroupAndSurviveARestart)
     });
     click(window(), "b_alarm_modify");
     add_one_of_each_kind();
-    const QStringList captions{"大底警报：5期内出现次数=0（单选号码：712,012）", "单码报警：07遗漏5期以上",
-                               "号码组报警：号码组：01,02,07遗漏5期以上", "尾号组报警：尾号组：012遗漏5期以上",
-                               "尾形态报警：尾1的形态（大）遗漏5期以上", "指标值遗漏报警：和值的值（9,10）遗漏5期以上"};
+    const QStringList captions{
+        "大底警报：5期内出现次数=0（单选号码：712,012）", "单码报警：07遗漏5期以上",
+        "号码组报警：号码组：01,02,07遗漏5期以上",        "尾号组报警：尾号组：012遗漏5期以上",
+        "尾形态报警：尾1的形态（大）遗漏5期以上",         "指标值遗漏报警：和值的值（9,10）遗漏5期以上"};
     EXPECT_EQ(column_of(window(), "lb_alarm_set"), captions);
     screenshot(window(), "alarm_settings");
     click(window(), "b_alarm_refresh");
@@ -90,7 +91,8 @@ TEST_F(AlarmsInTheProgram, AreBuiltFireOnANewDrawBecomeAGroupAndSurviveARestart)
     user.in_dialog("f_tjfz", [](QDialog& group) { click(group, "b_ok"); });
     click(popup, "b_cond");
     EXPECT_THAT(user.take_messages(), SizeIs(1));
-    EXPECT_EQ(ConditionGroup::unpack(program->workspace().indicators.custom_conditions.at(0)).value().members.size(), 6);
+    EXPECT_EQ(ConditionGroup::unpack(program->workspace().indicators.custom_conditions.at(0)).value().members.size(),
+              6);
 
     relaunch();
     click(window(), "n_set");
@@ -110,10 +112,12 @@ TEST_F(DesktopDrawVideo, LoadsThePageOfTheLotteryTypeAndClosesIt) {
     launch();
     core().procinfo.video_host = server.host();
     const auto title_becomes = [&](const QString& title) {
-        return QTest::qWaitFor([&] {
-            const auto* browser = window().findChild<QWidget*>("web_browser");
-            return browser && browser->property("title") == title;
-        }, 120'000);
+        return QTest::qWaitFor(
+            [&] {
+                const auto* browser = window().findChild<QWidget*>("web_browser");
+                return browser && browser->property("title") == title;
+            },
+            120'000);
     };
 
     click_hidden(window(), "n_vedio");

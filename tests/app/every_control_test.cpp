@@ -53,7 +53,9 @@ private:
     static void press_stop_buttons() {
         for (QWidget* widget : QApplication::allWidgets()) {
             auto* button = qobject_cast<QAbstractButton*>(widget);
-            if (button && button->isVisible() && button->text().remove(' ').contains(QRegularExpression("停止|暂停|中止"))) button->click();
+            if (button && button->isVisible() &&
+                button->text().remove(' ').contains(QRegularExpression("停止|暂停|中止")))
+                button->click();
         }
     }
 
@@ -62,7 +64,9 @@ private:
         QObjectList controls, closing;
         for (QAbstractButton* button : root.findChildren<QAbstractButton*>()) {
             const auto* push = qobject_cast<QPushButton*>(button);
-            if (!button->isVisible() || !button->isEnabled() || button->window() != root.window() || (push && push->menu())) continue;
+            if (!button->isVisible() || !button->isEnabled() || button->window() != root.window() ||
+                (push && push->menu()))
+                continue;
             (button->text().contains(QRegularExpression("确定|取消|关闭|返回|退出")) ? closing : controls) << button;
         }
         for (const QMenu* menu : root.findChildren<QMenu*>()) {
@@ -110,19 +114,22 @@ private:
         QApplication::processEvents();
         // What the program means to tell its users, it tells them in Chinese.
         for (const QString& message : user_.take_messages()) {
-            EXPECT_TRUE(message.contains(QRegularExpression("\\p{Han}"))) << path.toStdString() << ": " << message.toStdString();
+            EXPECT_TRUE(message.contains(QRegularExpression("\\p{Han}")))
+                << path.toStdString() << ": " << message.toStdString();
         }
     }
 
     void attend(QDialog& dialog) {
         if (auto* box = qobject_cast<QMessageBox*>(&dialog)) return box->button(QMessageBox::Yes)->click();
-        if (auto* chooser = qobject_cast<QFileDialog*>(&dialog); chooser && chooser->acceptMode() == QFileDialog::AcceptSave) {
+        if (auto* chooser = qobject_cast<QFileDialog*>(&dialog);
+            chooser && chooser->acceptMode() == QFileDialog::AcceptSave) {
             chooser->findChild<QLineEdit*>("fileNameEdit")->setText(scratch_folder_ + "saved");
             return dialog.accept();
         }
         if (!dialog.objectName().startsWith('Q') && open_dialogs_.count(dialog.objectName()) == 0) {
             const QSize room = dialog.screen()->size();
-            EXPECT_TRUE(dialog.width() <= room.width() && dialog.height() <= room.height()) << dialog.objectName().toStdString() << " does not fit";
+            EXPECT_TRUE(dialog.width() <= room.width() && dialog.height() <= room.height())
+                << dialog.objectName().toStdString() << " does not fit";
             if (!pressed_.contains(dialog.objectName())) screenshot(dialog, dialog.objectName());
             pressed_.insert(dialog.objectName());
             open_dialogs_ << dialog.objectName();
@@ -164,9 +171,11 @@ TEST_P(EveryControl, WorksOrSaysWhyNot) {
     relaunch();
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, EveryControl, testing::Combine(testing::Range(0, sample_game_count), testing::Values(0, 1, 500)), [](const auto& info) {
-    return QString("type%1_%2_draws").arg(std::get<0>(info.param)).arg(std::get<1>(info.param)).toStdString();
-});
+INSTANTIATE_TEST_SUITE_P(
+    Games, EveryControl, testing::Combine(testing::Range(0, sample_game_count), testing::Values(0, 1, 500)),
+    [](const auto& info) {
+        return QString("type%1_%2_draws").arg(std::get<0>(info.param)).arg(std::get<1>(info.param)).toStdString();
+    });
 
 }  // namespace
 }  // namespace lumora::app

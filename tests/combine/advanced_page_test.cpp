@@ -35,9 +35,13 @@ protected:
         click(*page, "b_adv_set" + QString::number(kind));
     }
 
-    static void tick(QDialog& dialog, const QString& list, const Numbers& values) { find<CheckList>(dialog, list).set_checked_values(values); }
+    static void tick(QDialog& dialog, const QString& list, const Numbers& values) {
+        find<CheckList>(dialog, list).set_checked_values(values);
+    }
 
-    QStringList result(Kind kind) { return {text_of(*page, "e_adv_cond" + QString::number(kind)), combine->tfuncpart[kind].formula}; }
+    QStringList result(Kind kind) {
+        return {text_of(*page, "e_adv_cond" + QString::number(kind)), combine->tfuncpart[kind].formula};
+    }
 
     std::optional<Indicators> indicators;
     std::optional<Combine> combine;
@@ -71,8 +75,11 @@ TEST_F(AdvancedConditions, OneOfEachKindFiltersAsBruteForceDoes) {
         tick(dialog, "clb_gs", {0});
         click(dialog, "b_add");
     });
-    EXPECT_THAT(result(data_type), ElementsAre("D-基本类型:ABB,ABA;", "combine_cond(in(e_3zbtz(z_num1,z_num2,z_num3,0),1,2)=0,0,0)"));
-    EXPECT_THAT(result(positional), ElementsAre("K-3x0123,456,789:1,2;", "combine_cond(in(in(z_num1,0,1,2,3)+in(z_num2,4,5,6)+in(z_num3,7,8,9),1,2),0,0)"));
+    EXPECT_THAT(result(data_type),
+                ElementsAre("D-基本类型:ABB,ABA;", "combine_cond(in(e_3zbtz(z_num1,z_num2,z_num3,0),1,2)=0,0,0)"));
+    EXPECT_THAT(result(positional),
+                ElementsAre("K-3x0123,456,789:1,2;",
+                            "combine_cond(in(in(z_num1,0,1,2,3)+in(z_num2,4,5,6)+in(z_num3,7,8,9),1,2),0,0)"));
     EXPECT_THAT(result(free_match), ElementsAre("K-1|15:1;", "combine_cond(in(e_whzh(0,1,1,5),1),0,0)"));
     EXPECT_EQ(result(two_numbers)[0], "3|03,13,23,33,34,35,36,37,38,39:0;");
 
@@ -106,8 +113,9 @@ TEST_F(AdvancedConditions, RowsComeBackIntoTheEditorsAndThroughFiles) {
         user.will_choose_file(path("rows"));
         click(dialog, "b_save");
     });
-    EXPECT_THAT(read_lines(path("rows.fsf")), ElementsAre("2", "K-1,2,3:3;", "in(in(z_num1,1)+in(z_num2,2)+in(z_num3,3),3)", "D-7,8,0:3;",
-                                                         "in(in(z_num1,7)+in(z_num2,8)+in(z_num3,0),3)=0", "1", "0", "2"));
+    EXPECT_THAT(read_lines(path("rows.fsf")),
+                ElementsAre("2", "K-1,2,3:3;", "in(in(z_num1,1)+in(z_num2,2)+in(z_num3,3),3)", "D-7,8,0:3;",
+                            "in(in(z_num1,7)+in(z_num2,8)+in(z_num3,0),3)=0", "1", "0", "2"));
 
     edit(free_match, [&](QDialog& dialog) {
         user.will_choose_file(path("rows.fsf"));

@@ -30,7 +30,8 @@ protected:
     /// A pair is written as one number: 305 for 3 and 5.
     Numbers kept(const SpecialConditions& conditions) {
         Numbers numbers;
-        for (const extra_bet_row& row : SpecialFilter(combine(), conditions).run()) numbers.push_back(row[1] ? row[0] * 100 + row[1] : row[0]);
+        for (const extra_bet_row& row : SpecialFilter(combine(), conditions).run())
+            numbers.push_back(row[1] ? row[0] * 100 + row[1] : row[0]);
         return numbers;
     }
 
@@ -125,14 +126,18 @@ TEST_F(SpecialNumbersTest, LaysOutTheBlueFileAndReadsItBack) {
     blue.standard[12] = {.selected = true, .from = "2.5", .to = "11"};
     blue.tolerance = {true, 1, 2};
     // 450 bytes, with the first cut inside a character.
-    const std::vector<tselfzbnode> custom{{"和值", QString(199, 'a') + "值" + QString(249, 'b'), true, {3, 5}}, {"", QString(200, 'c'), false, {-1}}};
+    const std::vector<tselfzbnode> custom{{"和值", QString(199, 'a') + "值" + QString(249, 'b'), true, {3, 5}},
+                                          {"", QString(200, 'c'), false, {-1}}};
     lists().blue_custom_conditions.assign(custom);
     save_special_conditions(combine(), blue, path("a.lzh"));
 
     const QByteArray file = read_bytes(path("a.lzh"));
     ASSERT_EQ(file.size(), 18 * record_size);
-    const int expected[][3] = {{1, 411, 0}, {2, 411, -1}, {2, 419, 1}, {2, 8639, -1}, {7, 619, 5}, {7, 8619, 2}, {14, 411, -1}, {14, 419, 1}, {14, 423, 2}, {15, 407, 4}, {15, 402, 1}, {16, 402, 1}, {17, 402, 0}, {17, 8639, -1}, {18, 402, 0}, {18, 615, -1}};
-    for (const auto& [record, offset, value] : expected) EXPECT_EQ(field(file, record, offset), value) << record << ' ' << offset;
+    const int expected[][3] = {{1, 411, 0},   {2, 411, -1},   {2, 419, 1},  {2, 8639, -1}, {7, 619, 5},  {7, 8619, 2},
+                               {14, 411, -1}, {14, 419, 1},   {14, 423, 2}, {15, 407, 4},  {15, 402, 1}, {16, 402, 1},
+                               {17, 402, 0},  {17, 8639, -1}, {18, 402, 0}, {18, 615, -1}};
+    for (const auto& [record, offset, value] : expected)
+        EXPECT_EQ(field(file, record, offset), value) << record << ' ' << offset;
     EXPECT_EQ(field<double>(file, 13, 8623), 2.5);
     EXPECT_EQ(field<double>(file, 13, 8631), 11);
     EXPECT_EQ(file.mid(16 * record_size + 201, 5), encode_936(u"和值") + '\0');
@@ -163,9 +168,11 @@ TEST_F(SpecialNumbersTest, ChangesNothingForADamagedFile) {
         return file;
     };
     combine().extra_pool_flags = flags_of({7, 8});
-    for (const QByteArray& file : {good.chopped(1), with(3, 8619, 2002), with(9, 8619, -1), with(9, 407, 2), with(9, 402, 1)}) {
+    for (const QByteArray& file :
+         {good.chopped(1), with(3, 8619, 2002), with(9, 8619, -1), with(9, 407, 2), with(9, 402, 1)}) {
         write_bytes(path("b.fzh"), file);
-        EXPECT_THAT(error_of([&] { load_special_conditions(combine(), second, path("b.fzh")); }).toStdString(), HasSubstr("b.fzh"));
+        EXPECT_THAT(error_of([&] { load_special_conditions(combine(), second, path("b.fzh")); }).toStdString(),
+                    HasSubstr("b.fzh"));
         EXPECT_TRUE(second.standard[0].selected);
         EXPECT_EQ(combine().extra_pool_flags, flags_of({7, 8}));
         EXPECT_EQ(lists().second_zone_custom_conditions.count(), 1);
@@ -177,7 +184,8 @@ TEST_F(SpecialNumbersTest, MatchesTheZonesWithinTheLimit) {
     std::mt19937 random(1);
     const auto match = [&](Matching matching) {
         Numbers ends;  // the first main number and the blue number of each bet
-        for (const two_zone_row& bet : match_zones(core(), matching, random)) ends.push_back(bet.numbers[0] * 100 + bet.numbers.at(6));
+        for (const two_zone_row& bet : match_zones(core(), matching, random))
+            ends.push_back(bet.numbers[0] * 100 + bet.numbers.at(6));
         return ends;
     };
     const auto refusal = [&](Matching matching) { return error_of([&] { match(matching); }); };

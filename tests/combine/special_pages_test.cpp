@@ -101,7 +101,8 @@ TEST_F(SpecialPagesTest, GoesFromBlueConditionsToCheckedBets) {
     click(window, "b_kszh");
     EXPECT_EQ(text_of(window, "l_sqzh_zs"), "投注结果：共14注");
     check_against_last_draw();
-    EXPECT_EQ(text_of(window, "m_reward"), "一等奖:1个;二等奖:1个;三等奖:6个;四等奖:6个;五等奖:0个;六等奖:0个;未中奖:0个");
+    EXPECT_EQ(text_of(window, "m_reward"),
+              "一等奖:1个;二等奖:1个;三等奖:6个;四等奖:6个;五等奖:0个;六等奖:0个;未中奖:0个");
     EXPECT_EQ(row_of(window, "sg_sqzh", 0).join(' '), "第1条 01 02 03 04 05 06 03 一等奖");
     EXPECT_EQ(row_of(window, "sg_sqzh", 3).join(' '), "第4条 01 02 03 04 06 07 03 三等奖");
     screenshot(window, "two_zones");
@@ -147,7 +148,8 @@ TEST_F(SpecialPagesTest, GoesFromAReloadedSecondZoneFileToCheckedBets) {
     open_page(window, "ts_sqzh");
     click(window, "b_kszh");
     check_against_last_draw();
-    EXPECT_THAT(column_of(window, "sg_sqzh", 8), ElementsAre("三等奖", "四等奖", "四等奖", "五等奖", "五等奖", "五等奖"));
+    EXPECT_THAT(column_of(window, "sg_sqzh", 8),
+                ElementsAre("三等奖", "四等奖", "四等奖", "五等奖", "五等奖", "五等奖"));
     confirm("f_printzh");
     click(window, "b_zh_print");
     EXPECT_EQ(read_lines(path("temppadnote.txt"))[0], "01 02 03 04 05:03 05");

@@ -56,7 +56,8 @@ TEST_F(HelpPage, EveryExampleCompilesAndEvaluates) {
 
 TEST_F(HelpPage, EveryLinkLeadsToAHeading) {
     const QStringList headings = texts(R"re(<h\d id="(\w+)")re");
-    for (const QString& link : texts(R"re(href="#(\w+)")re")) EXPECT_TRUE(headings.contains(link)) << link.toStdString();
+    for (const QString& link : texts(R"re(href="#(\w+)")re"))
+        EXPECT_TRUE(headings.contains(link)) << link.toStdString();
 }
 
 }  // namespace

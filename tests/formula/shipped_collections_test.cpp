@@ -16,7 +16,9 @@ TEST_F(ShippedCollections, EveryCodeCompilesAndEvaluates) {
             const QString system_file = "database/syszbcollect_p" + game.counts_text() + ".zbc";
             SCOPED_TRACE(system_file.toStdString());
             std::vector<IndicatorGroup> groups;
-            for (const QString& name : QStringList{"save/selfzbcollect.zbc", "database/zhzbcollect_prx.zbc", "database/zhzbcollect_p" + game.counts_text() + ".zbc", system_file}) {
+            for (const QString& name :
+                 QStringList{"save/selfzbcollect.zbc", "database/zhzbcollect_prx.zbc",
+                             "database/zhzbcollect_p" + game.counts_text() + ".zbc", system_file}) {
                 if (!QFile::exists(path(name))) copy_shipped(name);
                 read_zbc_file(path(name), groups);
             }
@@ -25,7 +27,8 @@ TEST_F(ShippedCollections, EveryCodeCompilesAndEvaluates) {
             for (const IndicatorGroup& group : groups) {
                 for (const IndicatorEntry& item : group.items) {
                     EXPECT_EQ(item.is_special(), &group == &groups.back()) << item.code.toStdString();
-                    EXPECT_EQ(error_of([&] { Formula::require(item.code).series(history); }), "") << item.code.toStdString();
+                    EXPECT_EQ(error_of([&] { Formula::require(item.code).series(history); }), "")
+                        << item.code.toStdString();
                 }
             }
         }

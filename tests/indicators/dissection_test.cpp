@@ -69,9 +69,11 @@ TEST(SignalLine, DerivesEachKindWithItsFormulaAndThreshold) {
 
 TEST(SignalLine, RunsFillColumnsOfFive) {
     using Runs = std::vector<SignalRun>;
-    EXPECT_EQ(signal_runs(Numbers{3, 5, 5, 2}, SignalKind::rise, 0), (Runs{{0, 1, false}, {1, 1, true}, {2, 2, false}}));
+    EXPECT_EQ(signal_runs(Numbers{3, 5, 5, 2}, SignalKind::rise, 0),
+              (Runs{{0, 1, false}, {1, 1, true}, {2, 2, false}}));
     EXPECT_EQ(signal_runs(Numbers{1, -3, 5, 7, -9, 1}, SignalKind::even, 0), (Runs{{0, 5, false}, {5, 1, false}}));
-    EXPECT_EQ(signal_runs(Numbers{0, 4, 1}, SignalKind::composite, 0), (Runs{{0, 0, false}, {0, 2, true}, {2, 1, false}}));
+    EXPECT_EQ(signal_runs(Numbers{0, 4, 1}, SignalKind::composite, 0),
+              (Runs{{0, 0, false}, {0, 2, true}, {2, 1, false}}));
     EXPECT_EQ(signal_runs(Numbers{5, 4}, SignalKind::small, 5), (Runs{{0, 1, false}, {1, 1, true}}));
 }
 
@@ -94,13 +96,15 @@ TEST(ValueCounts, SortingKeepsEqualCountsInValueOrder) {
     EXPECT_EQ(counted(OccurrenceOrder::by_value), (Table{{2, 1}, {3, 3}, {4, 1}, {5, 0}, {6, 0}}));
     EXPECT_EQ(counted(OccurrenceOrder::descending), (Table{{3, 3}, {2, 1}, {4, 1}, {5, 0}, {6, 0}}));
     EXPECT_EQ(counted(OccurrenceOrder::ascending), (Table{{5, 0}, {6, 0}, {2, 1}, {4, 1}, {3, 3}}));
-    EXPECT_EQ(count_values(dissection_of({-5, 9000, -5}), {0, 3}, OccurrenceOrder::by_value), (Table{{-5, 2}, {9000, 1}}));
+    EXPECT_EQ(count_values(dissection_of({-5, 9000, -5}), {0, 3}, OccurrenceOrder::by_value),
+              (Table{{-5, 2}, {9000, 1}}));
 }
 
 TEST(ValueCounts, SplitsSortValuesIntoClasses) {
     EXPECT_THAT(ValueSplit::zones(5, dissection_of({1, 33})).counts(Numbers{0, 6, 7, 12, 13, 19, 20, 26, 27, 33, 34}),
                 ElementsAre(2, 2, 2, 2, 2));
-    EXPECT_THAT(ValueSplit::zones(2, dissection_of({lowest, highest})).counts(Numbers{lowest, -1, 0}), ElementsAre(2, 1));
+    EXPECT_THAT(ValueSplit::zones(2, dissection_of({lowest, highest})).counts(Numbers{lowest, -1, 0}),
+                ElementsAre(2, 1));
     EXPECT_THAT(ValueSplit::parity().counts(Numbers{-3, 1, 0}), ElementsAre(2, 1));
     EXPECT_THAT(ValueSplit::remainders(3).counts(Numbers{-1, 2, 3}), ElementsAre(1, 0, 1));
 

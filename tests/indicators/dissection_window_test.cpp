@@ -100,7 +100,8 @@ TEST_F(DissectionWindow, CopesWithNoValuesAndWithAnyValue) {
     using Limits = std::numeric_limits<std::int32_t>;
     for (const Numbers& values : {Numbers{0, 200}, Numbers{Limits::min(), Limits::max(), -3, Limits::min(), 40, 7}}) {
         open_on(values);
-        EXPECT_THAT(visit_all_pages("wide"), ElementsAre("该指标取值范围太宽,不宜用图表显示，请选择取值范围小于200的指标"));
+        EXPECT_THAT(visit_all_pages("wide"),
+                    ElementsAre("该指标取值范围太宽,不宜用图表显示，请选择取值范围小于200的指标"));
     }
 }
 
@@ -124,7 +125,8 @@ TEST_F(DissectionWindow, SignalViewFollowsItsChoices) {
     click(*window, "b_zbcode");
     EXPECT_THAT(user.take_messages(), ElementsAre("该指标不能转至过滤", "该指标没有公式，不能生成指标代码"));
 
-    window->reset_dissection_view(Dissection::of_rows(core().game, "另一", std::vector<draw_record>(100), Numbers(100)));
+    window->reset_dissection_view(
+        Dissection::of_rows(core().game, "另一", std::vector<draw_record>(100), Numbers(100)));
     EXPECT_EQ(chart("Chart_ftc").title, "另一常规图的走势图");
     click(*window, "bb_ftc_larger");
     EXPECT_EQ(chart("Chart_ftc").first, 36);

@@ -29,7 +29,9 @@ TEST_F(SettingsWindow, ExplainsZonesAndPatterns) {
     open_page(*window, "ts_fqsm");
     const QStringList zones = text_of(*window, "m_fqsm").split('\n');
     EXPECT_THAT(zones.mid(0, 3), ElementsAre("(二区的分区设定)", "小区<0..10>          大区<11..20>", ""));
-    EXPECT_TRUE(zones.last().endsWith("          五区<9..10>         六区<11..12>         七区<13..14>         八区<15..16>         九区<17..18>         十区<19..20>"));
+    EXPECT_TRUE(
+        zones.last().endsWith("          五区<9..10>         六区<11..12>         七区<13..14>         八区<15..16>    "
+                              "     九区<17..18>         十区<19..20>"));
 
     open_page(*window, "ts_xtsm");
     const QStringList patterns = text_of(*window, "m_xtsm").split('\n');
@@ -72,7 +74,8 @@ TEST_F(SettingsWindow, RulesAndYearTablesAreWrittenAtOnce) {
         click(dialog, "b_ok");
     });
     click(*window, "b_whlwr");
-    EXPECT_EQ(text_of(*window, "e_whlwr"), "统计期数:12期;    冷号定义:出现次数<=1;    热号定义:出现次数>=3;    温号出现次数介于冷号与热号之间");
+    EXPECT_EQ(text_of(*window, "e_whlwr"),
+              "统计期数:12期;    冷号定义:出现次数<=1;    热号定义:出现次数>=3;    温号出现次数介于冷号与热号之间");
     screenshot(*window, "settings_cold_hot");
 
     open_page(*window, "ts_whandsx");

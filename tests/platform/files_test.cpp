@@ -41,7 +41,9 @@ TEST_F(Files, TextHasCrLfOnDiskAndAcceptsLf) {
     EXPECT_EQ(read_bytes(path("new/folder/a.txt")), "\xD2\xBB\r\n\r\nb\r\n");
     write_bytes(path("b.txt"), "a\nb\r\n\nc");
     EXPECT_THAT(read_lines(path("b.txt")), ElementsAre("a", "b", "", "c"));
-    write_bytes(path("c.txt"), "\xEF\xBB\xBF" "2024001 彩");
+    write_bytes(path("c.txt"),
+                "\xEF\xBB\xBF"
+                "2024001 彩");
     EXPECT_EQ(read_text(path("c.txt")), "2024001 彩");
     EXPECT_EQ(with_extension("x.txt.d/draws", ".txt"), "x.txt.d/draws.txt");
     EXPECT_EQ(with_extension("a.txt.bak", ".txt"), "a.txt.bak");

@@ -91,7 +91,8 @@ std::vector<IndicatorGroup> system_groups(int main_count, int extra_count) {
     return groups;
 }
 
-/// The 常用指标 of the combining window. The bets of 任选 have no fixed positions, which a `main_count` of 0 stands for.
+/// The 常用指标 of the combining window. The bets of 任选 have no fixed positions, which a `main_count` of 0 stands
+/// for.
 std::vector<IndicatorGroup> common_groups(int main_count) {
     std::vector<IndicatorGroup> groups{
         {"和值", described("z_hz z_hw z_wh z_aver z_jshe z_oshe z_zshe z_hshe z_dxqdshe z_dxqxshe")},

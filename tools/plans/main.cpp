@@ -26,15 +26,20 @@ std::vector<ShippedPlan> plans_of(SampleGame game) {
                     {"任选一", 2, 2},     {"任选二", 3, 5},     {"任选三", 5, 5},    {"任选四", 7, 6},
                     {"任选五", 9, 8},     {"选二连组", 5, 5},   {"选三前组", 12, 8}, {"和值尾", 4, 4, "z_hw"}};
         case SampleGame::double_colour:
-            return {{"不定位胆码", 3, 3}, {"不定位杀码", 3, 3}, {"尾胆", 2, 2}, {"杀尾", 1, 3}, {"蓝球", 6, 4, "f_num1", 16}};
+            return {{"不定位胆码", 3, 3},
+                    {"不定位杀码", 3, 3},
+                    {"尾胆", 2, 2},
+                    {"杀尾", 1, 3},
+                    {"蓝球", 6, 4, "f_num1", 16}};
         case SampleGame::super_lotto:
-            return {{"不定位胆码", 4, 3}, {"不定位杀码", 4, 3}, {"尾胆", 2, 2}, {"杀尾", 1, 3}, {"和值尾", 4, 4, "z_hw"}};
+            return {
+                {"不定位胆码", 4, 3}, {"不定位杀码", 4, 3}, {"尾胆", 2, 2}, {"杀尾", 1, 3}, {"和值尾", 4, 4, "z_hw"}};
         case SampleGame::mark_six:
             return {{"不定位胆码", 5, 3}, {"不定位杀码", 5, 3}, {"尾胆", 2, 2}, {"特码尾", 4, 4, "f_num1%10"}};
         case SampleGame::five_of_eleven:
             return {{"不定位胆码", 1, 3}, {"不定位杀码", 1, 3}, {"任选二", 3, 4}, {"任选三", 5, 4}, {"选三前组", 8, 5}};
         case SampleGame::three_digits:
-            return {{"不定位胆码", 2, 3}, {"不定位杀码", 1, 2}, {"组选复式", 7, 5},       {"直选复式", 7, 5},
+            return {{"不定位胆码", 2, 3}, {"不定位杀码", 1, 2},     {"组选复式", 7, 5},      {"直选复式", 7, 5},
                     {"组选大底", 80, 5},  {"不定位两码合值", 2, 3}, {"和值尾", 4, 4, "z_hw"}};
         case SampleGame::five_digits: break;
     }
@@ -42,12 +47,13 @@ std::vector<ShippedPlan> plans_of(SampleGame game) {
 }
 
 tzhgl_ssjh_item_data item_of(const ShippedPlan& plan, const Game& game, std::mt19937& random) {
-    tzhgl_ssjh_item_data item{.str_ssjh_mm = plan.name,
-                              .str_ssjh_item_type = plan.indicator.isEmpty() ? plan.name : plan.name + ' ' + plan.indicator,
-                              .b_ssjh_fix_qsq = 0,
-                              .i_ssjh_qs = 60,
-                              .i_ssjh_hmgs = plan.number_count,
-                              .i_ssjh_zq = plan.period};
+    tzhgl_ssjh_item_data item{
+        .str_ssjh_mm = plan.name,
+        .str_ssjh_item_type = plan.indicator.isEmpty() ? plan.name : plan.name + ' ' + plan.indicator,
+        .b_ssjh_fix_qsq = 0,
+        .i_ssjh_qs = 60,
+        .i_ssjh_hmgs = plan.number_count,
+        .i_ssjh_zq = plan.period};
     item.repair();
     const PlanRules rules(item.str_ssjh_item_type, History(game, {}));
     const int values = plan.indicator.isEmpty() ? rules.range_size() : plan.indicator_values;
@@ -64,7 +70,8 @@ int main(int argc, char** argv) {
         for (int type = 0; type < sample_game_count; ++type) {
             const Game game = game_of(sample_lottery_types()[type]);
             tzhgl_ssjh_item table;
-            for (int i = 0; const ShippedPlan& plan : plans_of(SampleGame(type))) table.items[i++] = item_of(plan, game, random);
+            for (int i = 0; const ShippedPlan& plan : plans_of(SampleGame(type)))
+                table.items[i++] = item_of(plan, game, random);
             save_zhgl_xml(shipped, {type, game.playway_main_count}, table);
         }
     });

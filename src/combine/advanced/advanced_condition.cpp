@@ -28,12 +28,14 @@ QStringList arguments_of(const QString& formula) {
 
 QString AdvancedCondition::condition_text() const {
     if (rows.empty()) return {};
-    return (tolerant ? "E|" + from.trimmed() + '-' + to.trimmed() + ',' : QString()) + join(rows, "", std::mem_fn(&AdvancedRow::text));
+    return (tolerant ? "E|" + from.trimmed() + '-' + to.trimmed() + ',' : QString()) +
+           join(rows, "", std::mem_fn(&AdvancedRow::text));
 }
 
 QString AdvancedCondition::condition_formula() const {
     if (rows.empty()) return {};
-    return formula_start.toString() + join(rows, ",", std::mem_fn(&AdvancedRow::formula)) + ',' + (tolerant ? from.trimmed() + ',' + to.trimmed() : "0,0") + ')';
+    return formula_start.toString() + join(rows, ",", std::mem_fn(&AdvancedRow::formula)) + ',' +
+           (tolerant ? from.trimmed() + ',' + to.trimmed() : "0,0") + ')';
 }
 
 void AdvancedCondition::parse(const QString& text, const QString& formula) {
@@ -60,7 +62,8 @@ QStringList AdvancedCondition::file_lines() const {
 AdvancedCondition AdvancedCondition::of_file(const QStringList& lines) {
     const qsizetype count = try_int(lines.value(0)).value_or(-1);
     if (count < 0 || lines.size() < 2 * count + 4) throw Error("不是有效的过滤设置文件");
-    AdvancedCondition condition{.tolerant = lines[2 * count + 1] == "1", .from = lines[2 * count + 2], .to = lines[2 * count + 3]};
+    AdvancedCondition condition{
+        .tolerant = lines[2 * count + 1] == "1", .from = lines[2 * count + 2], .to = lines[2 * count + 3]};
     for (qsizetype i = 0; i < count; ++i) condition.rows.push_back({lines[2 * i + 1], lines[2 * i + 2]});
     return condition;
 }
@@ -72,7 +75,8 @@ void build_advanced_rows(Combine& combine) {
         emit folder.problem("缺少高级条件的相关文件。");
     }
     combine.tfuncpart.clear();
-    for (const QString& caption : captions.mid(0, max_advanced_rows)) combine.tfuncpart.push_back({.caption = trim_line(caption)});
+    for (const QString& caption : captions.mid(0, max_advanced_rows))
+        combine.tfuncpart.push_back({.caption = trim_line(caption)});
     emit combine.news.advanced_rows_changed();
 }
 

@@ -9,7 +9,9 @@ namespace {
 
 constexpr int widest_loaded_bet = 8;
 
-bool is_digit(QChar c) { return c >= '0' && c <= '9'; }
+bool is_digit(QChar c) {
+    return c >= '0' && c <= '9';
+}
 
 /// A bet with numbers of `size` digits each.
 bet_row bet_of_digits(QStringView digits, int size) {
@@ -89,16 +91,20 @@ QString skipped_bets_text(const std::vector<int>& bad_lines, bool overflowed, in
     QStringList problems;
     if (!bad_lines.empty()) {
         const QString numbers = join(std::span(bad_lines).first(std::min(bad_lines.size(), most_named)), "、");
-        problems << QString("第%1行%2有无法识别的组号，已跳过。").arg(numbers, bad_lines.size() > most_named ? "等" : "");
+        problems
+            << QString("第%1行%2有无法识别的组号，已跳过。").arg(numbers, bad_lines.size() > most_named ? "等" : "");
     }
     if (overflowed) problems << QString("组号超过%1注，只保留了前%1注。").arg(capacity);
     return problems.join('\n');
 }
 
 ParsedBets parse_bets(const QStringList& lines, const Game& game) {
-    return game.is_lotto ? parse_combination_bets(lines, game.playway_main_count) : parse_digit_bets(lines, game.playway_main_count);
+    return game.is_lotto ? parse_combination_bets(lines, game.playway_main_count)
+                         : parse_digit_bets(lines, game.playway_main_count);
 }
 
-QString digits_of_line(const QString& line) { return QString(line).removeIf(std::not_fn(is_digit)); }
+QString digits_of_line(const QString& line) {
+    return QString(line).removeIf(std::not_fn(is_digit));
+}
 
 }  // namespace lumora

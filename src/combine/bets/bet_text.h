@@ -24,7 +24,8 @@ struct ParsedBets {
     QString problems() const;
 };
 
-/// Tells of the unreadable lines of a file, and of a list that was cut at `capacity`; empty when there is nothing to tell.
+/// Tells of the unreadable lines of a file, and of a list that was cut at `capacity`; empty when there is nothing to
+/// tell.
 QString skipped_bets_text(const std::vector<int>& bad_lines, bool overflowed, int capacity);
 
 /// Anything but a digit separates. A combination game reads a line's digits in pairs, and its list is as wide as most

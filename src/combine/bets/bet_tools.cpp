@@ -19,7 +19,9 @@ struct HashNumbers {
 };
 using BetSet = std::unordered_set<BetNumbers, HashNumbers>;
 
-std::span<std::uint8_t> numbers_of(bet_row& bet, const BetList& list) { return std::span(bet.numbers).first(list.width); }
+std::span<std::uint8_t> numbers_of(bet_row& bet, const BetList& list) {
+    return std::span(bet.numbers).first(list.width);
+}
 
 bool stands_side_by_side(std::span<const std::uint8_t> numbers, const std::array<int, 256>& places) {
     int first = std::numeric_limits<int>::max(), last = -1;
@@ -49,7 +51,8 @@ QSet<QString> keys_of(const QStringList& lines) {
 
 void check_prizes(BetList& bets, std::span<const std::int32_t> drawn) {
     for (bet_row& bet : bets.rows) {
-        bet.prize = std::uint8_t(std::ranges::count_if(numbers_of(bet, bets), [&](int number) { return std::ranges::count(drawn, number) > 0; }));
+        bet.prize = std::uint8_t(std::ranges::count_if(
+            numbers_of(bet, bets), [&](int number) { return std::ranges::count(drawn, number) > 0; }));
     }
     std::ranges::stable_sort(bets.rows, std::greater(), &bet_row::prize);
 }
@@ -61,7 +64,8 @@ void remove_listed_bets(BetList& bets, const QStringList& lines) {
         if (digits.isEmpty()) continue;
         if (digits.size() < 2 * bets.width - 1) throw Error(QString("第%1行号码组有误，请正确填入").arg(i + 1));
         BetNumbers numbers{};
-        for (int place = 0; place < bets.width; ++place) numbers[place] = std::uint8_t(to_int(QStringView(digits).mid(2 * place, 2)));
+        for (int place = 0; place < bets.width; ++place)
+            numbers[place] = std::uint8_t(to_int(QStringView(digits).mid(2 * place, 2)));
         listed.insert(numbers);
     }
     std::erase_if(bets.rows, [&](const bet_row& bet) { return listed.contains(bet.numbers); });
@@ -93,7 +97,8 @@ void order_bets(BetList& bets) {
     rows.reserve(total);
     for (int i = 0; i < bets.bet_count(); ++i) {
         const std::vector<std::int32_t> numbers(bets.numbers(i).begin(), bets.numbers(i).end());
-        enumerate_permutations(numbers, [&](std::span<const std::int32_t> ordering) { rows.push_back(bet_row::of(ordering)); });
+        enumerate_permutations(numbers,
+                               [&](std::span<const std::int32_t> ordering) { rows.push_back(bet_row::of(ordering)); });
     }
     bets.rows = std::move(rows);
 }
@@ -122,7 +127,9 @@ void combine_lines(QStringList& result, const QStringList& other, SetOperation o
         }
     } else {
         const QSet<QString> keys = keys_of(other);
-        result.removeIf([&](const QString& line) { return keys.contains(ascii_folded(line)) == (operation == SetOperation::difference); });
+        result.removeIf([&](const QString& line) {
+            return keys.contains(ascii_folded(line)) == (operation == SetOperation::difference);
+        });
     }
 }
 

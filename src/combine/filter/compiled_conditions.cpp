@@ -106,8 +106,7 @@ bool CompiledConditions::test_candidate(int index, DrawRef candidate) const {
         return test.values.contains(value_of(test, candidate)) != test.inverted;
     } catch (const Error& error) {
         const auto numbers = area_ == IndicatorArea::special ? candidate.extra_numbers() : candidate.main_numbers();
-        throw Error(test.name + "在计算号码 " + join(numbers, " ", inttostr2) + " 时出错：" +
-                    error.message());
+        throw Error(test.name + "在计算号码 " + join(numbers, " ", inttostr2) + " 时出错：" + error.message());
     }
 }
 

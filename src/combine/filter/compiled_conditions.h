@@ -25,7 +25,8 @@ private:
 class CompiledConditions {
 public:
     /// `history` must outlive this. An error names the candidate's numbers of `area`.
-    explicit CompiledConditions(const History& history, IndicatorArea area = IndicatorArea::main) : history_(history), area_(area) {}
+    explicit CompiledConditions(const History& history, IndicatorArea area = IndicatorArea::main)
+        : history_(history), area_(area) {}
 
     /// Each of these throws the message for the first formula that does not compile.
     void add_common(const std::vector<tselfzbnode>& conditions);

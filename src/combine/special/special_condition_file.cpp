@@ -75,7 +75,8 @@ using Record = condition_file_record;
 
 Record record_of(const NumberFlags& flags) {
     Record record;
-    for (int number = 1; number <= element_count; ++number) record.set(elements, flags.contains(number) ? number : 0, number - 1);
+    for (int number = 1; number <= element_count; ++number)
+        record.set(elements, flags.contains(number) ? number : 0, number - 1);
     return record;
 }
 
@@ -177,17 +178,20 @@ void read_standard(const Record& record, Kind kind, StandardCondition& condition
 
 void read_tolerance(const Record& record, TotalTolerance& tolerance) {
     if (!record.flag(selected_flag)) return;
-    tolerance = {true, checked(record.get(elements, 0), 0, max_total_tolerance), checked(record.get(elements, 1), 0, max_total_tolerance)};
+    tolerance = {true, checked(record.get(elements, 0), 0, max_total_tolerance),
+                 checked(record.get(elements, 1), 0, max_total_tolerance)};
 }
 
 std::vector<tselfzbnode> read_custom(RecordReader& reader) {
     std::vector<tselfzbnode> conditions;
     QByteArray formula;  // a cut can fall inside a character, so the pieces are joined before they are decoded
-    for (int left = checked(reader.peek().get(custom_record_count), 0, std::numeric_limits<int>::max()); left > 0; --left) {
+    for (int left = checked(reader.peek().get(custom_record_count), 0, std::numeric_limits<int>::max()); left > 0;
+         --left) {
         const Record record = reader.next();
         formula += record.text(formula_piece);
         if (record.bytes[continues_flag] != '\0') continue;
-        conditions.push_back({decode_936(record.text(caption_text)), decode_936(std::exchange(formula, {})), record.flag(tolerant_flag), record.values()});
+        conditions.push_back({decode_936(record.text(caption_text)), decode_936(std::exchange(formula, {})),
+                              record.flag(tolerant_flag), record.values()});
     }
     if (!formula.isEmpty() || std::ssize(conditions) > max_formula_conditions) throw Damaged();
     return conditions;
@@ -224,17 +228,20 @@ void reset_special_conditions(Combine& combine, SpecialConditions& conditions) {
     const Game& game = combine.core.game;
     conditions.reset(game);
     custom_conditions_of(combine.indicators, conditions.zone).clear();
-    if (conditions.zone == SpecialZone::second) set_pool(combine, NumberFlags::range(game.extra_min, game.extra_max), {});
+    if (conditions.zone == SpecialZone::second)
+        set_pool(combine, NumberFlags::range(game.extra_min, game.extra_max), {});
 }
 
 void save_special_conditions(const Combine& combine, const SpecialConditions& conditions, const QString& path) {
     QByteArray file;
-    if (conditions.zone == SpecialZone::second) file = record_of(combine.extra_pool_flags).bytes + record_of(combine.extra_banker_flags).bytes;
+    if (conditions.zone == SpecialZone::second)
+        file = record_of(combine.extra_pool_flags).bytes + record_of(combine.extra_banker_flags).bytes;
     for (std::size_t i = 0; i < conditions.standard.size(); ++i) {
         file += record_of(conditions.standard[i], standard_rules(conditions.zone)[i].kind).bytes;
     }
     file += record_of(conditions.tolerance).bytes;
-    for (const Record& record : records_of(custom_conditions_of(combine.indicators, conditions.zone))) file += record.bytes;
+    for (const Record& record : records_of(custom_conditions_of(combine.indicators, conditions.zone)))
+        file += record.bytes;
     write_bytes(path, file);
 }
 

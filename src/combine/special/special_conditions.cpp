@@ -10,12 +10,15 @@ namespace {
 
 using Kind = StandardRule::Kind;
 
-constexpr StandardRule either(const char* name, const char* caption, std::array<const char*, 2> classes, bool (*is_first_class)(int, const Game&)) {
-    return {.kind = Kind::either, .name = name, .caption = caption, .classes = classes, .is_first_class = is_first_class};
+constexpr StandardRule either(const char* name, const char* caption, std::array<const char*, 2> classes,
+                              bool (*is_first_class)(int, const Game&)) {
+    return {
+        .kind = Kind::either, .name = name, .caption = caption, .classes = classes, .is_first_class = is_first_class};
 }
 
 constexpr StandardRule valued(const char* name, const char* caption, const char* formula, const char* indicator_name) {
-    return {.kind = Kind::values, .name = name, .caption = caption, .formula = formula, .indicator_name = indicator_name};
+    return {
+        .kind = Kind::values, .name = name, .caption = caption, .formula = formula, .indicator_name = indicator_name};
 }
 
 constexpr StandardRule mean(const char* name, const char* caption, int draws) {
@@ -25,7 +28,8 @@ constexpr StandardRule mean(const char* name, const char* caption, int draws) {
 constexpr StandardRule blue_rules[] = {
     either("bluejo", "奇偶", {"奇数", "偶数"}, [](int number, const Game&) { return number % 2 != 0; }),
     either("bluezh", "质数合数", {"质数", "合数"}, [](int number, const Game&) { return is_prime(number); }),
-    either("bluedxq", "大小区", {"小数区", "大数区"}, [](int number, const Game& game) { return number <= game.extra_max / 2; }),
+    either("bluedxq", "大小区", {"小数区", "大数区"},
+           [](int number, const Game& game) { return number <= game.extra_max / 2; }),
     valued("bluec3ys", "除三余数", "f_num1%3", "蓝号除3余数"),
     valued("bluec4ys", "除四余数", "f_num1%4", "蓝号除4余数"),
     valued("bluec5ys", "除五余数", "f_num1%5", "蓝号除5余数"),

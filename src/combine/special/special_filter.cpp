@@ -11,13 +11,16 @@ namespace {
 /// Of the first special number, to one decimal with ties to the even digit. A short history keeps the divisor.
 double mean_over(int draws, DrawRef candidate) {
     double sum = candidate.extra_number(1);
-    for (int back = 1; back < draws && back <= candidate.earlier_count(); ++back) sum += candidate.earlier(back).extra_number(1);
+    for (int back = 1; back < draws && back <= candidate.earlier_count(); ++back)
+        sum += candidate.earlier(back).extra_number(1);
     return std::nearbyint(sum * 10 / draws) / 10;
 }
 
 std::function<bool(DrawRef)> test_of(const StandardRule& rule, const StandardCondition& condition) {
     if (rule.kind == StandardRule::Kind::either) {
-        return [&](DrawRef at) { return rule.is_first_class(at.extra_number(1), at.game()) == (condition.chosen_class == 0); };
+        return [&](DrawRef at) {
+            return rule.is_first_class(at.extra_number(1), at.game()) == (condition.chosen_class == 0);
+        };
     }
     if (rule.kind == StandardRule::Kind::mean) {
         return [&rule, bounds = condition.bounds()](DrawRef at) {
@@ -37,7 +40,10 @@ void require_pairable_extras(const Game& game) {
 }
 
 SpecialFilter::SpecialFilter(const Combine& combine, const SpecialConditions& conditions)
-    : combine_(combine), conditions_(conditions), custom_(custom_conditions_of(combine.indicators, conditions.zone)), history_(combine.core) {
+    : combine_(combine),
+      conditions_(conditions),
+      custom_(custom_conditions_of(combine.indicators, conditions.zone)),
+      history_(combine.core) {
     require_pairable_extras(combine.core.game);
     compiled_.add_custom(custom_.nodes());
 }
@@ -60,14 +66,16 @@ std::vector<SpecialFilter::StandardTest> SpecialFilter::standard_tests() const {
     std::vector<StandardTest> tests;
     for (std::size_t i = 0; i < conditions_.standard.size(); ++i) {
         const StandardCondition& condition = conditions_.standard[i];
-        if (condition.selected) tests.push_back({condition.tolerant, test_of(standard_rules(conditions_.zone)[i], condition)});
+        if (condition.selected)
+            tests.push_back({condition.tolerant, test_of(standard_rules(conditions_.zone)[i], condition)});
     }
     return tests;
 }
 
 std::vector<extra_bet_row> SpecialFilter::enumerate_blue_numbers() const {
     std::vector<extra_bet_row> rows;
-    for (const int number : NumberFlags::range(history_.game().extra_min, history_.game().extra_max).numbers()) rows.push_back({std::uint8_t(number)});
+    for (const int number : NumberFlags::range(history_.game().extra_min, history_.game().extra_max).numbers())
+        rows.push_back({std::uint8_t(number)});
     return rows;
 }
 
@@ -80,7 +88,8 @@ std::vector<extra_bet_row> SpecialFilter::enumerate_extra_pairs() const {
     std::vector<extra_bet_row> pairs;
     for (auto low = numbers.begin(); low != numbers.end(); ++low) {
         for (auto high = low + 1; high != numbers.end(); ++high) {
-            if (bankers.contains(*low) + bankers.contains(*high) == bankers.count()) pairs.push_back({std::uint8_t(*low), std::uint8_t(*high)});
+            if (bankers.contains(*low) + bankers.contains(*high) == bankers.count())
+                pairs.push_back({std::uint8_t(*low), std::uint8_t(*high)});
         }
     }
     return pairs;
@@ -102,7 +111,8 @@ QString replace_extra_bets(Combine& combine, std::vector<extra_bet_row> rows) {
     rows.resize(std::min<qsizetype>(found, max_extra_bets));
     combine.core.extra_bet_list = std::move(rows);
     emit combine.news.extra_bets_replaced();
-    return found > max_extra_bets ? QString("结果共有%1组，只保留了前%2组。").arg(found).arg(max_extra_bets) : QString();
+    return found > max_extra_bets ? QString("结果共有%1组，只保留了前%2组。").arg(found).arg(max_extra_bets)
+                                  : QString();
 }
 
 void clear_extra_bets(Combine& combine) {
@@ -118,7 +128,8 @@ std::vector<std::int32_t> placeholder_main_numbers(const Game& game) {
 
 void write_prediction_row(Core& core, std::span<const std::int32_t> numbers, int skipped) {
     const std::optional<int> present = core.working_set.find(PREDICTION_DRAW_ID);
-    draw_record row = present ? core.working_set.at(*present) : draw_record::of(PREDICTION_DRAW_ID, placeholder_main_numbers(core.game));
+    draw_record row = present ? core.working_set.at(*present)
+                              : draw_record::of(PREDICTION_DRAW_ID, placeholder_main_numbers(core.game));
     std::ranges::copy(numbers, row.fields.begin() + 1 + skipped);
     core.working_set.put(row);
 }

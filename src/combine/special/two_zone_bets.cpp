@@ -18,16 +18,20 @@ void check_matchable(const Core& core, Matching matching) {
     const BetList& bets = core.bet_list;
     const QString& label = core.type().extra_label;
     require_pairable_extras(core.game);
-    const std::int64_t per_bet = matching == Matching::every_pair ? std::max<std::int64_t>(std::ssize(core.extra_bet_list), 1) : 1;
-    if (bets.bet_count() * per_bet > max_two_zone_bets) throw Error("双区组合后得到的注数不能超过50000条，请缩小过滤范围");
+    const std::int64_t per_bet =
+        matching == Matching::every_pair ? std::max<std::int64_t>(std::ssize(core.extra_bet_list), 1) : 1;
+    if (bets.bet_count() * per_bet > max_two_zone_bets)
+        throw Error("双区组合后得到的注数不能超过50000条，请缩小过滤范围");
     if (bets.rows.empty()) throw Error("主区没有过滤结果，请先在主区号码中得出过滤结果");
     if (core.extra_bet_list.empty()) throw Error(label + "没有过滤结果，请先得出" + label + "过滤结果");
     if (bets.width != core.game.playway_main_count) {
-        throw Error(QString("主区组号每注有%1个号码，而双区匹配需要%2个").arg(bets.width).arg(core.game.playway_main_count));
+        throw Error(
+            QString("主区组号每注有%1个号码，而双区匹配需要%2个").arg(bets.width).arg(core.game.playway_main_count));
     }
 }
 
-void append_sample(std::vector<std::int32_t>& numbers, const std::vector<std::int32_t>& pool, int count, std::mt19937& random) {
+void append_sample(std::vector<std::int32_t>& numbers, const std::vector<std::int32_t>& pool, int count,
+                   std::mt19937& random) {
     if (count > std::ssize(pool)) throw Error("可选号码少于每注的号码个数，不能机选");
     std::ranges::sample(pool, std::back_inserter(numbers), count, random);  // keeps the pool's order
 }
@@ -96,9 +100,12 @@ TwoZoneBets random_two_zone_bets(const Game& game, int count, std::mt19937& rand
 void check_two_zone_prizes(TwoZoneBets& bets, std::span<const std::int32_t> drawn, int main_count) {
     for (two_zone_row& bet : bets) {
         const std::span<const std::int32_t> numbers = bet.numbers;
-        bet.prize_level = prize_level(equal_pairs(numbers.first(main_count), drawn.first(main_count)), equal_pairs(numbers.subspan(main_count), drawn.subspan(main_count)));
+        bet.prize_level = prize_level(equal_pairs(numbers.first(main_count), drawn.first(main_count)),
+                                      equal_pairs(numbers.subspan(main_count), drawn.subspan(main_count)));
     }
-    std::ranges::stable_sort(bets, {}, [](const two_zone_row& bet) { return bet.prize_level == 0 ? lowest_prize_level + 1 : bet.prize_level; });
+    std::ranges::stable_sort(bets, {}, [](const two_zone_row& bet) {
+        return bet.prize_level == 0 ? lowest_prize_level + 1 : bet.prize_level;
+    });
 }
 
 QString prize_level_text(int level) {
@@ -108,15 +115,19 @@ QString prize_level_text(int level) {
 
 QString prize_summary(const TwoZoneBets& bets) {
     return join(std::array{1, 2, 3, 4, 5, 6, 0}, ";", [&](int level) {
-        return QString("%1:%2个").arg(prize_level_text(level)).arg(std::ranges::count(bets, level, &two_zone_row::prize_level));
+        return QString("%1:%2个")
+            .arg(prize_level_text(level))
+            .arg(std::ranges::count(bets, level, &two_zone_row::prize_level));
     });
 }
 
-QStringList printed_two_zone_lines(const TwoZoneBets& bets, int main_count, const QString& between_numbers, const QString& between_zones) {
+QStringList printed_two_zone_lines(const TwoZoneBets& bets, int main_count, const QString& between_numbers,
+                                   const QString& between_zones) {
     QStringList lines;
     for (const two_zone_row& bet : bets) {
         const std::span<const std::int32_t> numbers = bet.numbers;
-        lines << join(numbers.first(main_count), between_numbers, inttostr2) + between_zones + join(numbers.subspan(main_count), between_numbers, inttostr2);
+        lines << join(numbers.first(main_count), between_numbers, inttostr2) + between_zones +
+                     join(numbers.subspan(main_count), between_numbers, inttostr2);
     }
     return lines;
 }

@@ -35,7 +35,8 @@ QString prize_level_text(int level);
 QString prize_summary(const TwoZoneBets& bets);
 
 /// The bets for printing: `between_zones` after the last main number, `between_numbers` elsewhere.
-QStringList printed_two_zone_lines(const TwoZoneBets& bets, int main_count, const QString& between_numbers, const QString& between_zones);
+QStringList printed_two_zone_lines(const TwoZoneBets& bets, int main_count, const QString& between_numbers,
+                                   const QString& between_zones);
 
 /// The rows of a result file, which holds one on each line.
 struct NumberRows {

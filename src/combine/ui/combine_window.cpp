@@ -28,7 +28,12 @@ PageOffer offer_of(CombinePage page, const Core& core) {
 }  // namespace
 
 Tf_zh::Tf_zh(Combine& combine, QWidget* parent)
-    : BigWindow("f_zh", "vude", parent), combine_(combine), ts_zqgl(new MainNumbersPage(combine)), ts_lhgl(new BlueFilterPage(combine)), ts_fqgl(new SecondZonePage(combine)), ts_sqzh(new TwoZonePage(combine.core)) {
+    : BigWindow("f_zh", "vude", parent),
+      combine_(combine),
+      ts_zqgl(new MainNumbersPage(combine)),
+      ts_lhgl(new BlueFilterPage(combine)),
+      ts_fqgl(new SecondZonePage(combine)),
+      ts_sqzh(new TwoZonePage(combine.core)) {
     add(CombinePage::main_numbers, "ts_zqgl", ts_zqgl);
     add(CombinePage::blue_number, "ts_lhgl", ts_lhgl);
     add(CombinePage::second_zone, "ts_fqgl", ts_fqgl);
@@ -38,7 +43,8 @@ Tf_zh::Tf_zh(Combine& combine, QWidget* parent)
 
     connect(ts_zqgl, &MainNumbersPage::analysis_page_wanted, this, &Tf_zh::analysis_page_wanted);
     on(ts_lhgl, &BlueFilterPage::second_zone_file_wanted, ts_fqgl, &SecondZonePage::load_conditions);
-    on(ts_fqgl, &SecondZonePage::filtered, this, [this](int count) { setWindowTitle(QString("vude  已得到符合条件的副号组有%1个").arg(count)); });
+    on(ts_fqgl, &SecondZonePage::filtered, this,
+       [this](int count) { setWindowTitle(QString("vude  已得到符合条件的副号组有%1个").arg(count)); });
     connect(&combine.news, &CombineNews::page_wanted, this, [this](CombinePage page) {
         if (offer_of(page, combine_.core).is_shown) p_hmzh->setCurrentWidget(pages_[page]);
     });

@@ -38,9 +38,9 @@ private:
     Combine& combine_;
     QTabWidget* const p_hmzh = tabs("p_hmzh");
     MainNumbersPage* const ts_zqgl;  ///< filters (gl) the main numbers (zq)
-    BlueFilterPage* const ts_lhgl;  ///< filters the blue number (lh)
-    SecondZonePage* const ts_fqgl;  ///< filters the second zone (fq)
-    TwoZonePage* const ts_sqzh;  ///< matches the two zones (sq)
+    BlueFilterPage* const ts_lhgl;   ///< filters the blue number (lh)
+    SecondZonePage* const ts_fqgl;   ///< filters the second zone (fq)
+    TwoZonePage* const ts_sqzh;      ///< matches the two zones (sq)
     /// The play-way under which the special numbers and the two-zone bets were made.
     Game results_game_ = combine_.core.game;
     std::map<CombinePage, QWidget*> pages_;

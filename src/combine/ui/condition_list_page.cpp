@@ -8,9 +8,11 @@
 
 namespace lumora {
 
-ConditionListPage::ConditionListPage(ConditionListBox* list, bool hint_repeats_line) : list_box_(list), hint_repeats_line_(hint_repeats_line) {
+ConditionListPage::ConditionListPage(ConditionListBox* list, bool hint_repeats_line)
+    : list_box_(list), hint_repeats_line_(hint_repeats_line) {
     set_layout(this, Row{grow(list), Column{buttons_, Stretch{}}}, 6);
-    show_hover_hints(list, [this](const QModelIndex& index) { return index.isValid() ? hint_of(index.row()) : QString(); });
+    show_hover_hints(list,
+                     [this](const QModelIndex& index) { return index.isValid() ? hint_of(index.row()) : QString(); });
 }
 
 QString ConditionListPage::hint_of(int row) const {

@@ -4,7 +4,8 @@
 
 namespace lumora {
 
-ToleranceRange::ToleranceRange(TotalTolerance& tolerance, const QString& switch_name, const QString& list_name, int highest)
+ToleranceRange::ToleranceRange(TotalTolerance& tolerance, const QString& switch_name, const QString& list_name,
+                               int highest)
     : tolerance_(tolerance),
       switch_(check_box(switch_name, "")),
       from_(number_combo(list_name + "_from", 0, highest, 0)),
@@ -18,7 +19,8 @@ ToleranceRange::ToleranceRange(TotalTolerance& tolerance, const QString& switch_
 void ToleranceRange::refresh() {
     // A condition file may hold a bound beyond those on offer.
     for (QComboBox* bound : {from_, to_}) {
-        while (bound->count() <= std::max(tolerance_.from, tolerance_.to)) bound->addItem(QString::number(bound->count()));
+        while (bound->count() <= std::max(tolerance_.from, tolerance_.to))
+            bound->addItem(QString::number(bound->count()));
     }
     switch_->setChecked(tolerance_.limited);
     from_->setCurrentIndex(tolerance_.from);

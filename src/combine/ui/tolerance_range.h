@@ -11,7 +11,8 @@ namespace lumora {
 class ToleranceRange : public QWidget {
 public:
     /// The lists are named `list_name` + "_from" and + "_to", and offer 0..highest.
-    ToleranceRange(TotalTolerance& tolerance, const QString& switch_name, const QString& list_name, int highest = max_total_tolerance);
+    ToleranceRange(TotalTolerance& tolerance, const QString& switch_name, const QString& list_name,
+                   int highest = max_total_tolerance);
 
     /// Shows the tolerance after something else changed it.
     void refresh();

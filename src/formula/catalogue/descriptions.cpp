@@ -52,24 +52,24 @@ Descriptions main_descriptions(const Game& game, const tcpstyle&) {
         {"z_dhhe", "大合数和值", 0, top_sum},
         {"z_pd", "主区偏度", 0, 24, 24},
         {"z_sd", "主区散度", 0, 25, 25},
-        {"z_aver", "主区平均值", 3, top-3, 33},
+        {"z_aver", "主区平均值", 3, top - 3, 33},
         {"z_dsgs", "主区大数个数", 0, n, n},
         {"z_jsgs", "主区奇数个数", 0, n, n},
         {"z_zsgs", "主区质数个数", 0, n, n},
         {"z_cmgs", "主区重码个数", 0, n, n},
         {"z_wzgs", "主区尾组个数", 2, n, n},
-        {"z_lmzs", "主区连码组数", 0, n-1, n-1},
+        {"z_lmzs", "主区连码组数", 0, n - 1, n - 1},
         {"z_nmzs", "主区邻码组数", 0, n, n},
         {"z_ac", "主区AC值", 0, 14, 6},
-        {"z_zdjj", "主区最大邻位间距", 1, top-1},
+        {"z_zdjj", "主区最大邻位间距", 1, top - 1},
         {"z_zxjj", "主区最小邻位间距", 1, 5},
-        {"z_jjgs", "主区邻位间距个数", 1, n-1},
+        {"z_jjgs", "主区邻位间距个数", 1, n - 1},
         {"z_gwgs", "高尾个数", 0, n},
         {"z_gwgszf", "主区高尾个数振幅", 0, 6},
-        {"z_jhlx", "奇号连续", 0, n-1},
-        {"z_ohlx", "偶号连续", 0, n-1},
-        {"z_zhlx", "质号连续", 0, n-1},
-        {"z_hhlx", "合号连续", 0, n-1},
+        {"z_jhlx", "奇号连续", 0, n - 1},
+        {"z_ohlx", "偶号连续", 0, n - 1},
+        {"z_zhlx", "质号连续", 0, n - 1},
+        {"z_hhlx", "合号连续", 0, n - 1},
         {"z_maxlh", "最大升序连号", 1, n},
         {"z_3fq_1qgs", "三分区的一区个数", 0, n},
         {"z_3fq_2qgs", "三分区的二区个数", 0, n},
@@ -144,7 +144,8 @@ Descriptions line_descriptions(const Game&, const tcpstyle&) {
 }  // namespace
 
 std::optional<tsetaccostr> indicator_describe(const QString& key, const Game& game, const tcpstyle& type) {
-    for (const auto family : {main_descriptions, special_descriptions, position_descriptions, remainder_descriptions, line_descriptions}) {
+    for (const auto family :
+         {main_descriptions, special_descriptions, position_descriptions, remainder_descriptions, line_descriptions}) {
         for (const Description& known : family(game, type)) {
             if (key == known.key) return tsetaccostr{key, known.caption, known.min, known.max};
             if (known.amplitude_max && key == known.key + "zf") {

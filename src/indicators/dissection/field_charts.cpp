@@ -37,7 +37,8 @@ FieldCharts load_field_charts(const ProgramFolder& folder, int row_count) {
 
 void save_field_charts(const ProgramFolder& folder, const FieldCharts& charts) {
     QStringList lines;
-    for (const auto& rows : charts.field_chart_rows) lines << QStringList(rows.begin(), rows.begin() + charts.row_count);
+    for (const auto& rows : charts.field_chart_rows)
+        lines << QStringList(rows.begin(), rows.begin() + charts.row_count);
     write_lines(file_path(folder, charts.row_count), lines);
 }
 

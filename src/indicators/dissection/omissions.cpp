@@ -9,7 +9,9 @@ namespace lumora {
 namespace {
 
 /// Never negative, so that every value has its place among the columns.
-int residue(std::int32_t value, int divisor) { return (value % divisor + divisor) % divisor; }
+int residue(std::int32_t value, int divisor) {
+    return (value % divisor + divisor) % divisor;
+}
 
 GapStats stats_of(const std::vector<int>& hit_rows, int row_count) {
     if (hit_rows.empty()) return {.largest = row_count, .current = row_count};

@@ -35,7 +35,9 @@ Series omissions_of(Series series) {
     return series;
 }
 
-std::int32_t half_rounded_up(std::int64_t value) { return saturated(value / 2 + (value % 2 == 1)); }
+std::int32_t half_rounded_up(std::int64_t value) {
+    return saturated(value / 2 + (value % 2 == 1));
+}
 
 }  // namespace
 
@@ -66,7 +68,9 @@ IndicatorEntry KLine::of(const IndicatorEntry& indicator) const {
     return indicator;
 }
 
-QString KLine::title() const { return kind == plain ? QString("常规图") : of(IndicatorEntry{}).caption + "图"; }
+QString KLine::title() const {
+    return kind == plain ? QString("常规图") : of(IndicatorEntry{}).caption + "图";
+}
 
 std::int32_t KLine::big_threshold(std::int32_t value_min, std::int32_t value_max) const {
     switch (kind) {

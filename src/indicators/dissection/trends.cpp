@@ -31,7 +31,9 @@ std::int64_t moving_average(std::span<const std::int32_t> values, int index, int
     return rounded_quotient(rounded_quotient(100 * sum, length), 10);
 }
 
-QString tenths_text(std::int64_t tenths) { return QString::number(double(tenths) / 10, 'f', 1); }
+QString tenths_text(std::int64_t tenths) {
+    return QString::number(double(tenths) / 10, 'f', 1);
+}
 
 int DistributionRows::distribution_row_of(std::int32_t value) const {
     const auto row = std::ranges::find(distribution_order, value);

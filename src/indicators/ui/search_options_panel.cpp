@@ -24,8 +24,8 @@ LayoutItem SearchOptionsPanel::make_features() {
         const int index = int(feature_boxes_.size());
         const QStringList words = QString(feature.title).split("{N}");
         QCheckBox* box = feature_boxes_.emplace_back(check_box(feature.name, words.first()));
-        boxes.add(grow(words.size() == 1 ? LayoutItem(box) : Row{box, combo_tx_ys, words.last(), Stretch{}}), index / per_row,
-                  index % per_row);
+        boxes.add(grow(words.size() == 1 ? LayoutItem(box) : Row{box, combo_tx_ys, words.last(), Stretch{}}),
+                  index / per_row, index % per_row);
     }
     tick_first_features(default_feature_count);
 

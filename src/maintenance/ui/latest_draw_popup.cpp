@@ -17,7 +17,8 @@ tf_inform::tf_inform(const QString& picture_path, QWidget* parent)
     b_close->setFixedSize(22, 22);
     l_info->setWordWrap(true);
     l_info->setAlignment(Qt::AlignCenter);
-    set_layout(this, Column{Row{"最新开奖信息：", Stretch{}, b_close}, grow(l_info), Row{Stretch{}, l_status_info1}}, 12);
+    set_layout(this, Column{Row{"最新开奖信息：", Stretch{}, b_close}, grow(l_info), Row{Stretch{}, l_status_info1}},
+               12);
 
     if (face_.load(picture_path)) {
         face_ = face_.scaled(size());
@@ -36,6 +37,8 @@ void tf_inform::announce(const QString& description) {
     show();
 }
 
-void tf_inform::paintEvent(QPaintEvent*) { QPainter(this).drawPixmap(0, 0, face_); }
+void tf_inform::paintEvent(QPaintEvent*) {
+    QPainter(this).drawPixmap(0, 0, face_);
+}
 
 }  // namespace lumora::maintenance

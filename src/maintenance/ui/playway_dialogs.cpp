@@ -26,7 +26,8 @@ Tf_playway::Tf_playway(Core& core, QWidget* parent)
     const QString site = core.type_settings().str_playway_site;
     e_site->setText(site);
     const QStringList lines = lines_of(lb_playways);
-    const auto current = std::ranges::find(lines, site, [](const QString& line) { return Playway::of_line(line).site; });
+    const auto current =
+        std::ranges::find(lines, site, [](const QString& line) { return Playway::of_line(line).site; });
     if (current != lines.end()) lb_playways->setCurrentRow(int(current - lines.begin()));
 }
 
@@ -52,7 +53,8 @@ bool Tf_playway::confirm() {
     const tcpstyle& type = core_.type();
     if (playway().site.isEmpty()) throw Error("数据位置文本框内不能为空!");
     if (!fits_type(playway().site, type)) {
-        throw Error(QString("数据位置应为1至8个位置（1至%1），其后可跟“+”及至多8个位置。").arg(type.main_count + type.extra_count));
+        throw Error(QString("数据位置应为1至8个位置（1至%1），其后可跟“+”及至多8个位置。")
+                        .arg(type.main_count + type.extra_count));
     }
     return true;
 }

@@ -40,7 +40,8 @@ public:
     explicit ColdHotPage(Core& core) : core_(core) {
         const tcpstyle& type = core.type();
         Grid grid;
-        const auto add_rule = [&](const QString& name, const QString& subject, ColdHotRule ColdHotSettings::*rule, bool shown) {
+        const auto add_rule = [&](const QString& name, const QString& subject, ColdHotRule ColdHotSettings::*rule,
+                                  bool shown) {
             QPushButton* edit = button("b_" + name, subject + "冷温热设置");
             QLineEdit* summary = line_edit("e_" + name);
             summary->setReadOnly(true);
@@ -82,7 +83,8 @@ public:
         : path_(core.path(file)), table_(table), text_(memo("m_property_" + name)) {
         QPushButton* save = button("b_save_" + name, "确定");
         QPushButton* cancel = button("b_cancel_" + name, "取消");
-        const QString hint = subject == "五行" ? "请按照以上格式增加相应的年份的五行属性即可。" : "请按照以上格式增加相应的年份的生肖属性即可。";
+        const QString hint = subject == "五行" ? "请按照以上格式增加相应的年份的五行属性即可。"
+                                               : "请按照以上格式增加相应的年份的生肖属性即可。";
         set_layout(this, group(subject + "设置", Column{grow(text_), hint, Row{Stretch{}, save, cancel}}), 0);
         on_click(save, this, &YearTableEditor::save);
         on_click(cancel, this, [this] { table_ = parse_year_table(stored_text()); });
@@ -110,7 +112,9 @@ private:
 
 Tf_set::Tf_set(Core& core, QWidget* parent) : BigWindow("f_set", "设置", parent), core_(core) {
     add_page(pc_set, "ts_other_set", "系统参数设置", make_parameters_page());
-    add_page(pc_set, "ts_fqsm", "分区说明", new DescriptionPage("m_fqsm", [&core] { return zone_description(core.game); }, true));
+    add_page(pc_set, "ts_fqsm", "分区说明",
+             new DescriptionPage(
+                 "m_fqsm", [&core] { return zone_description(core.game); }, true));
     add_page(pc_set, "ts_xtsm", "形态取值说明", new DescriptionPage("m_xtsm", pattern_description, false));
     add_page(pc_set, "ts_lwrset", "冷温热设置", new ColdHotPage(core));
     add_page(pc_set, "ts_whandsx", "五行及生肖设置",
@@ -128,10 +132,16 @@ QWidget* Tf_set::make_parameters_page() {
     on_click(b_gx, this, [this] { edit_system_parameters(Tf_sysparamset::Tab::ts_gx); });
     on_click(b_fs, this, [this] { edit_system_parameters(Tf_sysparamset::Tab::ts_fs); });
     on_click(b_enterset, this, [this] { edit_system_parameters(parameters_tab_); });
-    return panel(Column{Form{{b_gx, "检查新开奖数据的间隔，以及是否自动更新"}, {b_fs, "计划发送到哪些窗口，以及用哪个按键发送"}, {b_enterset}}, Stretch{}}, 16);
+    return panel(Column{Form{{b_gx, "检查新开奖数据的间隔，以及是否自动更新"},
+                             {b_fs, "计划发送到哪些窗口，以及用哪个按键发送"},
+                             {b_enterset}},
+                        Stretch{}},
+                 16);
 }
 
-void Tf_set::add_alarm_page(QWidget* page) { pc_set->insertTab(0, named("ts_alarm", page), "警报设置"); }
+void Tf_set::add_alarm_page(QWidget* page) {
+    pc_set->insertTab(0, named("ts_alarm", page), "警报设置");
+}
 
 void Tf_set::edit_system_parameters(Tf_sysparamset::Tab tab) {
     parameters_tab_ = tab;

@@ -39,7 +39,8 @@ void Tf_sysparamset::lay_out(Tab tab) {
     add_page(pages, "ts_gx", "更新设置",
              panel(Column{Row{cb_vidoz_allow, e_vidoz_interval, "秒", Stretch{}}, cb_auto_gxsjq, Stretch{}}, 12));
     add_page(pages, "ts_fs", "计划群发设置",
-             panel(Column{cb_fs_auto, group("发送按钮设置", Row{rb_fs_ctrenter, rb_fs_enter, rb_fs_alts}), "要发送的qq或qq群列表：",
+             panel(Column{cb_fs_auto, group("发送按钮设置", Row{rb_fs_ctrenter, rb_fs_enter, rb_fs_alts}),
+                          "要发送的qq或qq群列表：",
                           grow(Row{grow(lb_fs), Column{b_fs_add, b_fs_delete, b_fs_clear, Stretch{}}})},
                    12));
     pages->setCurrentIndex(int(tab));

@@ -11,7 +11,9 @@ namespace {
 
 constexpr int shown_type_count = 11;
 
-int byte_of(const QComboBox* combo) { return to_int(combo->currentText(), 0, 255); }
+int byte_of(const QComboBox* combo) {
+    return to_int(combo->currentText(), 0, 255);
+}
 
 }  // namespace
 
@@ -34,10 +36,9 @@ void Tf_cpstyle::lay_out() {
     for (QComboBox* combo : {combo_zhgs, combo_zh_from, combo_zh_to, combo_fhgs, combo_spec_from, combo_spec_to}) {
         combo->setEditable(true);
     }
-    QWidget* rules = panel(Column{Row{combo_zhgs, combo_zh_from, "<=主号取值范围<=", combo_zh_to},
-                                  Row{cb_hasspec, "特别号个数:", combo_fhgs},
-                                  Row{combo_spec_from, "<=特别号取值范围<=", combo_spec_to},
-                                  Row{"彩种:", combo_ltorsz, cb_run}});
+    QWidget* rules = panel(Column{
+        Row{combo_zhgs, combo_zh_from, "<=主号取值范围<=", combo_zh_to}, Row{cb_hasspec, "特别号个数:", combo_fhgs},
+        Row{combo_spec_from, "<=特别号取值范围<=", combo_spec_to}, Row{"彩种:", combo_ltorsz, cb_run}});
     set_content(Column{group("彩种", names),
                        group("当前选中的彩种设置", Column{Row{"彩种命名", grow(e_cpmm), b_apply}, hidden(rules)})});
     b_cancel->hide();

@@ -14,7 +14,10 @@ namespace lumora::maintenance {
 Tf_updatefile::Tf_updatefile(Core& core, Notice notice, QWidget* parent)
     : Dialog("f_updatefile", "最新软件下载", parent), core_(core), notice_(std::move(notice)) {
     pb_all->setMinimumWidth(300);
-    set_layout(this, Column{Form{{"下载总进度：", pb_all}, {"下载子进度：", pb_download}}, Row{Stretch{}, btn_next, btn_cancel}}, 12);
+    set_layout(
+        this,
+        Column{Form{{"下载总进度：", pb_all}, {"下载子进度：", pb_download}}, Row{Stretch{}, btn_next, btn_cancel}},
+        12);
     on_click(btn_next, this, [this] { downloaded_.empty() ? download() : install(); });
     on_click(btn_cancel, this, &QDialog::reject);
 }
@@ -69,7 +72,8 @@ void Tf_updatefile::install() {
     show_message(this, "即将退出软件。待退出软件后，用户可使用新下载的文件进行安装。");
     for (const tupdate_rec& update : downloaded_) {
         const QString question = QString("是否打开下载的文件 %1？").arg(QFileInfo(update.installed_path).fileName());
-        if (update.open_afterwards && ask_yes_no(this, question, windowTitle(), Answer::no)) open_file(update.installed_path);
+        if (update.open_afterwards && ask_yes_no(this, question, windowTitle(), Answer::no))
+            open_file(update.installed_path);
     }
     accept();
 }

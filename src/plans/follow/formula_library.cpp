@@ -14,8 +14,14 @@ namespace {
 using Entry = tzhgl_ssjh_gs_library;
 
 QString line_of(const Entry& entry) {
-    return QStringList{entry.formula, QString::number(entry.reserved), entry.plan_name, entry.plan_mode, entry.lottery_name,
-                       QString::number(entry.number_count), QString::number(entry.period), entry.history}
+    return QStringList{entry.formula,
+                       QString::number(entry.reserved),
+                       entry.plan_name,
+                       entry.plan_mode,
+                       entry.lottery_name,
+                       QString::number(entry.number_count),
+                       QString::number(entry.period),
+                       entry.history}
         .join('\\');
 }
 
@@ -24,7 +30,8 @@ std::optional<Entry> entry_of(const QString& line) {
     if (fields.size() < 8) return std::nullopt;
     const auto reserved = try_int(fields[1]), number_count = try_int(fields[5]), period = try_int(fields[6]);
     if (!reserved || !number_count || !period) return std::nullopt;
-    return Entry{fields[0], *reserved, fields[2], fields[3], fields[4], fields.mid(7).join('\\'), *number_count, *period};
+    return Entry{fields[0],     *reserved, fields[2], fields[3], fields[4], fields.mid(7).join('\\'),
+                 *number_count, *period};
 }
 
 }  // namespace
@@ -36,7 +43,8 @@ void PlanFormulaLibrary::add(const Entry& entry) {
 
 std::vector<Entry> PlanFormulaLibrary::entries_of(const QString& plan_name) const {
     std::vector<Entry> found;
-    std::ranges::copy_if(entries, std::back_inserter(found), [&](const Entry& entry) { return entry.plan_name == plan_name; });
+    std::ranges::copy_if(entries, std::back_inserter(found),
+                         [&](const Entry& entry) { return entry.plan_name == plan_name; });
     return found;
 }
 

@@ -35,7 +35,9 @@ QString FoundPlanFormula::column_text(int column) const {
 }
 
 QString FoundPlanFormula::record_text() const {
-    return QString("当前共有%2个计划，其中错误%3个，正确率：%1%，剩余期数%4期，最大连错%5个,当前连错%6个,最大连对%7个，当前连对%8个。")
+    return QString(
+               "当前共有%2个计划，其中错误%3个，正确率：%1%，剩余期数%4期，最大连错%5个,当前连错%6个,最大连对%"
+               "7个，当前连对%8个。")
         .arg(column_text(1), column_text(2), column_text(3), column_text(4), column_text(5), column_text(6),
              column_text(7), column_text(8));
 }
@@ -43,7 +45,8 @@ QString FoundPlanFormula::record_text() const {
 bool PlanSearchBounds::accept(const FoundPlanFormula& found) const {
     const PlanTally& tally = found.tally;
     return within(tally.accuracy(), accuracy) && within(tally.longest_wrong_run, longest_wrong_run) &&
-           within(tally.wrong_run, wrong_run) && within(tally.right_run, right_run) && within(found.draws_left, draws_left);
+           within(tally.wrong_run, wrong_run) && within(tally.right_run, right_run) &&
+           within(found.draws_left, draws_left);
 }
 
 PlanFormulaSearch::PlanFormulaSearch(const tzhgl_ssjh_item_data& item, const PlanOptions& options, const Core& core)
@@ -65,7 +68,8 @@ std::optional<FoundPlanFormula> PlanFormulaSearch::try_formula(const QString& te
     const auto [tally, open] = simulation_.run(*formula, start_);
     if (!open) return std::nullopt;
     const PlanRules& rules = simulation_.rules();
-    const PlanValueFormat format = rules.type().kind == PlanKind::indicator ? PlanValueFormat() : padded_plan_format(rules);
+    const PlanValueFormat format =
+        rules.type().kind == PlanKind::indicator ? PlanValueFormat() : padded_plan_format(rules);
     return FoundPlanFormula{text, tally, period_ - open->draws_used() + 1, format.text(open->values)};
 }
 
@@ -89,7 +93,8 @@ QStringList found_formula_statistics(const std::vector<FoundPlanFormula>& rows) 
     for (int digit = 0; digit <= 9; ++digit) {
         lines << QString("数字 %1 出现 %2 次").arg(digit).arg(all.count(QString::number(digit)));
     }
-    return lines << "" << "输出公式结果：" << results;
+    return lines << ""
+                 << "输出公式结果：" << results;
 }
 
 }  // namespace lumora::plans

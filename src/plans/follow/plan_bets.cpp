@@ -66,7 +66,8 @@ BetList numbers_of(const QStringList& bets, const Game& game) {
     BetList list{.width = game.playway_main_count};
     for (const QString& bet : bets) {
         const QStringList texts = bet.split(game.is_lotto ? " " : "", Qt::SkipEmptyParts);
-        if (texts.size() != list.width) throw Error(QString("组号“%1”不是%2个号码。").arg(bet.left(40)).arg(list.width));
+        if (texts.size() != list.width)
+            throw Error(QString("组号“%1”不是%2个号码。").arg(bet.left(40)).arg(list.width));
         std::vector<std::int32_t> numbers;
         for (const QString& text : texts) numbers.push_back(to_int(text));
         list.add(bet_row::of(numbers));

@@ -46,7 +46,8 @@ QString position_formula(const PlanType& type, const PlanValues& plan) {
 QString pair_formula(const PlanType& type, const PlanValues& plan) {
     QStringList tests;
     const auto test_pairs = [&](const QString& before, char operation, const QString& after) {
-        for (const auto& [a, b] : {std::pair("z_num1", "z_num2"), std::pair("z_num2", "z_num3"), std::pair("z_num1", "z_num3")}) {
+        for (const auto& [a, b] :
+             {std::pair("z_num1", "z_num2"), std::pair("z_num2", "z_num3"), std::pair("z_num1", "z_num3")}) {
             tests << membership(before + a + operation + b + after, plan.chosen());
         }
     };
@@ -62,7 +63,8 @@ std::optional<tselfzbnode> formula_condition(const PlanPrediction& prediction) {
     const auto yes_or_no = [&](const QString& formula) {
         QStringList digits;
         while (digits.size() < type.sections()) digits << join(plan.chosen(int(digits.size())), "");
-        return tselfzbnode{type.name + digits.join('-') + "(1:定码;0:杀码)", formula, false, {prediction.kills ? 0 : 1}};
+        return tselfzbnode{
+            type.name + digits.join('-') + "(1:定码;0:杀码)", formula, false, {prediction.kills ? 0 : 1}};
     };
     std::vector<std::int32_t> kept = copy_of(prediction.kills ? plan.others() : plan.chosen());
     switch (type.kind) {
@@ -139,14 +141,16 @@ std::optional<tselfzbnode> plan_bet_condition(const PlanPrediction& prediction, 
     } else if (prediction.type.kind == PlanKind::tails) {
         condition.formula = "e_whzh(0,0," + values + ')' + some;
     } else if (is_multiple(prediction.type)) {
-        condition.formula = "e_hmzh(0," + values + ")=" + QString::number(hits_of_multiple(prediction.plan_next_values, game));
+        condition.formula =
+            "e_hmzh(0," + values + ")=" + QString::number(hits_of_multiple(prediction.plan_next_values, game));
     } else {
         return formula_condition(prediction);
     }
     return condition;
 }
 
-QString add_plan_condition(Combine& combine, const PlanPrediction& prediction, const std::function<bool()>& ask_tolerant) {
+QString add_plan_condition(Combine& combine, const PlanPrediction& prediction,
+                           const std::function<bool()>& ask_tolerant) {
     const PlanKind kind = prediction.type.kind;
     if (kind == PlanKind::numbers || kind == PlanKind::tails || is_multiple(prediction.type)) {
         return add_group(combine, prediction, ask_tolerant());

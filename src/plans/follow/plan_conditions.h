@@ -13,6 +13,7 @@ std::optional<tselfzbnode> plan_bet_condition(const PlanPrediction& prediction, 
 
 /// Appends the prediction to the matching condition list of the combining window, and returns the message that says
 /// so. `ask_tolerant` is called only when there is a condition to add. Throws for a type that has none, or a full list.
-QString add_plan_condition(Combine& combine, const PlanPrediction& prediction, const std::function<bool()>& ask_tolerant);
+QString add_plan_condition(Combine& combine, const PlanPrediction& prediction,
+                           const std::function<bool()>& ask_tolerant);
 
 }  // namespace lumora::plans

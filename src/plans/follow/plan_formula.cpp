@@ -15,13 +15,15 @@ constexpr int significant_digits = 15;
 
 /// The indicators (zb) that random formulas are made of.
 constexpr std::array m_zb{
-    "z_num1", "z_num2", "z_num3", "z_dxhm", "z_zxhm", "z_pd", "z_sd", "z_aver", "z_zds", "z_zxs", "z_zjs", "z_dsgs",
-    "z_jsgs", "z_zsgs", "z_ymgs", "z_twycgs", "z_szycgs", "z_wzgs", "z_dds", "z_ac", "z_c3ys", "z_c4ys", "z_c6ys",
-    "z_c7ys", "z_c8ys", "z_c9ys", "z_dxmj", "z_zxmj", "z_zdjj", "z_zxjj", "z_jhlx", "z_ohlx", "z_zhlx", "z_hhlx",
-    "z_xlgs", "z_zxlgs", "z_yxlgs", "z_hw+z_kd", "abs(z_hw-z_kd)", "z_hz", "z_wjh", "z_fwjh", "z_jwh", "z_jshe",
-    "z_oshe", "z_zshe", "z_hshe", "z_dxqdshe", "z_dxqxshe", "z_dzxqdshe", "z_dzxqzshe", "z_dzxqxshe", "z_c3yshe",
-    "z_c4yshe", "z_c5yshe", "z_0lhe", "z_1lhe", "z_2lhe", "z_xjhe", "z_djhe", "z_xohe", "z_dohe", "z_xzhe", "z_dzhe",
-    "z_xhhe", "z_dhhe"};
+    "z_num1",    "z_num2",     "z_num3",     "z_dxhm",     "z_zxhm",   "z_pd",      "z_sd",           "z_aver",
+    "z_zds",     "z_zxs",      "z_zjs",      "z_dsgs",     "z_jsgs",   "z_zsgs",    "z_ymgs",         "z_twycgs",
+    "z_szycgs",  "z_wzgs",     "z_dds",      "z_ac",       "z_c3ys",   "z_c4ys",    "z_c6ys",         "z_c7ys",
+    "z_c8ys",    "z_c9ys",     "z_dxmj",     "z_zxmj",     "z_zdjj",   "z_zxjj",    "z_jhlx",         "z_ohlx",
+    "z_zhlx",    "z_hhlx",     "z_xlgs",     "z_zxlgs",    "z_yxlgs",  "z_hw+z_kd", "abs(z_hw-z_kd)", "z_hz",
+    "z_wjh",     "z_fwjh",     "z_jwh",      "z_jshe",     "z_oshe",   "z_zshe",    "z_hshe",         "z_dxqdshe",
+    "z_dxqxshe", "z_dzxqdshe", "z_dzxqzshe", "z_dzxqxshe", "z_c3yshe", "z_c4yshe",  "z_c5yshe",       "z_0lhe",
+    "z_1lhe",    "z_2lhe",     "z_xjhe",     "z_djhe",     "z_xohe",   "z_dohe",    "z_xzhe",         "z_dzhe",
+    "z_xhhe",    "z_dhhe"};
 
 std::optional<RealFormula> compile_part(const QString& text) {
     try {
@@ -79,7 +81,8 @@ void PlanFormula::ssjh_eval_gs(int section, FormulaRange range, DrawRef at, std:
         const std::string digits = general_format_digits(part.value(at));
         for (std::size_t start = 0; start + 1 < digits.size(); start += piece_length) {
             std::uint64_t piece = 0;
-            std::from_chars(digits.data() + start, digits.data() + std::min(start + piece_length, digits.size()), piece);
+            std::from_chars(digits.data() + start, digits.data() + std::min(start + piece_length, digits.size()),
+                            piece);
             std::swap(row[piece % row.size()], row[target]);
             target = (target + 1) % row.size();
         }

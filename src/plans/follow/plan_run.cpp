@@ -105,7 +105,8 @@ void follow_plan(const Item& item, const PlanOptions& options, const History& hi
 
 PlanRun ssjh_run(const Item& item, const PlanOptions& options, const Core& core) {
     PlanRun run;
-    run.lines << QString("【%1】预测 %2 %3期计划").arg(core.type().name, description_of(item), QString::number(item.i_ssjh_zq))
+    run.lines << QString("【%1】预测 %2 %3期计划")
+                     .arg(core.type().name, description_of(item), QString::number(item.i_ssjh_zq))
               << "";
     try {
         follow_plan(item, options, History(core), run);
@@ -116,12 +117,13 @@ PlanRun ssjh_run(const Item& item, const PlanOptions& options, const Core& core)
 }
 
 QStringList plan_statistics_lines(const PlanTally& tally) {
-    return {QString("当前共有%1个计划，其中错误%2个，正确率:%3 %").arg(tally.plans).arg(tally.wrong).arg(tally.accuracy()),
-            QString("最大连对%1个，当前连对%2个，最大连错%3个，当前连错%4个")
-                .arg(tally.longest_right_run)
-                .arg(tally.right_run)
-                .arg(tally.longest_wrong_run)
-                .arg(tally.wrong_run)};
+    return {
+        QString("当前共有%1个计划，其中错误%2个，正确率:%3 %").arg(tally.plans).arg(tally.wrong).arg(tally.accuracy()),
+        QString("最大连对%1个，当前连对%2个，最大连错%3个，当前连错%4个")
+            .arg(tally.longest_right_run)
+            .arg(tally.right_run)
+            .arg(tally.longest_wrong_run)
+            .arg(tally.wrong_run)};
 }
 
 QString PlanValueFormat::text(const PlanValues& values) const {

@@ -30,12 +30,9 @@ constexpr NumberField plan_set_numbers[] = {
 
 /// In the order of the plan file, where the defaults are those of a new item.
 constexpr std::pair<const char*, int Item::*> xml_numbers[] = {
-    {"b_ssjh_style", &Item::b_ssjh_style},
-    {"b_ssjh_fa", &Item::b_ssjh_fa},
-    {"i_ssjh_qs", &Item::i_ssjh_qs},
-    {"b_ssjh_fix_qsq", &Item::b_ssjh_fix_qsq},
-    {"i_ssjh_fix_qsq", &Item::i_ssjh_fix_qsq},
-    {"i_ssjh_hmgs", &Item::i_ssjh_hmgs},
+    {"b_ssjh_style", &Item::b_ssjh_style},     {"b_ssjh_fa", &Item::b_ssjh_fa},
+    {"i_ssjh_qs", &Item::i_ssjh_qs},           {"b_ssjh_fix_qsq", &Item::b_ssjh_fix_qsq},
+    {"i_ssjh_fix_qsq", &Item::i_ssjh_fix_qsq}, {"i_ssjh_hmgs", &Item::i_ssjh_hmgs},
     {"i_ssjh_zq", &Item::i_ssjh_zq},
 };
 

@@ -47,8 +47,8 @@ struct LabelTable {
 LabelTable label_table(const QString& type, int main_count) {
     using enum PatternAttribute;
     static constexpr std::pair<const char*, PatternAttribute> patterns[] = {
-        {"奇偶", oddeven}, {"质合", primecomp},      {"大小", bigsmall},     {"大中小", bigmidsmall},
-        {"012路", mod3},   {"复隔中", repeatgap},    {"邻孤传", neighbour},  {"阴阳", yinyang},
+        {"奇偶", oddeven},  {"质合", primecomp},      {"大小", bigsmall},     {"大中小", bigmidsmall},
+        {"012路", mod3},    {"复隔中", repeatgap},    {"邻孤传", neighbour},  {"阴阳", yinyang},
         {"升降", risefall}, {"升平降", riseflatfall}, {"上下平", updownflat}, {"冷温热", coldwarmhot},
     };
     const bool two = main_count == 2;
@@ -184,7 +184,8 @@ bool PlanRules::comes_up(const PlanValues& plan, DrawRef draw) const {
         case PlanKind::first_three: return drawn.size() >= 3 && count_among(drawn.first(3), values) == 3;
         case PlanKind::first_ordered: return drawn.size() >= 3 && std::ranges::equal(drawn.first(3), values);
         case PlanKind::group_multiple: {
-            const auto needed = draw.game().is_lotto ? std::min(std::ssize(values), std::ssize(drawn)) : std::ssize(drawn);
+            const auto needed =
+                draw.game().is_lotto ? std::min(std::ssize(values), std::ssize(drawn)) : std::ssize(drawn);
             return count_among(drawn, values) >= needed;
         }
         case PlanKind::by_position: return fills_positions(type_, drawn, plan);

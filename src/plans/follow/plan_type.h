@@ -76,7 +76,8 @@ public:
     FormulaRange ssjh_item_range() const { return range_; }
     int range_size() const { return range_.max - range_.min + 1; }
 
-    /// Turns the ranks in the first row of a 组选大底 plan into the numbers they stand for; other types stay as they are.
+    /// Turns the ranks in the first row of a 组选大底 plan into the numbers they stand for; other types stay as they
+    /// are.
     void map_ranks(std::span<std::int32_t> row) const;
 
     /// Whether the plan is right at a draw of the history.

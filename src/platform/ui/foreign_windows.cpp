@@ -58,7 +58,9 @@ std::optional<ForeignWindows::Id> ForeignWindows::find(const QString& title) con
     const xdo_t* xdo = connection_->xdo;
     const Atom client_list = XInternAtom(xdo->xdpy, "_NET_CLIENT_LIST", False);
     long count = 0;
-    const XData list(xdo_get_window_property_by_atom(xdo, DefaultRootWindow(xdo->xdpy), client_list, &count, nullptr, nullptr), XFree);
+    const XData list(
+        xdo_get_window_property_by_atom(xdo, DefaultRootWindow(xdo->xdpy), client_list, &count, nullptr, nullptr),
+        XFree);
     if (!list) return std::nullopt;
     for (const Window window : std::span(reinterpret_cast<const Window*>(list.get()), count)) {
         if (title_of(xdo, window) == title) return window;

@@ -13,7 +13,8 @@ namespace {
 
 /// Qt warns when it finds no sound server, which for us only means silence.
 bool has_sound_device() {
-    const QtMessageHandler handler = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    const QtMessageHandler handler =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     const auto restore = qScopeGuard([handler] { qInstallMessageHandler(handler); });
     return !QMediaDevices::defaultAudioOutput().isNull();
 }
@@ -32,6 +33,9 @@ void start_playing(const QString& path) {
 }  // namespace
 
 // Queued, so that opening the sound device never holds up what the user asked for.
-void play_sound(const QString& path) { QMetaObject::invokeMethod(qApp, [path] { start_playing(path); }, Qt::QueuedConnection); }
+void play_sound(const QString& path) {
+    QMetaObject::invokeMethod(
+        qApp, [path] { start_playing(path); }, Qt::QueuedConnection);
+}
 
 }  // namespace lumora

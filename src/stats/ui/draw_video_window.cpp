@@ -15,7 +15,8 @@ namespace {
 /// Null when the module is missing or cannot run here.
 QWidget* make_browser(const QString& module_path) {
     // The engine warns of being set up after the application, which is what the module is for.
-    const QtMessageHandler handler = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    const QtMessageHandler handler =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     const auto create = reinterpret_cast<QWidget* (*)()>(plugin_function(module_path, "create_browser"));
     QWidget* browser = create ? create() : nullptr;
     qInstallMessageHandler(handler);

@@ -66,7 +66,8 @@ bool AdvancedDialog::edit(tfuncpart_data& row) {
 
 AdvancedCondition AdvancedDialog::condition() const {
     AdvancedCondition edited{.tolerant = cb_rc->isChecked(), .from = e_rc_from->text(), .to = e_rc_to->text()};
-    for (int i = 0; i < lb_rows->count(); ++i) edited.rows.push_back({lb_rows->item(i)->text(), lb_rows->item(i)->data(formula_role).toString()});
+    for (int i = 0; i < lb_rows->count(); ++i)
+        edited.rows.push_back({lb_rows->item(i)->text(), lb_rows->item(i)->data(formula_role).toString()});
     return edited;
 }
 
@@ -84,7 +85,9 @@ void AdvancedDialog::append(const AdvancedRow& row) {
     show_position(lb_rows->count() - 1);
 }
 
-void AdvancedDialog::show_position(int row) { l_total->setText(QString("%1/%2").arg(row + 1).arg(lb_rows->count())); }
+void AdvancedDialog::show_position(int row) {
+    l_total->setText(QString("%1/%2").arg(row + 1).arg(lb_rows->count()));
+}
 
 void AdvancedDialog::show_selected() {
     const auto selected = lb_rows->selectedItems();
@@ -118,7 +121,8 @@ void AdvancedDialog::save() {
 }
 
 void AdvancedDialog::load() {
-    if (const auto path = choose_file_to_open(this, {"打开文件", fsf_filter})) show_condition(AdvancedCondition::of_file(read_lines(*path)));
+    if (const auto path = choose_file_to_open(this, {"打开文件", fsf_filter}))
+        show_condition(AdvancedCondition::of_file(read_lines(*path)));
 }
 
 LayoutItem AdvancedDialog::keep_or_remove(const QString& heading) {
@@ -128,10 +132,13 @@ LayoutItem AdvancedDialog::keep_or_remove(const QString& heading) {
 }
 
 AdvancedRow AdvancedDialog::kept_or_removed(const QString& text, const QString& formula) const {
-    return rb_delete->isChecked() ? AdvancedRow{"D-" + text + ';', formula + "=0"} : AdvancedRow{"K-" + text + ';', formula};
+    return rb_delete->isChecked() ? AdvancedRow{"D-" + text + ';', formula + "=0"}
+                                  : AdvancedRow{"K-" + text + ';', formula};
 }
 
-void AdvancedDialog::show_letter(const QString& letter) { (letter == "D" ? rb_delete : rb_retain)->setChecked(true); }
+void AdvancedDialog::show_letter(const QString& letter) {
+    (letter == "D" ? rb_delete : rb_retain)->setChecked(true);
+}
 
 QString AdvancedDialog::ticked_texts(const CheckList* list, const QString& complaint) {
     if (list->checked_values().empty()) throw Error(complaint);
@@ -143,7 +150,8 @@ void AdvancedDialog::tick_texts(CheckList* list, const QString& counts) {
     for (int row = 0; row < list->count(); ++row) list->set_checked(row, ticked.contains(list->item(row)->text()));
 }
 
-void AdvancedDialog::import_rows(const CheckList* counts, const std::function<std::optional<AdvancedRow>(const QString&, const QString&)>& row_of) {
+void AdvancedDialog::import_rows(
+    const CheckList* counts, const std::function<std::optional<AdvancedRow>(const QString&, const QString&)>& row_of) {
     const QString count_text = ticked_texts(counts, "导入文件前请先选择好匹配个数!");
     const auto path = choose_file_to_open(this, {"打开文件", "投注结果文件(*.txt)|*.txt"});
     if (!path) return;

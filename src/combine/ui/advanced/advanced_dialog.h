@@ -38,7 +38,9 @@ protected:
     static QString ticked_texts(const CheckList* list, const QString& complaint);
     static void tick_texts(CheckList* list, const QString& counts);
     /// Asks for a bet file and adds the row of each of its runs of digits.
-    void import_rows(const CheckList* counts, const std::function<std::optional<AdvancedRow>(const QString& bet, const QString& counts)>& row_of);
+    void import_rows(
+        const CheckList* counts,
+        const std::function<std::optional<AdvancedRow>(const QString& bet, const QString& counts)>& row_of);
     void require_selected_row(const QString& purpose) const;
 
     Indicators& indicators_;

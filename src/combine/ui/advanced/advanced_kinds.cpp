@@ -13,7 +13,9 @@ namespace {
 
 constexpr QStringView all_digits = u"0123456789";
 
-QRegularExpressionMatch match(const QString& text, const QString& pattern) { return QRegularExpression(QRegularExpression::anchoredPattern(pattern)).match(text); }
+QRegularExpressionMatch match(const QString& text, const QString& pattern) {
+    return QRegularExpression(QRegularExpression::anchoredPattern(pattern)).match(text);
+}
 
 /// The digits that occur in `text`, or those that do not, ascending.
 QString digit_set(const QString& text, bool occurring = true) {
@@ -21,7 +23,9 @@ QString digit_set(const QString& text, bool occurring = true) {
 }
 
 /// ",1,2,3" for "123".
-QString as_arguments(const QString& digits) { return join(digits, "", [](QChar digit) { return QString(',') + digit; }); }
+QString as_arguments(const QString& digits) {
+    return join(digits, "", [](QChar digit) { return QString(',') + digit; });
+}
 
 Row selection_buttons(CheckList* list) {
     return Row{list->all_button("b_hm_all"), list->none_button("b_hm_clear"), list->invert_button("b_hm_reverse")};
@@ -38,24 +42,30 @@ CheckList* count_list(int highest) {
 /// 数据类型: the pattern class of the first three numbers.
 class Tf_adv_datastyle : public AdvancedDialog {
 public:
-    Tf_adv_datastyle(Indicators& indicators, QWidget* parent) : AdvancedDialog("f_adv_datastyle", "数据类型", indicators, parent) {
+    Tf_adv_datastyle(Indicators& indicators, QWidget* parent)
+        : AdvancedDialog("f_adv_datastyle", "数据类型", indicators, parent) {
         clb_hm->set_columns(2);
-        set_editors(Column{"1、选择类型", combo_style, "2、选择取值", grow(clb_hm), selection_buttons(clb_hm), keep_or_remove("3、过滤操作")});
+        set_editors(Column{"1、选择类型", combo_style, "2、选择取值", grow(clb_hm), selection_buttons(clb_hm),
+                           keep_or_remove("3、过滤操作")});
         on(combo_style, &QComboBox::activated, this, &Tf_adv_datastyle::reset_editors);
     }
 
 private:
     QStringList class_names() const {
-        constexpr const char* names[] = {"ABB ABA BBA AAA ABC", "顺序三连 乱序三连 组三两连 百十两连 十个两连 百个两连 不连", "不隔 两隔 三隔",
+        constexpr const char* names[] = {"ABB ABA BBA AAA ABC",
+                                         "顺序三连 乱序三连 组三两连 百十两连 十个两连 百个两连 不连", "不隔 两隔 三隔",
                                          "升组合 降组合 凹组合 凸组合 平组合 偏组合", "A区 B区 C区 D区"};
         return QString(names[combo_style->currentIndex()]).split(' ');
     }
 
-    QString class_formula() const { return QString("e_3zbtz(z_num1,z_num2,z_num3,%1)").arg(combo_style->currentIndex()); }
+    QString class_formula() const {
+        return QString("e_3zbtz(z_num1,z_num2,z_num3,%1)").arg(combo_style->currentIndex());
+    }
 
     AdvancedRow edited_row(const QString& verb) const override {
         const QString names = ticked_texts(clb_hm, verb + "前请先选择好取值!");
-        return kept_or_removed(combo_style->currentText() + ':' + names, "in(" + class_formula() + ',' + join(clb_hm->checked_values(), ",") + ')');
+        return kept_or_removed(combo_style->currentText() + ':' + names,
+                               "in(" + class_formula() + ',' + join(clb_hm->checked_values(), ",") + ')');
     }
 
     void show_row(const QString& text) override {
@@ -82,10 +92,12 @@ private:
 /// 定位匹配 (dwpp): how many of the first three positions hold one of their own digits.
 class Tf_adv_dwpp : public AdvancedDialog {
 public:
-    Tf_adv_dwpp(Indicators& indicators, QWidget* parent) : AdvancedDialog("f_adv_dwpp", "定位匹配", indicators, parent) {
+    Tf_adv_dwpp(Indicators& indicators, QWidget* parent)
+        : AdvancedDialog("f_adv_dwpp", "定位匹配", indicators, parent) {
         Grid positions;
         for (int i = 0; i < 3; ++i) {
-            edits_[i]->setValidator(new QRegularExpressionValidator(QRegularExpression("[^,:;]*"), this));  // they divide a row's text
+            edits_[i]->setValidator(
+                new QRegularExpressionValidator(QRegularExpression("[^,:;]*"), this));  // they divide a row's text
             QPushButton* pick = button("b_pick" + QString::number(i + 1), "选号");
             on_click(pick, this, [this, i] { pick_digits(i); });
             positions.add(position_names[i], i, 0).add(grow(edits_[i]), i, 1).add(pick, i, 2);
@@ -100,7 +112,9 @@ public:
         const Row commands{for_all("b_hm_all", "全选", [](const QString&) { return all_digits.toString(); }),
                            for_all("b_hm_clear", "全清", [](const QString&) { return QString(); }),
                            for_all("b_hm_reverse", "反选", [](const QString& text) { return digit_set(text, false); })};
-        set_editors(Column{group("选择匹配号码", Column{positions, commands}), "［匹配个数］", clb_gs, keep_or_remove("［过滤操作］"), Stretch{}}, b_dr);
+        set_editors(Column{group("选择匹配号码", Column{positions, commands}), "［匹配个数］", clb_gs,
+                           keep_or_remove("［过滤操作］"), Stretch{}},
+                    b_dr);
         on_click(b_dr, this, [this] {
             import_rows(clb_gs, [this](const QString& bet, const QString& counts) {
                 return bet.size() < 3 ? std::nullopt : std::optional(row_of({bet[0], bet[1], bet[2]}, counts));
@@ -115,7 +129,8 @@ private:
 
     static QString match_count(const QStringList& texts) {
         return QString("in(z_num1%1)+in(z_num2%2)+in(z_num3%3)")
-            .arg(as_arguments(digit_set(texts[0])), as_arguments(digit_set(texts[1])), as_arguments(digit_set(texts[2])));
+            .arg(as_arguments(digit_set(texts[0])), as_arguments(digit_set(texts[1])),
+                 as_arguments(digit_set(texts[2])));
     }
 
     AdvancedRow row_of(const QStringList& texts, const QString& counts) const {
@@ -123,13 +138,18 @@ private:
     }
 
     void pick_digits(int position) {
-        ValueRequest request{.formula = "z_num" + QString::number(position + 1), .name = position_names[position], .range = {{0, 9}}, .offer_tolerance = false};
+        ValueRequest request{.formula = "z_num" + QString::number(position + 1),
+                             .name = position_names[position],
+                             .range = {{0, 9}},
+                             .offer_tolerance = false};
         for (const QChar digit : digit_set(edits_[position]->text())) request.values.push_back(digit.digitValue());
-        if (const auto chosen = choose_values(indicators_, this, request)) edits_[position]->setText(join(chosen->values, ""));
+        if (const auto chosen = choose_values(indicators_, this, request))
+            edits_[position]->setText(join(chosen->values, ""));
     }
 
     AdvancedRow edited_row(const QString& verb) const override {
-        if (const qsizetype empty = texts().indexOf(QString()); empty >= 0) throw Error(position_names[empty] + QString("号码不能为空!"));
+        if (const qsizetype empty = texts().indexOf(QString()); empty >= 0)
+            throw Error(position_names[empty] + QString("号码不能为空!"));
         return row_of(texts(), ticked_texts(clb_gs, verb + "前须选择好匹配个数!"));
     }
 
@@ -160,12 +180,14 @@ private:
 /// 自由匹配 (zypp): how many numbers end in one of some digits, wherever they stand.
 class Tf_adv_zypp : public AdvancedDialog {
 public:
-    Tf_adv_zypp(Indicators& indicators, QWidget* parent) : AdvancedDialog("f_adv_zypp", "自由匹配", indicators, parent) {
+    Tf_adv_zypp(Indicators& indicators, QWidget* parent)
+        : AdvancedDialog("f_adv_zypp", "自由匹配", indicators, parent) {
         clb_hm->set_columns(2);
         clb_hm->set_range(0, 9);
-        set_editors(Column{grow(group("选择组选复式", Column{grow(clb_hm), selection_buttons(clb_hm)})), "［匹配个数］", clb_gs,
-                           panel(Row{"重复号码匹配计数方式：", rb_lj, rb_notlj, Stretch{}}), keep_or_remove("［过滤操作］")},
-                    b_dr);
+        set_editors(
+            Column{grow(group("选择组选复式", Column{grow(clb_hm), selection_buttons(clb_hm)})), "［匹配个数］", clb_gs,
+                   panel(Row{"重复号码匹配计数方式：", rb_lj, rb_notlj, Stretch{}}), keep_or_remove("［过滤操作］")},
+            b_dr);
         on_click(b_dr, this, [this] { import_rows(clb_gs, std::bind_front(&Tf_adv_zypp::row_of, this)); });
     }
 
@@ -212,13 +234,16 @@ private:
 /// 二码过滤 (2mgl): two-digit codes made of the last digits of two positions, or of any two.
 class Tf_adv_2mgl : public AdvancedDialog {
 public:
-    Tf_adv_2mgl(Indicators& indicators, QWidget* parent) : AdvancedDialog("f_adv_2mgl", "二码过滤", indicators, parent) {
+    Tf_adv_2mgl(Indicators& indicators, QWidget* parent)
+        : AdvancedDialog("f_adv_2mgl", "二码过滤", indicators, parent) {
         combo_pp->insertItem(0, "*");
         combo_pp->setCurrentIndex(0);
         for (const auto& [name, digits] : tail_sets) combo_ws_sel->addItem(name, digits);
         clb_hm->set_columns(5);
-        const Column codes{Row{"［匹配选择］", combo_pp, "尾数", combo_ws_sel, Stretch{}}, grow(clb_hm), selection_buttons(clb_hm)};
-        set_editors(Column{Row{"1、二码类型", grow(combo_style)}, grow(group("2、选择二码", codes)), "3、命中个数", clb_gs});
+        const Column codes{Row{"［匹配选择］", combo_pp, "尾数", combo_ws_sel, Stretch{}}, grow(clb_hm),
+                           selection_buttons(clb_hm)};
+        set_editors(
+            Column{Row{"1、二码类型", grow(combo_style)}, grow(group("2、选择二码", codes)), "3、命中个数", clb_gs});
         offer_codes();
         on(combo_style, &QComboBox::activated, this, &Tf_adv_2mgl::offer_codes);
         on(combo_pp, &QComboBox::activated, this, &Tf_adv_2mgl::tick_codes_with_digit);
@@ -228,8 +253,9 @@ public:
 private:
     static constexpr int unordered = 3;
     static constexpr std::pair<const char*, const char*> tail_sets[] = {
-        {"奇数", "13579"}, {"偶数", "02468"}, {"质数", "12357"}, {"合数", "04689"}, {"大数", "56789"}, {"小数", "01234"}, {"阴码", "03467"},
-        {"阳码", "12589"}, {"0路", "0369"},   {"1路", "147"},    {"2路", "258"},    {"大号", "6789"},  {"中号", "345"},   {"小号", "012"}};
+        {"奇数", "13579"}, {"偶数", "02468"}, {"质数", "12357"}, {"合数", "04689"}, {"大数", "56789"},
+        {"小数", "01234"}, {"阴码", "03467"}, {"阳码", "12589"}, {"0路", "0369"},   {"1路", "147"},
+        {"2路", "258"},    {"大号", "6789"},  {"中号", "345"},   {"小号", "012"}};
 
     int type() const { return combo_style->currentIndex(); }
 
@@ -245,7 +271,8 @@ private:
 
     void tick_codes_with_digit() {
         for (int row = 0; row < clb_hm->count(); ++row) {
-            if (combo_pp->currentIndex() == 0 || clb_hm->item(row)->text().contains(combo_pp->currentText())) clb_hm->set_checked(row, true);
+            if (combo_pp->currentIndex() == 0 || clb_hm->item(row)->text().contains(combo_pp->currentText()))
+                clb_hm->set_checked(row, true);
         }
     }
 
@@ -255,7 +282,8 @@ private:
     }
 
     QString hit_count() const {
-        constexpr const char* starts[] = {"in(z_num1%10*10+z_num2%10,", "in(z_num2%10*10+z_num3%10,", "in(z_num1%10*10+z_num3%10,", "e_zx2m("};
+        constexpr const char* starts[] = {"in(z_num1%10*10+z_num2%10,", "in(z_num2%10*10+z_num3%10,",
+                                          "in(z_num1%10*10+z_num3%10,", "e_zx2m("};
         return starts[type()] + clb_hm->checked_texts().join(',') + ')';
     }
 

@@ -11,7 +11,10 @@ AdvancedPage::AdvancedPage(Combine& combine, QWidget* parent) : QWidget(parent),
     Grid grid{{"选择", Space{0}, Space{0}, "容错"}};
     for (int index = 0; index < std::ssize(combine.tfuncpart); ++index) {
         const RowControls& row = rows_.emplace_back(make_row(index));
-        grid.add(row.selected, index + 1, 0).add(grow(row.value), index + 1, 1).add(row.set, index + 1, 2).add(row.tolerant, index + 1, 3);
+        grid.add(row.selected, index + 1, 0)
+            .add(grow(row.value), index + 1, 1)
+            .add(row.set, index + 1, 2)
+            .add(row.tolerant, index + 1, 3);
     }
     set_layout(this, named("sb_advance", scrolling(Column{grid, Stretch{}})));
     show_rows();
@@ -20,8 +23,9 @@ AdvancedPage::AdvancedPage(Combine& combine, QWidget* parent) : QWidget(parent),
 
 AdvancedPage::RowControls AdvancedPage::make_row(int index) {
     const QString number = QString::number(index);
-    const RowControls row{check_box("cb_adv_sel" + number, combine_.tfuncpart[index].caption), line_edit("e_adv_cond" + number),
-                          button("b_adv_set" + number, "设置"), check_box("cb_adv_rc" + number, {})};
+    const RowControls row{check_box("cb_adv_sel" + number, combine_.tfuncpart[index].caption),
+                          line_edit("e_adv_cond" + number), button("b_adv_set" + number, "设置"),
+                          check_box("cb_adv_rc" + number, {})};
     row.value->setReadOnly(true);
     on_click(row.selected, this, [this, index](bool ticked) {
         combine_.tfuncpart[index].selected = ticked;
@@ -40,7 +44,8 @@ void AdvancedPage::show_rows() {
         row.value->setText(data.value_text);
         row.value->setCursorPosition(0);
         row.tolerant->setChecked(data.tolerant);
-        for (QWidget* control : std::initializer_list<QWidget*>{row.value, row.set, row.tolerant}) control->setEnabled(data.selected);
+        for (QWidget* control : std::initializer_list<QWidget*>{row.value, row.set, row.tolerant})
+            control->setEnabled(data.selected);
     }
 }
 

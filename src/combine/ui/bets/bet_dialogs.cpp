@@ -17,7 +17,9 @@ namespace {
 
 const QStringList separators{"无", "空格", ",", "+", "-", ":"};
 
-QString separator_of(const QComboBox* combo) { return combo->currentIndex() == 0 ? "" : combo->currentIndex() == 1 ? " " : combo->currentText(); }
+QString separator_of(const QComboBox* combo) {
+    return combo->currentIndex() == 0 ? "" : combo->currentIndex() == 1 ? " " : combo->currentText();
+}
 
 QStringList trimmed(QStringList lines) {
     for (QString& line : lines) line = line.trimmed();
@@ -44,18 +46,27 @@ private:
 }  // namespace
 
 Tf_printzh::Tf_printzh(QWidget* parent)
-    : Dialog("f_printzh", "输出组号", parent), cb_redandred(combo_box("cb_redandred", separators, 1)), cb_redandblue(combo_box("cb_redandblue", separators, 5)) {
+    : Dialog("f_printzh", "输出组号", parent),
+      cb_redandred(combo_box("cb_redandred", separators, 1)),
+      cb_redandblue(combo_box("cb_redandblue", separators, 5)) {
     set_content(Form{{"号码之间以", cb_redandred, "隔开"}, {"主区与副区之间以", cb_redandblue, "隔开"}});
 }
 
-QString Tf_printzh::number_separator() const { return separator_of(cb_redandred); }
+QString Tf_printzh::number_separator() const {
+    return separator_of(cb_redandred);
+}
 
-QString Tf_printzh::zone_separator() const { return separator_of(cb_redandblue); }
+QString Tf_printzh::zone_separator() const {
+    return separator_of(cb_redandblue);
+}
 
-bool ask_bets_per_row(QWidget* parent, int& per_row) { return Tf_zh_gs(per_row, parent).ask(); }
+bool ask_bets_per_row(QWidget* parent, int& per_row) {
+    return Tf_zh_gs(per_row, parent).ask();
+}
 
 Tf_zq_lczh::Tf_zq_lczh(QWidget* parent) : Dialog("f_zq_lczh", "滤除组号", parent) {
-    set_content(Column{label("l_hint", "要滤除的组号列表："), grow(Row{grow(m_delete), Column{b_load, b_save, b_clear, b_hint, Stretch{}}})});
+    set_content(Column{label("l_hint", "要滤除的组号列表："),
+                       grow(Row{grow(m_delete), Column{b_load, b_save, b_clear, b_hint, Stretch{}}})});
     prefer_size(420, 420);
     on_click(b_load, this, &Tf_zq_lczh::load);
     on_click(b_save, this, &Tf_zq_lczh::save);
@@ -68,7 +79,9 @@ bool Tf_zq_lczh::ask_for_width(int width) {
     return ask();
 }
 
-QStringList Tf_zq_lczh::lines() const { return split_lines(m_delete->toPlainText()); }
+QStringList Tf_zq_lczh::lines() const {
+    return split_lines(m_delete->toPlainText());
+}
 
 QStringList Tf_zq_lczh::get_bet_lines() const {
     QStringList bets;
@@ -83,14 +96,16 @@ void Tf_zq_lczh::load() {
 }
 
 void Tf_zq_lczh::save() {
-    const auto path = choose_file_to_save(this, {.title = "保存要滤除的组号", .filter = "要滤除的组号文件(*.txt)|*.txt", .extension = ".txt"});
+    const auto path = choose_file_to_save(
+        this, {.title = "保存要滤除的组号", .filter = "要滤除的组号文件(*.txt)|*.txt", .extension = ".txt"});
     if (path) write_lines(*path, trimmed(lines()));
 }
 
 void Tf_zq_lczh::show_format_hint() {
     QStringList example;
     for (int number = 1; number <= width_; ++number) example << inttostr2(number);
-    show_hint(this, {"号码组格式如：" + example.join(' ') + "，当输完一条组号，可按回车键换行输入下一条组号。"}, "滤除组号输入提示");
+    show_hint(this, {"号码组格式如：" + example.join(' ') + "，当输完一条组号，可按回车键换行输入下一条组号。"},
+              "滤除组号输入提示");
 }
 
 Tf_lcfslh::Tf_lcfslh(QWidget* parent) : Dialog("f_lcfslh", "滤除操作", parent) {
@@ -98,7 +113,9 @@ Tf_lcfslh::Tf_lcfslh(QWidget* parent) : Dialog("f_lcfslh", "滤除操作", paren
     on_click(b_clear, m_strings, &QPlainTextEdit::clear);
 }
 
-QStringList Tf_lcfslh::lines() const { return split_lines(m_strings->toPlainText()); }
+QStringList Tf_lcfslh::lines() const {
+    return split_lines(m_strings->toPlainText());
+}
 
 Tf_jqys::Tf_jqys(bool is_lotto, QWidget* parent) : Dialog("f_jqys", "交集运算", parent), is_lotto_(is_lotto) {
     lay_out();
@@ -115,7 +132,8 @@ Tf_jqys::Tf_jqys(bool is_lotto, QWidget* parent) : Dialog("f_jqys", "交集运�
 void Tf_jqys::lay_out() {
     Row choices;
     int operation = 0;
-    for (QRadioButton* choice : {radio("rb_jq", "交集", true), radio("rb_pq", "并集"), radio("rb_ja", "加集"), radio("rb_cq", "差集（从上往下减）")}) {
+    for (QRadioButton* choice : {radio("rb_jq", "交集", true), radio("rb_pq", "并集"), radio("rb_ja", "加集"),
+                                 radio("rb_cq", "差集（从上往下减）")}) {
         operations_.addButton(choice, operation++);
         choices.add(choice);
     }
@@ -124,7 +142,8 @@ void Tf_jqys::lay_out() {
     sg_result->horizontalHeader()->setStretchLastSection(true);
     sg_result->setShowGrid(false);
     const Column files{"需要运算的文件（文件格式请与vude中保存组号的格式一样）",
-                       grow(Row{grow(lb_files), Column{b_add, b_modify, b_delete, b_clear, b_up, b_down, Stretch{}}}), group("运算方式", choices)};
+                       grow(Row{grow(lb_files), Column{b_add, b_modify, b_delete, b_clear, b_up, b_down, Stretch{}}}),
+                       group("运算方式", choices)};
     set_content(Row{grow(files, 3), grow(Column{"运算后的结果", grow(sg_result), l_result_count}, 2)}, b_start);
     b_ok->setText("结果转至投注   ");
 }
@@ -135,7 +154,8 @@ void Tf_jqys::add_file() {
 
 void Tf_jqys::change_file() {
     if (lb_files->selectedItems().isEmpty()) return;
-    if (const auto path = choose_file_to_open(this, {" 打开", bet_file_filter})) lb_files->currentItem()->setText(*path);
+    if (const auto path = choose_file_to_open(this, {" 打开", bet_file_filter}))
+        lb_files->currentItem()->setText(*path);
 }
 
 QStringList Tf_jqys::bets_of_file(const QString& path) const {
@@ -150,9 +170,11 @@ QStringList Tf_jqys::bets_of_file(const QString& path) const {
 void Tf_jqys::compute() {
     const QStringList files = lines_of(lb_files);
     QStringList lines = files.isEmpty() ? QStringList() : bets_of_file(files.first());
-    for (const QString& file : files.mid(1)) combine_lines(lines, bets_of_file(file), SetOperation(operations_.checkedId()));
+    for (const QString& file : files.mid(1))
+        combine_lines(lines, bets_of_file(file), SetOperation(operations_.checkedId()));
     result_ = lines;
-    sg_result->set_contents({""}, int(lines.size()), [lines](int row, int) { return Cell{.text = lines[row], .alignment = Qt::AlignLeft}; });
+    sg_result->set_contents({""}, int(lines.size()),
+                            [lines](int row, int) { return Cell{.text = lines[row], .alignment = Qt::AlignLeft}; });
     l_result_count->setText("注数：" + QString::number(lines.size()));
 }
 

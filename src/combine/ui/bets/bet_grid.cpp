@@ -5,7 +5,8 @@
 
 namespace lumora {
 
-void show_bet_rows(TableView& grid, const QStringList& headings, int first_number, int row_count, std::function<QString(int, int)> text) {
+void show_bet_rows(TableView& grid, const QStringList& headings, int first_number, int row_count,
+                   std::function<QString(int, int)> text) {
     const auto caption = [first_number](int row) { return QString("第%1条").arg(first_number + row); };
     grid.set_contents(headings, row_count, [caption, text = std::move(text)](int row, int column) -> Cell {
         if (column == 0) return {caption(row), colours::fixed_column, colours::blue};

@@ -26,8 +26,8 @@ BetListPanel::BetListPanel(Combine& combine, QWidget* parent)
     : QWidget(parent), combine_(combine), core_(combine.core), bets_(combine.core.bet_list) {
     for (QPushButton* pager : {b_zh_firstpage, b_zh_priorpage, b_zh_nextpage, b_zh_lastpage}) pager->setFixedWidth(48);
     set_layout(this,
-               Column{Row{l_zh_pageinfo, Stretch{}, b_zh_firstpage, b_zh_priorpage, b_zh_nextpage, b_zh_lastpage}, grow(sg_zqresult),
-                      Row{l_zhgl_tzresult, Stretch{}, b_result}},
+               Column{Row{l_zh_pageinfo, Stretch{}, b_zh_firstpage, b_zh_priorpage, b_zh_nextpage, b_zh_lastpage},
+                      grow(sg_zqresult), Row{l_zhgl_tzresult, Stretch{}, b_result}},
                0);
     build_menu();
     b_result->setMenu(pm_result);
@@ -68,7 +68,9 @@ void BetListPanel::build_menu() {
     hidden(item("N_lcfslh", "滤除复式邻号", &BetListPanel::remove_adjacent));
 }
 
-int BetListPanel::bet_page_count() const { return (bets_.bet_count() + bets_per_page - 1) / bets_per_page; }
+int BetListPanel::bet_page_count() const {
+    return (bets_.bet_count() + bets_per_page - 1) / bets_per_page;
+}
 
 void BetListPanel::go_to_page(int page) {
     current_bet_page = std::max(1, std::min(page, bet_page_count()));
@@ -91,7 +93,9 @@ void BetListPanel::show_bet_page() {
     l_zhgl_tzresult->setText(bet_count_text(bets_.bet_count()));
 }
 
-int BetListPanel::selected_bet(const QString& purpose) const { return (current_bet_page - 1) * bets_per_page + selected_bet_row(*sg_zqresult, purpose); }
+int BetListPanel::selected_bet(const QString& purpose) const {
+    return (current_bet_page - 1) * bets_per_page + selected_bet_row(*sg_zqresult, purpose);
+}
 
 void BetListPanel::show_change() {
     const int row = sg_zqresult->current_row();
@@ -125,23 +129,27 @@ void BetListPanel::take_bets(const QStringList& lines) {
 }
 
 void BetListPanel::copy_bets() {
-    QApplication::clipboard()->setText(bet_clipboard_text(bets_, core_.game.is_lotto, core_.datainfo.i_zh_count_per_row));
+    QApplication::clipboard()->setText(
+        bet_clipboard_text(bets_, core_.game.is_lotto, core_.datainfo.i_zh_count_per_row));
 }
 
 void BetListPanel::save_bets() {
-    const auto path = choose_file_to_save(this, {.title = "保存组号结果", .filter = bet_file_filter, .extension = ".txt"});
+    const auto path =
+        choose_file_to_save(this, {.title = "保存组号结果", .filter = bet_file_filter, .extension = ".txt"});
     if (path) write_lines(*path, bet_lines(bets_, core_.game.is_lotto, core_.datainfo.i_zh_count_per_row));
 }
 
 void BetListPanel::load_bets() {
-    if (const auto path = choose_file_to_open(this, {" 打开组号结果存储文件", bet_file_filter})) take_bets(read_lines(*path));
+    if (const auto path = choose_file_to_open(this, {" 打开组号结果存储文件", bet_file_filter}))
+        take_bets(read_lines(*path));
 }
 
 void BetListPanel::print_bets() {
     Tf_printzh& layout = f_printzh.get(this);
     if (core_.game.is_lotto && !layout.ask()) return;
     const QString path = core_.path("temppadnote.txt");
-    write_lines(path, bet_lines(bets_, core_.game.is_lotto, core_.datainfo.i_zh_count_per_row, layout.number_separator()));
+    write_lines(path,
+                bet_lines(bets_, core_.game.is_lotto, core_.datainfo.i_zh_count_per_row, layout.number_separator()));
     open_file(path);
 }
 
@@ -200,7 +208,9 @@ void BetListPanel::remove_adjacent() {
     if (dialog.ask()) rewrite([&](BetList& bets) { remove_adjacent_bets(bets, dialog.lines()); });
 }
 
-void BetListPanel::empty_list() { combine_.clear_bets(); }
+void BetListPanel::empty_list() {
+    combine_.clear_bets();
+}
 
 void BetListPanel::combine_files() {
     Tf_jqys& dialog = f_jqys.get(core_.game.is_lotto, this);

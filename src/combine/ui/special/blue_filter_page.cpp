@@ -12,10 +12,13 @@ BlueFilterPage::BlueFilterPage(Combine& combine) : SpecialFilterPage(combine, Sp
     for (const int number : NumberFlags::range(core_.game.extra_min, core_.game.extra_max).numbers()) {
         cb_spec_add->addItem(QString::number(number));
     }
-    lay_out(Column{grow(lb_bluefilter), Row{l_lhgl_tzresult, Stretch{}, cb_spec_add, b_spec_add, b_spec_delete, b_loadfq}});
+    lay_out(
+        Column{grow(lb_bluefilter), Row{l_lhgl_tzresult, Stretch{}, cb_spec_add, b_spec_add, b_spec_delete, b_loadfq}});
     QMenu* pm_lhgl_result = context_menu("pm_lhgl_result", lb_bluefilter);
-    on_click(add_action(pm_lhgl_result, "n_lhgl_to_prediction", "加到预测区"), this, &BlueFilterPage::put_in_prediction_row);
-    on_click(add_action(pm_lhgl_result, "n_lhgl_clear_prediction", "清除预测区"), this, [this] { core_.working_set.remove_draw(PREDICTION_DRAW_ID); });
+    on_click(add_action(pm_lhgl_result, "n_lhgl_to_prediction", "加到预测区"), this,
+             &BlueFilterPage::put_in_prediction_row);
+    on_click(add_action(pm_lhgl_result, "n_lhgl_clear_prediction", "清除预测区"), this,
+             [this] { core_.working_set.remove_draw(PREDICTION_DRAW_ID); });
     on_click(b_spec_add, this, &BlueFilterPage::add_number);
     on_click(b_spec_delete, this, &BlueFilterPage::delete_number);
     on_click(b_loadfq, this, &BlueFilterPage::second_zone_file_wanted);
@@ -34,7 +37,8 @@ void BlueFilterPage::conditions_replaced() {
 
 void BlueFilterPage::show_numbers(bool two_digits) {
     lb_bluefilter->clear();
-    for (const extra_bet_row& row : core_.extra_bet_list) lb_bluefilter->addItem(two_digits ? inttostr2(row[0]) : QString::number(row[0]));
+    for (const extra_bet_row& row : core_.extra_bet_list)
+        lb_bluefilter->addItem(two_digits ? inttostr2(row[0]) : QString::number(row[0]));
     l_lhgl_tzresult->setText(QString("过滤结果：共%1个").arg(lb_bluefilter->count()));
 }
 

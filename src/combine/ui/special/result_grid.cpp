@@ -10,9 +10,14 @@
 namespace lumora {
 
 ResultGrid::ResultGrid(Core& core, Traits traits)
-    : TableView(traits.grid_name), core_(core), traits_(std::move(traits)), menu_(context_menu(traits_.menu_name, this)) {
+    : TableView(traits.grid_name),
+      core_(core),
+      traits_(std::move(traits)),
+      menu_(context_menu(traits_.menu_name, this)) {
     setToolTip("按右键弹出组号操作菜单");
-    const auto item = [this](const char* name, const char* caption, auto work) { on_click(add_action(menu_, traits_.item_prefix + name, caption), this, work); };
+    const auto item = [this](const char* name, const char* caption, auto work) {
+        on_click(add_action(menu_, traits_.item_prefix + name, caption), this, work);
+    };
     item("to_prediction", "加到预测区", &ResultGrid::put_in_prediction_row);
     item("clear_prediction", "清除预测区", [this] { core_.working_set.remove_draw(PREDICTION_DRAW_ID); });
     menu_->addSeparator();
@@ -31,7 +36,8 @@ void ResultGrid::change_rows(std::vector<Numbers> rows, int selected) {
 }
 
 void ResultGrid::save() {
-    const auto path = choose_file_to_save(this, {.title = "保存" + traits_.file_noun, .filter = bet_file_filter, .extension = ".txt"});
+    const auto path = choose_file_to_save(
+        this, {.title = "保存" + traits_.file_noun, .filter = bet_file_filter, .extension = ".txt"});
     if (!path) return;
     QStringList lines;
     for (const Numbers& row : rows()) lines << two_digit_text(row);

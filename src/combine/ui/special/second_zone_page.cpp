@@ -13,11 +13,14 @@ namespace {
 class PairGrid : public ResultGrid {
 public:
     PairGrid(Core& core, QLabel* count_label)
-        : ResultGrid(core, {"sg_fqresult", "pm_fqgl_result", "n_fqgl_", "副区组号结果", "修改副区组号", max_extra_bets}), count_label_(count_label) {}
+        : ResultGrid(core,
+                     {"sg_fqresult", "pm_fqgl_result", "n_fqgl_", "副区组号结果", "修改副区组号", max_extra_bets}),
+          count_label_(count_label) {}
 
     void show_rows() override {
         const std::vector<extra_bet_row>& pairs = core_.extra_bet_list;
-        show_bet_rows(*this, {"序号", "副号一", "副号二"}, 1, int(pairs.size()), [pairs](int row, int column) { return inttostr2(pairs[row][column]); });
+        show_bet_rows(*this, {"序号", "副号一", "副号二"}, 1, int(pairs.size()),
+                      [pairs](int row, int column) { return inttostr2(pairs[row][column]); });
         count_label_->setText(bet_count_text(std::ssize(pairs)));
     }
 
@@ -30,7 +33,8 @@ protected:
 
     void set_rows(std::vector<Numbers> pairs) override {
         core_.extra_bet_list.clear();
-        for (const Numbers& pair : pairs) core_.extra_bet_list.push_back({std::uint8_t(pair[0]), std::uint8_t(pair[1])});
+        for (const Numbers& pair : pairs)
+            core_.extra_bet_list.push_back({std::uint8_t(pair[0]), std::uint8_t(pair[1])});
     }
 
     void put_in_prediction_row() override {
@@ -59,7 +63,8 @@ SecondZonePage::SecondZonePage(Combine& combine) : SpecialFilterPage(combine, Sp
 
 void SecondZonePage::refuse_prediction_row() {
     if (!core_.working_set.remove_draw(PREDICTION_DRAW_ID)) return;
-    throw Error("在过滤前，如果预测区存在，必须先清除预测区，否则条件设置可能存在错误。预测区已清除，请你重新设置条件。");
+    throw Error(
+        "在过滤前，如果预测区存在，必须先清除预测区，否则条件设置可能存在错误。预测区已清除，请你重新设置条件。");
 }
 
 void SecondZonePage::run_finished() {

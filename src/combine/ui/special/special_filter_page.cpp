@@ -26,14 +26,17 @@ struct ZoneNames {
 };
 
 ZoneNames names_of(SpecialZone zone) {
-    if (zone == SpecialZone::blue) return {"lhgl", "cb_bluercnum", "combo_bluercnum", "b_lhgl_savecond", "b_lhgl_loadcond", "b_bluefilter", ".lzh"};
+    if (zone == SpecialZone::blue)
+        return {"lhgl",         "cb_bluercnum", "combo_bluercnum", "b_lhgl_savecond", "b_lhgl_loadcond",
+                "b_bluefilter", ".lzh"};
     return {"fqgl", "cb_fqgl_rcnum", "combo_fqgl_rcnum", "b_savefq", "b_fqgl_loadcond", "b_fqgl_start", ".fzh"};
 }
 
 FileRequest file_request(const Core& core, SpecialZone zone, const QString& verb, const QString& noun) {
     const QString& label = core.type().extra_label;
     const QString extension = names_of(zone).extension;
-    return {verb + label + noun, label + QString("过滤条件格式文件(*%1)|*%1").arg(extension), core.path("save"), extension};
+    return {verb + label + noun, label + QString("过滤条件格式文件(*%1)|*%1").arg(extension), core.path("save"),
+            extension};
 }
 
 /// The custom conditions of a page. Their lines show captions, so the hint tells the formula.
@@ -41,7 +44,8 @@ class SpecialCustomPage : public FormulaConditionPage {
 public:
     SpecialCustomPage(Indicators& indicators, SpecialZone zone, const QString& name)
         : FormulaConditionPage(indicators, custom_conditions_of(indicators, zone), IndicatorArea::special,
-                               {"lb_" + name, "b_" + name + "_add", "b_" + name + "_delete", "b_" + name + "_modify"}) {}
+                               {"lb_" + name, "b_" + name + "_add", "b_" + name + "_delete", "b_" + name + "_modify"}) {
+    }
 
 protected:
     QString hint_of(int row) const override { return "该指标代码是：" + conditions_.at(row).formula; }
@@ -54,7 +58,8 @@ SpecialFilterPage::SpecialFilterPage(Combine& combine, SpecialZone zone)
       core_(combine.core),
       conditions_(zone),
       standard_(new StandardConditionsPanel(combine.indicators, conditions_)),
-      tolerance_(new ToleranceRange(conditions_.tolerance, names_of(zone).tolerance_switch, names_of(zone).tolerance_lists, max_special_tolerance)) {}
+      tolerance_(new ToleranceRange(conditions_.tolerance, names_of(zone).tolerance_switch,
+                                    names_of(zone).tolerance_lists, max_special_tolerance)) {}
 
 void SpecialFilterPage::lay_out(const LayoutItem& results) {
     Column choices;
@@ -71,7 +76,8 @@ QWidget* SpecialFilterPage::make_condition_pages() {
     const QString page = names_of(conditions_.zone).page;
     QTabWidget* pages = tabs("pc_" + page);
     add_page(pages, "ts_" + page + "_standard", "常规条件", scrolling(standard_));
-    add_page(pages, "ts_" + page + "_selfzb", "自定义指标", new SpecialCustomPage(combine_.indicators, conditions_.zone, page + "_selfzb"));
+    add_page(pages, "ts_" + page + "_selfzb", "自定义指标",
+             new SpecialCustomPage(combine_.indicators, conditions_.zone, page + "_selfzb"));
     return pages;
 }
 

@@ -41,7 +41,8 @@ LayoutItem StandardConditionsPanel::make_class_list(int index, Controls& control
     const StandardRule& rule = rules_[index];
     controls.classes = combo_box(QString("combo_") + rule.name, {rule.classes[0], rule.classes[1]});
     controls.classes->setMinimumWidth(110);
-    on(controls.classes, &QComboBox::activated, this, [this, index](int chosen) { conditions_.standard[index].chosen_class = chosen; });
+    on(controls.classes, &QComboBox::activated, this,
+       [this, index](int chosen) { conditions_.standard[index].chosen_class = chosen; });
     return Row{controls.classes, Stretch{}};
 }
 
@@ -60,7 +61,8 @@ LayoutItem StandardConditionsPanel::make_bounds(int index, Controls& controls) {
     const auto bound_field = [&](const char* suffix, QString StandardCondition::*bound) {
         QLineEdit* field = line_edit(QString(rule.draws >= 5 ? "me_" : "e_") + rule.name + suffix);
         field->setFixedWidth(110);
-        on(field, &QLineEdit::textEdited, this, [this, index, bound](const QString& text) { conditions_.standard[index].*bound = text; });
+        on(field, &QLineEdit::textEdited, this,
+           [this, index, bound](const QString& text) { conditions_.standard[index].*bound = text; });
         return field;
     };
     controls.from = bound_field("from", &StandardCondition::from);
@@ -70,7 +72,11 @@ LayoutItem StandardConditionsPanel::make_bounds(int index, Controls& controls) {
 
 void StandardConditionsPanel::pick_values(int index) {
     const StandardRule& rule = rules_[index];
-    const auto chosen = choose_values(indicators_, this, {.formula = rule.formula, .name = rule.indicator_name, .values = conditions_.standard[index].values, .offer_tolerance = false});
+    const auto chosen = choose_values(indicators_, this,
+                                      {.formula = rule.formula,
+                                       .name = rule.indicator_name,
+                                       .values = conditions_.standard[index].values,
+                                       .offer_tolerance = false});
     if (!chosen) return;
     conditions_.standard[index].values = chosen->values;
     refresh();

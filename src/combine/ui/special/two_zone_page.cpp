@@ -15,7 +15,9 @@ namespace lumora {
 class TwoZoneGrid : public ResultGrid {
 public:
     TwoZoneGrid(Core& core, TwoZoneBets& bets, QLabel* count_label)
-        : ResultGrid(core, {"sg_sqzh", "pm_sqgl", "n_sqgl_", "组号结果", "修改", max_two_zone_bets, true}), bets_(bets), count_label_(count_label) {}
+        : ResultGrid(core, {"sg_sqzh", "pm_sqgl", "n_sqgl_", "组号结果", "修改", max_two_zone_bets, true}),
+          bets_(bets),
+          count_label_(count_label) {}
 
     void show_rows() override { show_two_zone_list(false); }
 
@@ -24,7 +26,8 @@ public:
         if (with_prizes) headings << "中奖情况";
         show_bet_rows(*this, headings, 1, int(bets_.size()), [bets = bets_](int row, int column) {
             const two_zone_row& bet = bets[row];
-            return column < std::ssize(bet.numbers) ? inttostr2(bet.numbers[column]) : prize_level_text(bet.prize_level);
+            return column < std::ssize(bet.numbers) ? inttostr2(bet.numbers[column])
+                                                    : prize_level_text(bet.prize_level);
         });
         count_label_->setText(bet_count_text(std::ssize(bets_)));
     }
@@ -41,7 +44,9 @@ protected:
         for (Numbers& numbers : all) bets_.push_back({std::move(numbers)});
     }
 
-    void put_in_prediction_row() override { write_prediction_row(core_, bets_.at(selected_bet_row(*this, "")).numbers); }
+    void put_in_prediction_row() override {
+        write_prediction_row(core_, bets_.at(selected_bet_row(*this, "")).numbers);
+    }
 
 private:
     QStringList number_headings() const {
@@ -65,10 +70,12 @@ TwoZonePage::TwoZonePage(Core& core) : core_(core), sg_sqzh(new TwoZoneGrid(core
     m_reward->setFixedHeight(fontMetrics().lineSpacing() + 16);
     b_sq_more->setMenu(sg_sqzh->menu());
     set_layout(this,
-               Column{Row{cb_sqzh_style, b_kszh, Space{24}, me_zh_jxzh, "注", b_zh_jxhm, Stretch{}, b_sq_reward, b_zh_print, b_sq_more},
+               Column{Row{cb_sqzh_style, b_kszh, Space{24}, me_zh_jxzh, "注", b_zh_jxhm, Stretch{}, b_sq_reward,
+                          b_zh_print, b_sq_more},
                       grow(sg_sqzh), Row{l_sqzh_zs, Space{24}, grow(m_reward)}},
                6);
-    on_click(b_kszh, this, [this] { replace_bets(match_zones(core_, Matching(cb_sqzh_style->currentIndex()), random_)); });
+    on_click(b_kszh, this,
+             [this] { replace_bets(match_zones(core_, Matching(cb_sqzh_style->currentIndex()), random_)); });
     on_click(b_zh_jxhm, this, &TwoZonePage::draw_random_bets);
     on_click(b_sq_reward, this, &TwoZonePage::check_against_draw);
     on_click(b_zh_print, this, &TwoZonePage::print_bets);
@@ -88,7 +95,8 @@ void TwoZonePage::replace_bets(TwoZoneBets bets) {
 
 void TwoZonePage::draw_random_bets() {
     constexpr int usual_count = 10;
-    replace_bets(random_two_zone_bets(core_.game, me_zh_jxzh->text().isEmpty() ? usual_count : int_of(me_zh_jxzh), random_));
+    replace_bets(
+        random_two_zone_bets(core_.game, me_zh_jxzh->text().isEmpty() ? usual_count : int_of(me_zh_jxzh), random_));
 }
 
 void TwoZonePage::check_against_draw() {
@@ -110,7 +118,8 @@ void TwoZonePage::print_bets() {
     Tf_printzh& separators = f_printzh.get(this);
     if (!separators.ask()) return;
     const QString path = core_.path("temppadnote.txt");
-    write_lines(path, printed_two_zone_lines(two_zone_bets, core_.game.playway_main_count, separators.number_separator(), separators.zone_separator()));
+    write_lines(path, printed_two_zone_lines(two_zone_bets, core_.game.playway_main_count,
+                                             separators.number_separator(), separators.zone_separator()));
     open_file(path);
 }
 

@@ -45,9 +45,9 @@ void CountChartsView::lay_out(const LayoutItem& choices, const LayoutItem& besid
     QGroupBox* draws = group("统计范围", Column{Row{by_latest_, latest_, "期统计", grow(latest_scroll_)},
                                                 Row{by_range_, range_.around("<=统计区域<="), range_length_}});
     QGroupBox* display = group("显示", Grid{{as_counts_, deep_}, {as_percentages_, beside_3d}});
-    set_layout(this,
-               Column{grow(Row{grow(pie_, 2), grow(Column{grow(bars_), bar_scroll_}, 3)}), Flow{draws, choices, display}},
-               4);
+    set_layout(
+        this,
+        Column{grow(Row{grow(pie_, 2), grow(Column{grow(bars_), bar_scroll_}, 3)}), Flow{draws, choices, display}}, 4);
 }
 
 std::optional<int> CountChartsView::latest_count() const {

@@ -67,7 +67,8 @@ void dissect_series(Indicators& indicators, QWidget* parent, const QString& capt
 
 void dissect_rows(Indicators& indicators, QWidget* parent, const QString& caption, std::vector<draw_record> rows,
                   std::vector<std::int32_t> values, DissectedRange range) {
-    open_dissection(indicators, parent, Dissection::of_rows(indicators.core.game, caption, std::move(rows), std::move(values)), range);
+    open_dissection(indicators, parent,
+                    Dissection::of_rows(indicators.core.game, caption, std::move(rows), std::move(values)), range);
 }
 
 }  // namespace lumora

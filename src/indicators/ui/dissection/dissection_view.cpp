@@ -36,9 +36,9 @@ DrawRangeCombos::DrawRangeCombos(const QString& from_name, const QString& to_nam
 
 void DrawRangeCombos::reset(const std::shared_ptr<const Dissection>& dissection) const {
     for (QComboBox* combo : {from, to}) {
-        static_cast<TableModel*>(combo->model())->set_contents({"期号"}, dissection->count(), [dissection](int row, int) {
-            return Cell{dissection->draw_text(row)};
-        });
+        static_cast<TableModel*>(combo->model())
+            ->set_contents({"期号"}, dissection->count(),
+                           [dissection](int row, int) { return Cell{dissection->draw_text(row)}; });
     }
     from->setCurrentIndex(DrawSpan::latest(100, dissection->count()).first);
     to->setCurrentIndex(dissection->count() - 1);

@@ -41,8 +41,9 @@ protected:
 private:
     void draw_remainder_trend(QPainter& painter, const QRect& area, int divisor, const QColor& colour) const;
 
-    QComboBox* const cb_ysstyle = combo_box("cb_ysstyle", {"除三、除四、除五余数", "除六、除七余数", "除八、除九余数",
-                                                           "除十、除十一余数", "除十二、除十三余数", "除十四、除十五余数"});
+    QComboBox* const cb_ysstyle =
+        combo_box("cb_ysstyle", {"除三、除四、除五余数", "除六、除七余数", "除八、除九余数", "除十、除十一余数",
+                                 "除十二、除十三余数", "除十四、除十五余数"});
 };
 
 /// 数据分布图 (sjfbd): each draw in the row of its value, the rows grouped by their remainders.

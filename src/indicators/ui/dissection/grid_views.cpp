@@ -13,7 +13,9 @@ namespace {
 
 constexpr QColor value_text(223, 95, 245);
 
-QColor shade_colour(int shade) { return shade % 2 == 0 ? colours::pink_zone : colours::blue_zone; }
+QColor shade_colour(int shade) {
+    return shade % 2 == 0 ? colours::pink_zone : colours::blue_zone;
+}
 
 constexpr int feature_fixed_rows = 2;
 constexpr int feature_fixed_columns = 2;
@@ -58,7 +60,9 @@ void DrawGridView::fill(FrozenGrid::Contents contents, int choice_row) {
     grid_->set_contents(std::move(contents));
 }
 
-int DrawGridView::draw_column_width() const { return grid_->width_for("2024010101"); }
+int DrawGridView::draw_column_width() const {
+    return grid_->width_for("2024010101");
+}
 
 int DrawGridView::value_column_width() const {
     return std::max(grid_->width_for("指标值"), grid_->width_for(QString::number(dissection_->value_max)));
@@ -178,9 +182,8 @@ void OmissionView::refill() {
     fill({}, -1);
     if (dissection_->range_size() > max_gap_columns) {
         // The window may still be on its way to the screen.
-        return QTimer::singleShot(0, this, [this] {
-            show_message(this, "该指标取值范围太宽,不宜用图表显示，请选择取值范围小于200的指标");
-        });
+        return QTimer::singleShot(
+            0, this, [this] { show_message(this, "该指标取值范围太宽,不宜用图表显示，请选择取值范围小于200的指标"); });
     }
     calc_gap_table();
     const QString numbers = shown_->count() > 0 ? shown_->numbers_text(0) : QString();

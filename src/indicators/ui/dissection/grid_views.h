@@ -91,8 +91,8 @@ private:
     std::vector<GapColumn> columns_;
     std::optional<std::int32_t> selected_value;
 
-    QComboBox* const cb_specshow = combo_box("cb_specshow", {"显示全部", "显示奇数号", "显示偶数号", "显示质数号", "显示合数号",
-                                                             "显示0路号", "显示1路号", "显示2路号"});
+    QComboBox* const cb_specshow = combo_box("cb_specshow", {"显示全部", "显示奇数号", "显示偶数号", "显示质数号",
+                                                             "显示合数号", "显示0路号", "显示1路号", "显示2路号"});
     QComboBox* const cb_sortaccofq = combo_box("cb_sortaccofq", {"常规顺序", "按质合", "按奇偶"});
     QComboBox* const cb_fq = number_combo("cb_fq", 2, 15, 2);
     QCheckBox* const cb_showzx = check_box("cb_showzx", "显示折线图");

@@ -11,7 +11,9 @@ constexpr int slow_interval = 1000;
 
 }  // namespace
 
-AutoScrollMenu::AutoScrollMenu(const QString& name, QWidget* parent) : QMenu(parent) { setObjectName(name); }
+AutoScrollMenu::AutoScrollMenu(const QString& name, QWidget* parent) : QMenu(parent) {
+    setObjectName(name);
+}
 
 AutoScrollMenu* AutoScrollMenu::for_trends(QWidget* parent) {
     auto* menu = new AutoScrollMenu("pm_zsd", parent);
@@ -36,9 +38,10 @@ void AutoScrollMenu::add_scrolling(const Wording& wording) {
     forward_ = add_choices(addMenu("滚动方向"), {wording.forward, wording.backward}).first();
 
     const QString& prefix = wording.speed_prefix;
-    const QList<QAction*> speeds = add_choices(
-        addMenu("滚动速度"),
-        {{prefix + "slow", "慢速"}, {prefix + "mid", "中速"}, {prefix + "quick", "快速"}, {prefix + "veryquick", "特快"}});
+    const QList<QAction*> speeds = add_choices(addMenu("滚动速度"), {{prefix + "slow", "慢速"},
+                                                                     {prefix + "mid", "中速"},
+                                                                     {prefix + "quick", "快速"},
+                                                                     {prefix + "veryquick", "特快"}});
     const std::array intervals{slow_interval, 800, 500, wording.quickest_interval};
     for (int speed = 0; speed < speeds.size(); ++speed) {
         on_choice(speeds[speed], [interval = intervals[speed]](QTimer& timer) { timer.setInterval(interval); });
@@ -76,8 +79,12 @@ GridViewMenu::GridViewMenu(const Core& core, QWidget* parent) : AutoScrollMenu("
         });
     }
     addSeparator();
-    add_scrolling(
-        {"pm_item_startmove", "N_stopmove", {"N_scroll_down", "向下滚动"}, {"n_scroll_up", "向上滚动"}, "pm_item_", 200});
+    add_scrolling({"pm_item_startmove",
+                   "N_stopmove",
+                   {"N_scroll_down", "向下滚动"},
+                   {"n_scroll_up", "向上滚动"},
+                   "pm_item_",
+                   200});
 }
 
 Cell GridViewMenu::marked(Cell cell, int colour) const {

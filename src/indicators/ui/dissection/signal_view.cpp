@@ -57,12 +57,12 @@ void SignalView::lay_out() {
     const auto signal = [&](SignalKind kind, const QString& name, const QString& caption) {
         return choice(signal_kinds_, int(kind), name, caption);
     };
-    QGroupBox* lines = group(
-        "K线图类型",
-        Grid{{line(KLine::plain, "rb_ftc_cgd", "常规图"), line(KLine::last_digit, "rb_ftc_wsd", "尾数图"),
-              Row{line(KLine::remainder, "rb_ftc_ysd", "除"), cb_ftc_ysd, "余数"}},
-             {line(KLine::amplitude, "rb_ftc_zfd", "振幅图"), line(KLine::omission, "rb_ftc_yld", "遗漏图"),
-              line(KLine::omission_amplitude, "rb_ftc_ylzfd", "遗漏振幅图")}});
+    QGroupBox* lines =
+        group("K线图类型",
+              Grid{{line(KLine::plain, "rb_ftc_cgd", "常规图"), line(KLine::last_digit, "rb_ftc_wsd", "尾数图"),
+                    Row{line(KLine::remainder, "rb_ftc_ysd", "除"), cb_ftc_ysd, "余数"}},
+                   {line(KLine::amplitude, "rb_ftc_zfd", "振幅图"), line(KLine::omission, "rb_ftc_yld", "遗漏图"),
+                    line(KLine::omission_amplitude, "rb_ftc_ylzfd", "遗漏振幅图")}});
     QGroupBox* signal_choices = group(
         "信号图类型",
         Column{Row{signal(SignalKind::rise, "rb_ftc_sjd", "升降图"), signal(SignalKind::even, "rb_ftc_jod", "奇偶图"),
@@ -72,7 +72,8 @@ void SignalView::lay_out() {
 
     sg_ftc_signal->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     sg_ftc_signal->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    sg_ftc_signal->setFixedHeight((SignalRun::longest + 1) * FrozenGrid::row_height + sb_ftc_h->sizeHint().height() + 8);
+    sg_ftc_signal->setFixedHeight((SignalRun::longest + 1) * FrozenGrid::row_height + sb_ftc_h->sizeHint().height() +
+                                  8);
     set_layout(this,
                Column{grow(Chart_ftc), Row{grow(sb_ftc_h), bb_ftc_larger, bb_ftc_smaller, b_ftc_filter, b_zbcode},
                       sg_ftc_signal, Flow{lines, signal_choices, display}},
@@ -98,14 +99,19 @@ void SignalView::reset() {
     signal_kinds_.button(int(SignalKind::rise))->setChecked(true);
 }
 
-void SignalView::refill() { refresh_signal_view(KLine{}); }
+void SignalView::refill() {
+    refresh_signal_view(KLine{});
+}
 
-KLine SignalView::k_line() const { return {KLine::Kind(line_kinds_.checkedId()), int_of(cb_ftc_ysd)}; }
+KLine SignalView::k_line() const {
+    return {KLine::Kind(line_kinds_.checkedId()), int_of(cb_ftc_ysd)};
+}
 
 void SignalView::refresh_signal_view(const KLine& threshold_of) {
     b_ftc_filter->setEnabled(dissection_->offer_filter);
     cb_ftc_ysd->setEnabled(k_line().kind == KLine::remainder);
-    cb_ftc_dxd->setEditText(QString::number(threshold_of.big_threshold(dissection_->value_min, dissection_->value_max)));
+    cb_ftc_dxd->setEditText(
+        QString::number(threshold_of.big_threshold(dissection_->value_min, dissection_->value_max)));
     fill_signal_chart();
     fill_signal_rows();
 }
@@ -158,7 +164,8 @@ void SignalView::zoom(int points) {
 void SignalView::make_condition() {
     if (dissection_->dissection_formula.isEmpty()) throw Error(no_filter_message);
     const Core& core = indicators_.core;
-    const IndicatorEntry indicator = k_line().of(IndicatorEntry{dissection_->dissection_formula, dissection_->indicator_name});
+    const IndicatorEntry indicator =
+        k_line().of(IndicatorEntry{dissection_->dissection_formula, dissection_->indicator_name});
     const std::optional<Formula> formula = Formula::compile(indicator.code, core);
     if (!formula) throw Error(no_filter_message);
     const FormulaRange range =
@@ -176,7 +183,8 @@ void SignalView::make_condition() {
 
 void SignalView::offer_code() {
     if (dissection_->dissection_formula.isEmpty()) throw Error("该指标没有公式，不能生成指标代码");
-    Tf_zbcode(indicators_, this).offer(k_line().of(IndicatorEntry{dissection_->dissection_formula, dissection_->indicator_name}));
+    Tf_zbcode(indicators_, this)
+        .offer(k_line().of(IndicatorEntry{dissection_->dissection_formula, dissection_->indicator_name}));
 }
 
 }  // namespace lumora

@@ -48,9 +48,9 @@ private:
     QComboBox* const cb_ftc_dxd = typed_number_combo("cb_ftc_dxd", 1, 1000, 1);
     QComboBox* const cb_ftc_showstyle = combo_box("cb_ftc_showstyle", {"符号表示", "文字表示"});
     QCheckBox* const cb_ftc_limit_y = check_box("cb_ftc_limit_y", "限制y轴最大值");
-    QComboBox* const cb_ftc_y_max = typeable(
-        combo_box("cb_ftc_y_max",
-                  QString("10 20 30 40 50 60 70 80 90 100 120 150 200 250 300 350 400 500 600 700 800 900 1000").split(' '), 4));
+    QComboBox* const cb_ftc_y_max = typeable(combo_box(
+        "cb_ftc_y_max",
+        QString("10 20 30 40 50 60 70 80 90 100 120 150 200 250 300 350 400 500 600 700 800 900 1000").split(' '), 4));
     QPushButton* const bb_ftc_larger = button("bb_ftc_larger", "放大");
     QPushButton* const bb_ftc_smaller = button("bb_ftc_smaller", "缩小");
     QPushButton* const b_ftc_filter = button("b_ftc_filter", "过滤设置");

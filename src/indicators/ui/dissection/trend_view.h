@@ -28,7 +28,8 @@ protected:
     /// Writes a title clear of the labels of the highest points, and returns the room left below it.
     static QRect draw_title(QPainter& painter, const QRect& area, const QString& title);
     /// Axes that fill `area` but for the room that `y_labels` need, and `lines_below` lines of text.
-    static tcoordinate axes_in(const QPainter& painter, const QRect& area, const QStringList& y_labels, int lines_below);
+    static tcoordinate axes_in(const QPainter& painter, const QRect& area, const QStringList& y_labels,
+                               int lines_below);
     /// Axes for `places` evenly spaced points, and ten steps of values that take in `lowest`, 0 and `highest`.
     static tcoordinate stepped_axes_in(const QPainter& painter, const QRect& area, int places, qint64 lowest,
                                        qint64 highest, int lines_below);

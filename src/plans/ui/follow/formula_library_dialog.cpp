@@ -12,8 +12,15 @@ namespace {
 constexpr int formula_column = 1, gap_column = 2, history_column = 8;
 
 QStringList row_texts(const tzhgl_ssjh_gs_library& entry, int number) {
-    return {QString::number(number), entry.formula, "", entry.plan_name, entry.plan_mode, entry.lottery_name,
-            QString::number(entry.number_count), QString::number(entry.period), entry.history};
+    return {QString::number(number),
+            entry.formula,
+            "",
+            entry.plan_name,
+            entry.plan_mode,
+            entry.lottery_name,
+            QString::number(entry.number_count),
+            QString::number(entry.period),
+            entry.history};
 }
 
 }  // namespace
@@ -24,16 +31,17 @@ Tf_zhgl_ssjh_gs_library::Tf_zhgl_ssjh_gs_library(PlanFormulaLibrary& library, QW
     m_history->setFixedHeight(4 * fontMetrics().lineSpacing());
     e_gs->setMaxLength(std::numeric_limits<int>::max());
     combo_jhmm->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    set_content(Column{Row{"计划类型", combo_jhmm, Stretch{}}, grow(sg_library),
-                       Form{{"历史统计信息", m_history}, {"公式", e_gs}},
-                       "注：载入公式时不会将号码个数、计划周期等参数载入。"},
-                Row{command_button("b_delete", "删除选中公式", this, &Tf_zhgl_ssjh_gs_library::remove_entry),
-                    command_button("b_clear", "清空当前类型所有公式", this, &Tf_zhgl_ssjh_gs_library::remove_all)});
+    set_content(
+        Column{Row{"计划类型", combo_jhmm, Stretch{}}, grow(sg_library),
+               Form{{"历史统计信息", m_history}, {"公式", e_gs}}, "注：载入公式时不会将号码个数、计划周期等参数载入。"},
+        Row{command_button("b_delete", "删除选中公式", this, &Tf_zhgl_ssjh_gs_library::remove_entry),
+            command_button("b_clear", "清空当前类型所有公式", this, &Tf_zhgl_ssjh_gs_library::remove_all)});
     b_ok->setText("载入公式");
     b_cancel->setText("退出");
     prefer_size(820, 500);
     on(combo_jhmm, &QComboBox::activated, this, &Tf_zhgl_ssjh_gs_library::fill_grid);
-    on(sg_library->selectionModel(), &QItemSelectionModel::selectionChanged, this, &Tf_zhgl_ssjh_gs_library::show_entry);
+    on(sg_library->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+       &Tf_zhgl_ssjh_gs_library::show_entry);
 }
 
 std::optional<QString> Tf_zhgl_ssjh_gs_library::ask_formula(const QStringList& plan_names, int current) {
@@ -47,7 +55,8 @@ std::optional<QString> Tf_zhgl_ssjh_gs_library::ask_formula(const QStringList& p
 void Tf_zhgl_ssjh_gs_library::fill_grid() {
     shown_ = library_.entries_of(combo_jhmm->currentText());
     sg_library->set_contents(
-        {"序号", "公式", "", "计划类型", "计划方式", "彩种", "号码个数", "计划周期", "历史统计信息"}, int(shown_.size()),
+        {"序号", "公式", "", "计划类型", "计划方式", "彩种", "号码个数", "计划周期", "历史统计信息"},
+        int(shown_.size()),
         [this](int row, int column) { return plan_formula_cell(row_texts(shown_[row], row + 1)[column], column); });
     sg_library->fit_columns();
     sg_library->fit_column(0, "  期号  ");

@@ -134,7 +134,8 @@ void Tf_zhgl_searchgs::show_progress(const QString& progress) {
 void Tf_zhgl_searchgs::fill_grid() {
     sg_result->set_contents(
         {"公式", "准确率", "计划数", "错误数", "剩余期数", "最大连错", "当前连错", "最大连对", "当前连对", "本期结果"},
-        int(found_.size()), [this](int row, int column) { return plan_formula_cell(found_[row].column_text(column), column); });
+        int(found_.size()),
+        [this](int row, int column) { return plan_formula_cell(found_[row].column_text(column), column); });
     for (int column = 1; column < found_formula_columns - 1; ++column) sg_result->fit_column(column, {});
     sg_result->fit_column(found_formula_columns - 1, "    012345-67890-67890   ");
     sg_result->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
@@ -152,7 +153,8 @@ void Tf_zhgl_searchgs::sort_by(int column) {
     sort_found_formulas(found_, column, sorted_column_ < 0);
     if (QItemSelectionModel* selection = sg_result->selectionModel(); selection->hasSelection()) {
         const auto row = std::ranges::find(found_, handed_back_, &FoundPlanFormula::formula) - found_.begin();
-        selection->select(sg_result->model()->index(int(row), 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        selection->select(sg_result->model()->index(int(row), 0),
+                          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     }
     sg_result->refresh();
 }

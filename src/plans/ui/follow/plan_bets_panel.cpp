@@ -42,7 +42,8 @@ void PlanBetsPanel::build_menu() {
     add("n_dtoz", "直转组", [this] { convert(grouped_plan_bets); });
     add("n_ztod", "组转直", [this] { convert(ordered_plan_bets); });
     QAction* n_ssjh_seperate = hidden(add_action(pm_result, "n_ssjh_seperate", "按类型分开显示"));
-    on(pm_result, &QMenu::aboutToShow, this, [=, this] { n_ssjh_seperate->setEnabled(core_.game.playway_main_count == 3); });
+    on(pm_result, &QMenu::aboutToShow, this,
+       [=, this] { n_ssjh_seperate->setEnabled(core_.game.playway_main_count == 3); });
     add("n_copyzh", "复制组号", [this] { QGuiApplication::clipboard()->setText(lines().join("\r\n")); });
     add("n_savezh", "保存组号", &PlanBetsPanel::save);
     add("n_loadzh", "载入组号", &PlanBetsPanel::load);
@@ -79,7 +80,8 @@ void PlanBetsPanel::convert(QStringList (*conversion)(const QStringList&, const 
 }
 
 void PlanBetsPanel::save() {
-    if (const auto path = choose_file_to_save(this, {"保存组号结果", bets_filter, {}, ".txt"})) write_lines(*path, lines());
+    if (const auto path = choose_file_to_save(this, {"保存组号结果", bets_filter, {}, ".txt"}))
+        write_lines(*path, lines());
 }
 
 void PlanBetsPanel::load() {

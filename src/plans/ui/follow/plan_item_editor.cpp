@@ -125,7 +125,8 @@ void Tf_zhgl_ssjh_editor::modify() {
 }
 
 void Tf_zhgl_ssjh_editor::save() {
-    if (const auto path = choose_file_to_save(this, {"保存计划项目列表", list_filter})) write_lines(*path, lines_of(lb_jhxm));
+    if (const auto path = choose_file_to_save(this, {"保存计划项目列表", list_filter}))
+        write_lines(*path, lines_of(lb_jhxm));
 }
 
 void Tf_zhgl_ssjh_editor::load() {

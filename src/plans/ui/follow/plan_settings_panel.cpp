@@ -21,9 +21,12 @@ PlanSettingsPanel::PlanSettingsPanel(const Core& core) : core_(core) {
     e_ssjh_fix_qsq->setCursor(Qt::PointingHandCursor);
     e_ssjh_fix_qsq->setFixedWidth(fontMetrics().horizontalAdvance("20110526001") + 16);
 
-    const Flow plan{Row{"计划方式", combo_ssjh_style, Space{10}}, Row{"方案", combo_ssjh_fa, Space{10}},
-                    Row{"号码个数", e_ssjh_hmgs, Space{10}},      Row{"计划周期", e_ssjh_zq, Space{10}},
-                    Row{cb_ssjh_sort, Space{10}},                 Row{cb_ssjh_nolong, cb_ssjh_getzh}};
+    const Flow plan{Row{"计划方式", combo_ssjh_style, Space{10}},
+                    Row{"方案", combo_ssjh_fa, Space{10}},
+                    Row{"号码个数", e_ssjh_hmgs, Space{10}},
+                    Row{"计划周期", e_ssjh_zq, Space{10}},
+                    Row{cb_ssjh_sort, Space{10}},
+                    Row{cb_ssjh_nolong, cb_ssjh_getzh}};
     const Row start{rb_ssjh_onlytoday, Space{10},       rb_ssjh_qs,     e_ssjh_qs, "期",
                     Space{10},         cb_ssjh_fix_qsq, e_ssjh_fix_qsq, Stretch{}};
     set_layout(this, Column{plan, start}, 0);

@@ -38,8 +38,9 @@ public:
 
         painter->setFont(option.font);
         painter->setPen(selected ? colours::blue : colours::black);
-        painter->drawText(inner, Qt::AlignCenter,
-                          option.fontMetrics.elidedText(index.data().toString(), Qt::ElideRight, int(inner.width()) - 4));
+        painter->drawText(
+            inner, Qt::AlignCenter,
+            option.fontMetrics.elidedText(index.data().toString(), Qt::ElideRight, int(inner.width()) - 4));
         if (option.state & QStyle::State_HasFocus) {
             painter->setPen(QPen(outline, 1, Qt::DotLine));
             painter->setBrush(Qt::NoBrush);
@@ -66,12 +67,14 @@ QListWidget* plan_card_list(const QString& name) {
 
 void ssjh_kjh_grid(TableView& grid, const Core& core) {
     const auto drawn = drawn_records(History(core));
-    grid.set_contents({"期号", "开奖号"}, int(drawn.size()),
-                      [draws = std::vector(drawn.begin(), drawn.end()), game = core.game](int row, int column) {
-                          return Cell{column == 0 ? QString::number(draws[row].id()) : drawn_numbers_text(draws[row], game)};
-                      });
+    grid.set_contents(
+        {"期号", "开奖号"}, int(drawn.size()),
+        [draws = std::vector(drawn.begin(), drawn.end()), game = core.game](int row, int column) {
+            return Cell{column == 0 ? QString::number(draws[row].id()) : drawn_numbers_text(draws[row], game)};
+        });
     const QFontMetrics metrics = grid.fontMetrics();
-    const int numbers_width = metrics.horizontalAdvance(core.game.is_lotto ? "  01 02 03 04 05 06 07 08  " : "  01234567  ");
+    const int numbers_width =
+        metrics.horizontalAdvance(core.game.is_lotto ? "  01 02 03 04 05 06 07 08  " : "  01234567  ");
     const int last_width = drawn.empty() ? 0 : metrics.horizontalAdvance(drawn_numbers_text(drawn.back(), core.game));
     const int id_width = metrics.horizontalAdvance("20110526001");
     grid.setColumnWidth(0, id_width);

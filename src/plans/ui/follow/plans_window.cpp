@@ -57,7 +57,8 @@ Tf_zhgl::Tf_zhgl(FollowPlans& plans, QWidget* parent)
     on(p_settings, &PlanSettingsPanel::slot_chosen, this, &Tf_zhgl::choose_slot);
     on(e_ssjh_gs, &QLineEdit::returnPressed, this, [this] { apply_formula(e_ssjh_gs->text()); });
     on_click(p_ifshow, this, &Tf_zhgl::toggle_draws);
-    on(&delivery_, &PlanDelivery::failed, this, [this] { QMessageBox::warning(this, "错误", "发送消息出错，请重试！"); });
+    on(&delivery_, &PlanDelivery::failed, this,
+       [this] { QMessageBox::warning(this, "错误", "发送消息出错，请重试！"); });
 }
 
 void Tf_zhgl::lay_out() {
@@ -228,7 +229,8 @@ void Tf_zhgl::search_formula() {
     if (run_row_ < 0) show_and_run();
     const auto* item = selected_item();
     if (!item) return;
-    if (const auto formula = f_zhgl_searchgs.get(plans_, this).ask_formula(*item, run_.lines.value(0))) apply_formula(*formula);
+    if (const auto formula = f_zhgl_searchgs.get(plans_, this).ask_formula(*item, run_.lines.value(0)))
+        apply_formula(*formula);
 }
 
 void Tf_zhgl::load_formula() {
