@@ -27,15 +27,16 @@ void ChartGridView::refresh() {
     fit_rows();
     QScrollBar& down = *verticalScrollBar();
     const int page = std::max(1, grid_.visible_rows());
-    down.setRange(1, std::max(1, item_count_ - page + 1));
-    down.setPageStep(page);
-    if (at_end_) down.setValue(down.maximum());
+    const int last_page = std::max(1, item_count_ - page + 1);
+    down.setRange(1, scrolling_.last_first_item > 0 ? scrolling_.last_first_item : last_page);
+    down.setPageStep(scrolling_.page_items > 0 ? scrolling_.page_items : page);
+    if (at_end_) down.setValue(last_page);
     fill();
 
     // After the filling, which may set the widths.
     QScrollBar& across = *horizontalScrollBar();
     across.setRange(1, std::max(1, grid_.total_width() - viewport()->width() + 1));
-    across.setPageStep(viewport()->width() / 2);
+    across.setPageStep(scrolling_.page_pixels > 0 ? scrolling_.page_pixels : viewport()->width() / 2);
     grid_.scroll_x = across.value();
 }
 

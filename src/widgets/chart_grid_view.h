@@ -19,11 +19,20 @@ public:
     /// which go into the rows from `frozen_rows` on. Must not throw, and must stay valid until it is replaced.
     using Filler = std::function<void(t_s_grid& grid, int first_item, int count)>;
 
+    /// How far the bars reach and step. What is 0 is fitted to the view.
+    struct Scrolling {
+        int last_first_item = 0;  ///< the last item that can stand at the top
+        int page_items = 0;
+        int page_pixels = 0;
+    };
+
     ChartGridView(const QString& name, const Core& core, int columns);
 
     t_s_grid& grid() { return grid_; }
     const t_s_grid& grid() const { return grid_; }
 
+    /// Takes effect with the next filling.
+    void set_scrolling(const Scrolling& scrolling) { scrolling_ = scrolling; }
     /// Keeps the scroll position as far as it can.
     void set_contents(int item_count, Filler filler);
     /// Fills and paints again, after the grid or the values behind it changed.
@@ -61,6 +70,7 @@ private:
 
     t_s_grid grid_;
     Filler filler_;
+    Scrolling scrolling_;
     int item_count_ = 0;
     bool at_end_ = false;
     bool adjusting_ = false;
