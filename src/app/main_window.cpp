@@ -16,6 +16,7 @@
 #include "stats/ui/area/statistics_window.h"
 #include "stats/ui/draw_video_window.h"
 #include "stats/ui/frequency_window.h"
+#include "stats/ui/more_charts/more_charts_window.h"
 #include "widgets/wait_window.h"
 
 namespace lumora::app {
@@ -37,20 +38,21 @@ void Tf_main::create_big_windows() {
     auto* f_zh = new Tf_zh(workspace_.combine, this);
     auto* f_zhgl = new plans::Tf_zhgl(workspace_.follow_plans, this);
     auto* f_tjq = new stats::Tf_tjq(core_, this);
+    auto* f_moredb = new stats::Tf_moredb(workspace_.combine, this);
     auto* f_vedio = new stats::Tf_vedio(core_, this);
     f_set->add_alarm_page(new stats::AlarmPage(workspace_.alarms, alarm_watch_, workspace_.indicators));
 
     // In the order of the tab strip.
     const std::pair<BigWindow*, QAction*> docked[] = {
-        {f_zhgl, n_zhgl}, {f_fxd, n_fxd},   {f_zh, n_zh},       {f_tjq, n_tjq},
-        {f_set, n_set},   {f_zbpx, n_zbpx}, {f_vedio, n_vedio},
+        {f_zhgl, n_zhgl},     {f_fxd, n_fxd}, {f_zh, n_zh},     {f_tjq, n_tjq},
+        {f_moredb, n_moredb}, {f_set, n_set}, {f_zbpx, n_zbpx}, {f_vedio, n_vedio},
     };
     for (const auto& [window, item] : docked) {
         add_big_window(window, item);
         on_click(item, this, [this, item = item] { dock(item); });
     }
-    receivers_ = {f_fxd, f_zh, f_tjq, f_zhgl, f_zbpx, f_set, f_vedio};
-    chart_receivers_ = {f_fxd, f_tjq};
+    receivers_ = {f_fxd, f_zh, f_tjq, f_moredb, f_zhgl, f_zbpx, f_set, f_vedio};
+    chart_receivers_ = {f_fxd, f_tjq, f_moredb};
 
     on(f_zh, &Tf_zh::analysis_page_wanted, this, [this, f_fxd](const QString& page) {
         f_fxd->select_page(page);

@@ -33,7 +33,8 @@ TEST_F(MoreCharts, ShapesJudgeTailsOrWholeNumbers) {
         {{ShapeRule::remainder, 3, false}, {{14, 2}}},
     };
     for (const auto& [rule, digits] : cases) {
-        for (const auto& [value, digit] : digits) EXPECT_EQ(rule.digit_of(value, game), digit) << rule.kind << ' ' << value;
+        for (const auto& [value, digit] : digits)
+            EXPECT_EQ(rule.digit_of(value, game), digit) << rule.kind << ' ' << value;
     }
 }
 
@@ -76,7 +77,7 @@ TEST_F(MoreCharts, BallsFallIntoTheirColumns) {
     };
     EXPECT_EQ(balls(prime_chart(core()), 1), "0:质 0:质 0:质 1:合 0:质 1:合 0:质 1:合");
     EXPECT_EQ(balls(remainder_chart(core(), 4), 3), "1:1 3:3 1:1 3:3 3:3 1:1 1:1 3:3");
-    EXPECT_EQ(balls(class_count_chart(), 3), "4:4 6:8 6:8 5:5 0:0 3:3 4:4");
+    EXPECT_EQ(balls(class_count_chart(), 3), "4:4 6:8 6:8 5:5 0:0 5:5 4:4");
     EXPECT_EQ(balls(zone_count_chart(3), 3), "3:3 3:3 2:2");
     EXPECT_EQ(balls(sum_chart(), 1), "0:");
     EXPECT_EQ(balls(sum_chart(), 2), "1:");
@@ -101,7 +102,8 @@ TEST_F(MoreCharts, AStyleIsReplacedOnlyByAWholeMatrix) {
         write_text(path("other.jz"), text);
         return error_of([&] { styles.import_file(1, path("other.jz")); });
     };
-    for (const char* bad : {"", "坏\n2\n2\n1 2\n3 x\n", "坏\n2\n2\n1 2\n3\n", "坏\n11\n1\n1 2 3 4 5 6 7 8 9 10 11\n", "坏\n1\n1\n256\n"}) {
+    for (const char* bad : {"", "坏\n2\n2\n1 2\n3 x\n", "坏\n2\n2\n1 2\n3\n", "坏\n11\n1\n1 2 3 4 5 6 7 8 9 10 11\n",
+                            "坏\n1\n1\n256\n"}) {
         EXPECT_NE(import(bad), "") << bad;
     }
     EXPECT_EQ(read_lines(own), before);

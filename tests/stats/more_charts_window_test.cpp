@@ -263,15 +263,22 @@ TEST_F(MoreChartsWindow, FieldStylesAreEditedSavedAndLoaded) {
 }
 
 TEST_F(MoreChartsWindow, EveryChartIsDrawnOnAnyNumberOfDraws) {
-    const std::pair<SampleGame, int> cases[] = {{SampleGame::happy_ten, 300}, {SampleGame::five_digits, 300},
-                                                {SampleGame::mark_six, 300}, {SampleGame::super_lotto, 1}, {SampleGame::three_digits, 0}};
+    const std::pair<SampleGame, int> cases[] = {{SampleGame::happy_ten, 300},
+                                                {SampleGame::five_digits, 300},
+                                                {SampleGame::mark_six, 300},
+                                                {SampleGame::super_lotto, 1},
+                                                {SampleGame::three_digits, 0}};
     for (const auto& [game, draws] : cases) {
         open(game, draws);
         EXPECT_FALSE(find<QTabWidget>(*window, "pc_moredb").isTabVisible(4));
         for (const QString page : {"ts_zhxt", "ts_glfx", "ts_xsxk", "ts_whfb", "ts_extend", "ts_tyzsd"}) {
             open_page(*window, page);
             screenshot(*window, QString("more_%1_%2").arg(int(game)).arg(page));
-            for (QRadioButton* choice : find<QWidget>(*window, page).findChildren<QRadioButton*>()) choice->click();
+            const QList<QRadioButton*> choices = find<QWidget>(*window, page).findChildren<QRadioButton*>();
+            for (QRadioButton* choice : choices) {
+                choice->click();
+                EXPECT_EQ(std::ranges::count_if(choices, &QRadioButton::isChecked), 1);
+            }
             screenshot(*window, QString("more_%1_%2_last").arg(int(game)).arg(page));
         }
         EXPECT_THAT(user.take_messages(), IsEmpty());

@@ -27,7 +27,9 @@ BallChart feature_chart(const Core& core, const QStringList& captions, std::func
     return {.block_captions = position_headings(core),
             .column_captions = {captions},
             .ball = ball,
-            .column_width = captions.size() <= 3 ? 40 : captions.size() == 4 ? 30 : 20};
+            .column_width = captions.size() <= 3   ? 40
+                            : captions.size() == 4 ? 30
+                                                   : 20};
 }
 
 BallChart count_chart(const QStringList& captions, const QStringList& indicator_keys) {
@@ -63,7 +65,8 @@ BallChart prime_chart(const Core& core) {
 }
 
 BallChart remainder_chart(const Core& core, int divisor) {
-    return feature_chart(core, digits_below(divisor), [divisor](std::int32_t number) { return remainder_of(number, divisor); });
+    return feature_chart(core, digits_below(divisor),
+                         [divisor](std::int32_t number) { return remainder_of(number, divisor); });
 }
 
 BallChart field_chart(const Core& core, const FieldMatrix& matrix, bool tails) {

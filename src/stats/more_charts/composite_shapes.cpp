@@ -56,13 +56,15 @@ QString CompositeShapes::text(int row, int column) const {
     if (column == 0) return draw_caption(draw.id());
     if (column == 1) return spaced_draw(game_, draw, "-");
     const std::vector<std::int32_t> gaps = gaps_of(game_, draw);
-    return rule_.tails ? join(gaps, "", [](int gap) { return QString::number(gap % 10) + "  "; }) : spaced_numbers(gaps);
+    return rule_.tails ? join(gaps, "", [](int gap) { return QString::number(gap % 10) + "  "; })
+                       : spaced_numbers(gaps);
 }
 
 std::optional<int> CompositeShapes::shape(int row, int column) const {
     if (column < 2 || column == gap_column_) return std::nullopt;
     const draw_record& draw = draws_[row];
-    return rule_.digit_of(column < gap_column_ ? draw.fields[column - 1] : gaps_of(game_, draw)[column - gap_column_ - 1], game_);
+    return rule_.digit_of(
+        column < gap_column_ ? draw.fields[column - 1] : gaps_of(game_, draw)[column - gap_column_ - 1], game_);
 }
 
 }  // namespace lumora::stats

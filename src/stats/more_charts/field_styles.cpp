@@ -14,7 +14,9 @@ constexpr int default_style_count = 10;
 constexpr int most_styles = 256;
 constexpr int header_lines = 3;
 
-QString field_matrix_file(int style) { return QString("save/mb_tyd%1.jz").arg(style); }
+QString field_matrix_file(int style) {
+    return QString("save/mb_tyd%1.jz").arg(style);
+}
 
 std::optional<FieldMatrix> parse_matrix(const QStringList& lines) {
     FieldMatrix matrix;
@@ -47,9 +49,13 @@ QStringList matrix_lines(const FieldMatrix& matrix, QString (*spell)(int)) {
     return lines;
 }
 
-QString plain(int value) { return QString::number(value); }
+QString plain(int value) {
+    return QString::number(value);
+}
 
-QString two_characters(int value) { return inttostr2(value).right(2); }
+QString two_characters(int value) {
+    return inttostr2(value).right(2);
+}
 
 FieldMatrix default_matrix(const QString& name) {
     constexpr int side = 6;
@@ -71,9 +77,13 @@ int FieldMatrix::column_of(std::int32_t value) const {
     return columns - 1;
 }
 
-FieldMatrix read_field_matrix(const QString& path) { return require_matrix(read_lines(path), path); }
+FieldMatrix read_field_matrix(const QString& path) {
+    return require_matrix(read_lines(path), path);
+}
 
-void write_field_matrix(const QString& path, const FieldMatrix& matrix) { write_lines(path, matrix_lines(matrix, plain)); }
+void write_field_matrix(const QString& path, const FieldMatrix& matrix) {
+    write_lines(path, matrix_lines(matrix, plain));
+}
 
 void FieldStyles::load_names() {
     names_.clear();
@@ -92,7 +102,9 @@ FieldMatrix FieldStyles::load_matrix(int style) {
     return matrix;
 }
 
-void FieldStyles::store(int style, const FieldMatrix& matrix) { store_lines(style, matrix_lines(matrix, two_characters)); }
+void FieldStyles::store(int style, const FieldMatrix& matrix) {
+    store_lines(style, matrix_lines(matrix, two_characters));
+}
 
 void FieldStyles::import_file(int style, const QString& path) {
     const QStringList lines = read_lines(path);

@@ -25,7 +25,8 @@ QStringList PairCounts::lines(const PairThresholds& thresholds, PairThresholds::
     for (int larger = game_.number_min; larger <= game_.number_max; ++larger) {
         for (int smaller = game_.number_min; smaller < larger; ++smaller) {
             const int times = count(smaller, larger);
-            if (thresholds.judge(times) == verdict) lines << QString("%1:%2==>%3次").arg(smaller).arg(larger).arg(times);
+            if (thresholds.judge(times) == verdict)
+                lines << QString("%1:%2==>%3次").arg(smaller).arg(larger).arg(times);
         }
     }
     return lines;

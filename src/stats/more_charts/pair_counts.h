@@ -30,7 +30,9 @@ public:
     QStringList lines(const PairThresholds& thresholds, PairThresholds::Verdict verdict) const;
 
 private:
-    int place(int first, int second) const { return (first - game_.number_min) * game_.number_count() + second - game_.number_min; }
+    int place(int first, int second) const {
+        return (first - game_.number_min) * game_.number_count() + second - game_.number_min;
+    }
 
     Game game_;
     bool has_draws_;

@@ -31,8 +31,9 @@ bool matches_as_group(const DrawPattern& pattern, const Game& game, const draw_r
     for (std::size_t position = 0; position < wanted.size(); ++position) {
         if (!wanted[position]) continue;
         const int number = *wanted[position];
-        const bool found = pattern.any_position ? std::ranges::count(numbers, number) >= std::count(wanted.begin(), wanted.end(), number)
-                                                : numbers[position] == number;
+        const bool found = pattern.any_position
+                               ? std::ranges::count(numbers, number) >= std::count(wanted.begin(), wanted.end(), number)
+                               : numbers[position] == number;
         if (!found) return false;
     }
     return pattern.accepts_tail(draw);
@@ -45,7 +46,8 @@ RelatedDraw with_values(DrawRef at, const std::vector<RelationIndicator>& indica
 }
 
 /// By number, from the game's lowest. `draws` ends with the query's last draw.
-std::vector<int> count_associations(const Game& game, std::span<const draw_record> draws, const AssociationQuery& query) {
+std::vector<int> count_associations(const Game& game, std::span<const draw_record> draws,
+                                    const AssociationQuery& query) {
     std::vector<int> counts(game.number_count());
     for (std::size_t index = 0; index < draws.size(); ++index) {
         if (draws[index].id() < query.first_draw || !matches_as_group(query.pattern, game, draws[index])) continue;

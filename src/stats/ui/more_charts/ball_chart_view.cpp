@@ -67,12 +67,15 @@ void BallChartView::size_columns() {
 
     QFont cell_font = font();
     cell_font.setPointSize(font_size);
-    const auto width_of = [metrics = QFontMetrics(cell_font)](const QString& text) { return metrics.horizontalAdvance(text) + 8; };
+    const auto width_of = [metrics = QFontMetrics(cell_font)](const QString& text) {
+        return metrics.horizontalAdvance(text) + 8;
+    };
     const auto newest = std::find_if(draws_.rbegin(), draws_.rend(), std::mem_fn(&draw_record::is_real));
     const draw_record sample = newest == draws_.rend() ? draw_record() : *newest;
     cells.setcolwidth(0, std::max(label_width, width_of(draw_caption(sample.id()))));
     if (chart_.shows_numbers) {
-        cells.setcolwidth(1, std::max(width_of("   01 02 03 04 05 06 | 07   "), width_of(spaced_draw(game_, sample, "- "))));
+        cells.setcolwidth(
+            1, std::max(width_of("   01 02 03 04 05 06 | 07   "), width_of(spaced_draw(game_, sample, "- "))));
     }
     if (chart_.shows_sum) cells.setcolwidth(2, sum_width);
     for (int column = lead_columns(); column < cells.layout_cols; ++column) {
@@ -85,7 +88,8 @@ void BallChartView::style_cells() {
     t_s_grid& cells = grid();
     for (int column = 0; column < cells.layout_cols; ++column) {
         const int block = column < lead_columns() ? -1 : (column - lead_columns()) / block_stride();
-        const QColor background = block < 0 ? colours::white : t_s_grid::group_colours[block % t_s_grid::group_colours.size()];
+        const QColor background =
+            block < 0 ? colours::white : t_s_grid::group_colours[block % t_s_grid::group_colours.size()];
         const QColor text = block >= 0 ? colours::white : column == 1 ? colours::red : colours::black;
         cells.setcolborders(column, {border_colour, chart_.border_width});
         cells.setcolshowborders(column, column > 0);

@@ -15,7 +15,8 @@ constexpr std::array<QColor, 10> shape_colours{
 
 Cell shape_cell(const CompositeShapes& shapes, int row, int column) {
     const std::optional<int> digit = shapes.shape(row, column);
-    return {shapes.text(row, column), digit && *digit < std::ssize(shape_colours) ? shape_colours[*digit] : colours::white,
+    return {shapes.text(row, column),
+            digit && *digit < std::ssize(shape_colours) ? shape_colours[*digit] : colours::white,
             column == 0 ? colours::blue : colours::black};
 }
 
@@ -34,14 +35,16 @@ CompositePage::CompositePage(const Core& core) : core_(core) {
     QComboBox* cb_zhxt_cnys = typed_number_combo("cb_zhxt_cnys", 6, 10, free_divisor_);
     Flow options;
     for (const auto& [choice, rule] : fixed_rules_) options.add(choice);
-    options.add(Row{rb_zhxt_cnys, cb_zhxt_cnys, "余数", Space{16}}).add(cb_zhxt_whfx).add(cb_zhxt_hide);
+    options.add(rb_zhxt_cnys).add(Row{cb_zhxt_cnys, "余数", Space{16}}).add(cb_zhxt_whfx).add(cb_zhxt_hide);
     QLabel* l_legend = label("l_legend",
-        "形态对应数字：（大小形态：大=1，小=0）；（大中小形态：大=2，中=1，小=0）；（奇偶形态：奇=0，偶=1）；（质合形态：质=0，合=1）");
+                             "形态对应数字：（大小形态：大=1，小=0）；（大中小形态：大=2，中=1，小=0）；（奇偶形态：奇="
+                             "0，偶=1）；（质合形态：质=0，合=1）");
     l_legend->setWordWrap(true);
     QGroupBox* gb_zhxt = named("gb_zhxt", group({}, Column{options, l_legend}));
     set_layout(this, Column{gb_zhxt, grow(sg_zhxt)});
 
-    for (QAbstractButton* option : gb_zhxt->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly)) on_click(option, this, &Page::invalidate);
+    for (QAbstractButton* option : gb_zhxt->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
+        on_click(option, this, &Page::invalidate);
     follow_number(cb_zhxt_cnys, 1, free_divisor_, [this] {
         if (rb_zhxt_cnys->isChecked()) invalidate();
     });

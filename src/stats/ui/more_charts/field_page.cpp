@@ -7,7 +7,9 @@
 namespace lumora::stats {
 namespace {
 
-FileRequest matrix_file_request(const Core& core) { return {"保存矩阵文件", "矩阵文件(*.jz)|*.jz", core.path(), ".jz"}; }
+FileRequest matrix_file_request(const Core& core) {
+    return {"保存矩阵文件", "矩阵文件(*.jz)|*.jz", core.path(), ".jz"};
+}
 
 }  // namespace
 
@@ -21,9 +23,10 @@ FieldPage::FieldPage(Core& core) : ChartPage("tyzsd", core), styles_(core.progra
     set_text_colour(e_tyzsd_qm, colours::red);
     cb_tyzsd_jz_c->setEnabled(false);
     cb_tyzsd_jz_r->setEnabled(false);
-    lay_out({cb_tyzsd_style, Row{"名称：", e_tyzsd_qm}, Row{"矩阵比例：", cb_tyzsd_jz_c, "列    X", cb_tyzsd_jz_r, "行"}, cb_tyzsd_wh,
-             Row{b_tyzsd_modify, b_tyzsd_save, b_tyzsd_load}},
-            "b_tyzsd_refresh");
+    lay_out(
+        {cb_tyzsd_style, Row{"名称：", e_tyzsd_qm}, Row{"矩阵比例：", cb_tyzsd_jz_c, "列    X", cb_tyzsd_jz_r, "行"},
+         cb_tyzsd_wh, Row{b_tyzsd_modify, b_tyzsd_save, b_tyzsd_load}},
+        "b_tyzsd_refresh");
 
     on(cb_tyzsd_style, &QComboBox::activated, this, &Page::invalidate);
     on_click(cb_tyzsd_wh, this, [this] { redraw(); });
@@ -57,7 +60,8 @@ void FieldPage::modify_style() {
 }
 
 void FieldPage::export_style() {
-    if (const auto path = choose_file_to_save(this, matrix_file_request(core_))) write_field_matrix(*path, field_matrix);
+    if (const auto path = choose_file_to_save(this, matrix_file_request(core_)))
+        write_field_matrix(*path, field_matrix);
 }
 
 void FieldPage::import_style() {

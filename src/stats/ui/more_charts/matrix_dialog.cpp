@@ -26,9 +26,12 @@ Tf_jzset::Tf_jzset(QWidget* parent) : Dialog("f_jzset", "矩阵设置", parent) 
         }
     }
     QPushButton* b_reset = button("b_reset", "重置");
-    set_content(Column{Row{"名称：", grow(e_qm), Space{12}, "矩阵比例：", cb_jz_c, "列    X", cb_jz_r, "行"}, Space{4}, field, Stretch{}}, b_reset);
+    set_content(Column{Row{"名称：", grow(e_qm), Space{12}, "矩阵比例：", cb_jz_c, "列    X", cb_jz_r, "行"}, Space{4},
+                       field, Stretch{}},
+                b_reset);
 
-    for (QComboBox* size : {cb_jz_c, cb_jz_r}) on(size, &QComboBox::currentIndexChanged, this, &Tf_jzset::show_cells_in_use);
+    for (QComboBox* size : {cb_jz_c, cb_jz_r})
+        on(size, &QComboBox::currentIndexChanged, this, &Tf_jzset::show_cells_in_use);
     on_click(b_reset, this, [this] {
         for (QComboBox* cell : cells) cell->setCurrentIndex(0);
     });

@@ -18,7 +18,12 @@ constexpr int wheel_events_per_draw = 5;
 class BallChartMenu : public AutoScrollMenu {
 public:
     explicit BallChartMenu(QWidget* parent) : AutoScrollMenu("pm_zsd", parent) {
-        add_scrolling({"mi_zsd_start", "mi_zsd_stop", {"n_scroll_down", "向下滚动"}, {"n_scroll_up", "向上滚动"}, "mi_zsd_", 300});
+        add_scrolling({"mi_zsd_start",
+                       "mi_zsd_stop",
+                       {"n_scroll_down", "向下滚动"},
+                       {"n_scroll_up", "向上滚动"},
+                       "mi_zsd_",
+                       300});
         addSeparator();
     }
 };
@@ -48,7 +53,8 @@ void Tf_moredb::add_chart_menu() {
     on_click(add_action(pm_zsd, "n_clear", "清除选号区"), this, [this] {
         if (BallChartView* chart = active_chart()) chart->clear_selection();
     });
-    for (const auto& [page_name, timer_name] : {std::pair("ts_whfb", "T_whfb"), {"ts_extend", "t_extend"}, {"ts_tyzsd", "t_tyzsd"}}) {
+    for (const auto& [page_name, timer_name] :
+         {std::pair("ts_whfb", "T_whfb"), {"ts_extend", "t_extend"}, {"ts_tyzsd", "t_tyzsd"}}) {
         auto* page = static_cast<ChartPage*>(findChild<Page*>(page_name));
         BallChartView* chart = &page->view();
         pm_zsd->drive(timer_name, page, chart->verticalScrollBar());
@@ -86,7 +92,9 @@ bool Tf_moredb::eventFilter(QObject* watched, QEvent* event) {
     return active_chart() && wheel.angleDelta().y() != 0;
 }
 
-void Tf_moredb::wheelEvent(QWheelEvent* event) { turn_wheel(*event); }
+void Tf_moredb::wheelEvent(QWheelEvent* event) {
+    turn_wheel(*event);
+}
 
 void Tf_moredb::turn_wheel(const QWheelEvent& event) {
     moredb_wheel_count = (moredb_wheel_count + 1) % wheel_events_per_draw;

@@ -36,7 +36,8 @@ void show_pairs(QLabel* caption, const QString& wording, QListWidget* list, cons
 }  // namespace
 
 PairPage::PairPage(Combine& combine) : core_(combine.core) {
-    set_layout(this, Column{group("生克条件", make_conditions(combine)), grow(Row{grow(sg_xsxk), group("生克列表", make_lists())})});
+    set_layout(this, Column{group("生克条件", make_conditions(combine)),
+                            grow(Row{grow(sg_xsxk), group("生克列表", make_lists())})});
     sg_xsxk->setSelectionBehavior(QAbstractItemView::SelectItems);
     follow_latest_count();
     follow_draw(cb_xsxk_from, from_record_);
@@ -61,12 +62,17 @@ LayoutItem PairPage::make_conditions(Combine& combine) {
     follow_number(cb_xsxk_xs, 0, thresholds_.often_above, [this] { invalidate(); });
     follow_number(cb_xsxk_xk, 0, thresholds_.rarely_below, [this] { invalidate(); });
     on_click(b_moredb_xsxk, this, [this, &combine] { addforselfcond(combine, this); });
-    return Row{Grid{{rb_xsxk_nearqs, latest}, {rb_xsxk_self, custom}}, Space{16},
-               Grid{{"相生：次数大于", cb_xsxk_xs}, {"相克：次数小于", cb_xsxk_xk}}, Space{16}, b_moredb_xsxk, Stretch{}};
+    return Row{Grid{{rb_xsxk_nearqs, latest}, {rb_xsxk_self, custom}},
+               Space{16},
+               Grid{{"相生：次数大于", cb_xsxk_xs}, {"相克：次数小于", cb_xsxk_xk}},
+               Space{16},
+               b_moredb_xsxk,
+               Stretch{}};
 }
 
 LayoutItem PairPage::make_lists() {
-    return Row{listed_pairs(PairThresholds::often, l_xsxk_xs, lb_xsxk_xs), listed_pairs(PairThresholds::rarely, l_xsxk_xk, lb_xsxk_xk)};
+    return Row{listed_pairs(PairThresholds::often, l_xsxk_xs, lb_xsxk_xs),
+               listed_pairs(PairThresholds::rarely, l_xsxk_xk, lb_xsxk_xk)};
 }
 
 void PairPage::follow_latest_count() {
@@ -83,7 +89,8 @@ void PairPage::follow_latest_count() {
         latest_count_ = std::numeric_limits<int>::max();
         invalidate();
     });
-    on(sb_xsxk, &QScrollBar::valueChanged, this, [this](int count) { combo_xsxk_nearqs->setEditText(QString::number(count)); });
+    on(sb_xsxk, &QScrollBar::valueChanged, this,
+       [this](int count) { combo_xsxk_nearqs->setEditText(QString::number(count)); });
 }
 
 void PairPage::follow_draw(QComboBox* combo, int& record_number) {
@@ -99,7 +106,8 @@ void PairPage::follow_draw(QComboBox* combo, int& record_number) {
 void PairPage::offer_draws() {
     to_record_ = core_.working_set.recordcount();
     from_record_ = std::max(1, to_record_ - custom_range_at_start + 1);
-    for (const auto& [combo, record_number] : {std::pair(cb_xsxk_from, from_record_), std::pair(cb_xsxk_to, to_record_)}) {
+    for (const auto& [combo, record_number] :
+         {std::pair(cb_xsxk_from, from_record_), std::pair(cb_xsxk_to, to_record_)}) {
         const QSignalBlocker quiet(combo);
         fill_draw_numbers(combo, core_.working_set.records());
         combo->setMinimumContentsLength(10);
@@ -138,14 +146,17 @@ void PairPage::fill_matrix(const PairCounts& counts) {
     int highest_count = 0;
     for (int number = game.number_min; number <= game.number_max; ++number) {
         headings << QString::number(number);
-        for (int smaller = game.number_min; smaller < number; ++smaller) highest_count = std::max(highest_count, counts.count(smaller, number));
+        for (int smaller = game.number_min; smaller < number; ++smaller)
+            highest_count = std::max(highest_count, counts.count(smaller, number));
     }
-    sg_xsxk->set_contents(headings, game.number_count(), [counts, thresholds = thresholds_, lowest = game.number_min](int row, int column) {
-        if (column == 0) return Cell{QString::number(lowest + row), colours::heading, colours::black};
-        if (column - 1 == row) return Cell{{}, ordinary_pair};
-        const int count = counts.count(lowest + row, lowest + column - 1);
-        return Cell{QString::number(count), verdict_colours[thresholds.judge(count)], colours::black};
-    });
+    sg_xsxk->set_contents(
+        headings, game.number_count(),
+        [counts, thresholds = thresholds_, lowest = game.number_min](int row, int column) {
+            if (column == 0) return Cell{QString::number(lowest + row), colours::heading, colours::black};
+            if (column - 1 == row) return Cell{{}, ordinary_pair};
+            const int count = counts.count(lowest + row, lowest + column - 1);
+            return Cell{QString::number(count), verdict_colours[thresholds.judge(count)], colours::black};
+        });
     const int side = sg_xsxk->fontMetrics().horizontalAdvance(inttostr2(highest_count)) + 10;
     sg_xsxk->horizontalHeader()->setDefaultSectionSize(side);
     sg_xsxk->verticalHeader()->setDefaultSectionSize(side);

@@ -22,7 +22,8 @@ constexpr std::array slot_captions{"指标一", "指标二", "指标三"};
 Cell relation_cell(const Relation& relation, int row, int column) {
     const int in_half = column % relation.half_width();
     if (in_half == 0) return {relation.text(row, column), QColor(210, 250, 186), colours::red};
-    return {relation.text(row, column), in_half % 2 == 1 ? QColor(138, 237, 156) : QColor(162, 222, 223), colours::black};
+    return {relation.text(row, column), in_half % 2 == 1 ? QColor(138, 237, 156) : QColor(162, 222, 223),
+            colours::black};
 }
 
 }  // namespace
@@ -31,10 +32,12 @@ RelationPage::RelationPage(Indicators& indicators) : indicators_(indicators), co
     QPushButton* b_glfx_ok = button("b_glfx_ok", "确定");
     Column slot_rows;
     for (int index = 0; index < std::ssize(slots_); ++index) slot_rows.add(make_slot_row(index));
-    QGroupBox* conditions = group("本期系列的关联条件", Column{make_pattern_row(), Row{grow(slot_rows), Column{Stretch{}, b_glfx_ok}}});
+    QGroupBox* conditions =
+        group("本期系列的关联条件", Column{make_pattern_row(), Row{grow(slot_rows), Column{Stretch{}, b_glfx_ok}}});
     QLabel* l_hint = label("l_hint", "双击图表的某一列，进入详细分析");
     set_text_colour(l_hint, colours::red);
-    set_layout(this, Column{Row{grow(conditions), group("下期系列的操作", make_operations())}, grow(sg_glfx), Row{l_glfx, Stretch{}, l_hint}});
+    set_layout(this, Column{Row{grow(conditions), group("下期系列的操作", make_operations())}, grow(sg_glfx),
+                            Row{l_glfx, Stretch{}, l_hint}});
 
     on_click(b_glfx_ok, this, [this] {
         for (IndicatorSlot& slot : slots_) slot.takes_part = slot.tick->isChecked();
@@ -58,7 +61,8 @@ LayoutItem RelationPage::make_pattern_row() {
         return combo;
     };
     for (int position = 1; position <= max_positions; ++position) {
-        cb_glfx[position - 1] = add(QString("第%1位").arg(position), combo_box(QString("cb_glfx_%1").arg(position), numbers));
+        cb_glfx[position - 1] =
+            add(QString("第%1位").arg(position), combo_box(QString("cb_glfx_%1").arg(position), numbers));
     }
     add("期号尾", cb_glfx_qhw);
     row.add(cb_glfx_bdw, 1, column);
@@ -91,14 +95,16 @@ LayoutItem RelationPage::make_operations() {
     QPushButton* b_glfx_next_dc = button("b_glfx_next_dc", "导出下期系列开奖数据");
     on_click(b_glfx_tj, this, [this] { f_gltj.get(core_, this).show_for(chosen_pattern()); });
     on_click(b_glfx_next_dc, this, &RelationPage::export_followers);
-    QWidget* next_indicator = hidden(panel(Row{"下期系列的指标", line_edit("e_glfx_next_choice"),
-                                               button("b_glfx_next_choice", "选择"), button("b_glfx_next_px", "剖析")}));
+    QWidget* next_indicator =
+        hidden(panel(Row{"下期系列的指标", line_edit("e_glfx_next_choice"), button("b_glfx_next_choice", "选择"),
+                         button("b_glfx_next_px", "剖析")}));
     return Column{b_glfx_tj, b_glfx_next_dc, next_indicator, Stretch{}};
 }
 
 DrawPattern RelationPage::chosen_pattern() const {
     DrawPattern pattern{.any_position = cb_glfx_bdw->isChecked(), .draw_tail = try_int(cb_glfx_qhw->currentText())};
-    std::ranges::transform(cb_glfx, pattern.position_values.begin(), [](const QComboBox* combo) { return try_int(combo->currentText()); });
+    std::ranges::transform(cb_glfx, pattern.position_values.begin(),
+                           [](const QComboBox* combo) { return try_int(combo->currentText()); });
     return pattern;
 }
 
@@ -131,8 +137,9 @@ void RelationPage::pick_values(IndicatorSlot& slot) {
     const QString formula = remove_blanks(slot.formula->text());
     if (formula.isEmpty()) throw Error("请先选择指标");
     core_.working_set.last();
-    const std::optional<tselfzbnode> chosen = choose_values(
-        indicators_, this, {.formula = formula, .name = formula, .offer_tolerance = false, .compile_failure = "公式有误"});
+    const std::optional<tselfzbnode> chosen =
+        choose_values(indicators_, this,
+                      {.formula = formula, .name = formula, .offer_tolerance = false, .compile_failure = "公式有误"});
     if (!chosen) return;
     slot.values = chosen->values;
     slot.values_shown->setText(join(slot.values, "", [](int value) { return QString::number(value) + "  "; }));
@@ -141,7 +148,8 @@ void RelationPage::pick_values(IndicatorSlot& slot) {
 void RelationPage::dissect_column(const QModelIndex& cell) {
     if (cell.column() % relation_.half_width() == 0) return;
     Relation::Series series = relation_.series(cell.column());
-    dissect_rows(indicators_, this, QString(relation_.headings()[cell.column()]), std::move(series.draws), std::move(series.values));
+    dissect_rows(indicators_, this, QString(relation_.headings()[cell.column()]), std::move(series.draws),
+                 std::move(series.values));
 }
 
 void RelationPage::export_followers() {
