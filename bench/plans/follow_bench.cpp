@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
+
 #include "bench_game.h"
 #include "plans/follow/formula_search.h"
 #include "plans/ui/follow/plans_window.h"

@@ -19,8 +19,11 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         const Cell cell = model_.cell(index.row(), index.column());
         painter->save();
+        const bool selected = option.state & QStyle::State_Selected;
+        // A style may already have filled the selected row with its solid highlight.
+        if (selected) painter->fillRect(option.rect, option.palette.base());
         if (cell.background.isValid()) painter->fillRect(option.rect, cell.background);
-        if (option.state & QStyle::State_Selected) {
+        if (selected) {
             // A tint, so that the colours that carry meaning stay readable.
             QColor tint = option.palette.color(QPalette::Active, QPalette::Highlight);
             tint.setAlpha(80);

@@ -55,10 +55,10 @@ void Tf_zhgl_searchgs::lay_out() {
     m_state->setReadOnly(true);
     m_state->setFixedHeight(2 * fontMetrics().lineSpacing() + 18);
     b_cancel = button("b_cancel", "取消");
-    p_bounds = group("搜索条件", Row{Grid{{Row{"准确率", Stretch{}, e_zql_from, "到", e_zql_to, "%"}, Space{16},
-                                           Row{cb_maxwrong, e_maxwrong}, Space{16}, Row{"生成公式个数", e_gs_count}},
-                                          {wrong_run_.row(), Space{0}, right_run_.row(), Space{0}, draws_left_.row()}},
-                                     Stretch{}});
+    const Column first{Row{grow("准确率(%)"), e_zql_from, "到", e_zql_to}, wrong_run_.row()};
+    const Column second{Row{grow(cb_maxwrong), e_maxwrong}, right_run_.row()};
+    const Column third{Row{grow("生成公式个数"), e_gs_count}, draws_left_.row()};
+    p_bounds = group("搜索条件", Row{first, Space{30}, second, Space{30}, third, Stretch{}});
     set_layout(this,
                Column{p_bounds, Row{grow(m_state), b_start, b_stop}, grow(sg_result),
                       Row{b_tj, b_saveall, Stretch{}, b_apply, b_cancel}},

@@ -78,7 +78,9 @@ void ssjh_kjh_grid(TableView& grid, const Core& core) {
     const int last_width = drawn.empty() ? 0 : metrics.horizontalAdvance(drawn_numbers_text(drawn.back(), core.game));
     const int id_width = metrics.horizontalAdvance("20110526001");
     grid.setColumnWidth(0, id_width);
+    grid.setColumnWidth(1, numbers_width);
     grid.horizontalHeader()->setStretchLastSection(true);
+    grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid.setFixedWidth(id_width + std::max(numbers_width, last_width + 12) + 2 * grid.frameWidth() +
                        grid.verticalScrollBar()->sizeHint().width());
     grid.go_to_row(int(drawn.size()) - 1);

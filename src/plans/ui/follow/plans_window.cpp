@@ -70,6 +70,7 @@ void Tf_zhgl::lay_out() {
     e_ssjh_gs->setMaxLength(std::numeric_limits<int>::max());  // a formula for 2001 values is very long
     p_ifshow->setText(">>");
     p_ifshow->setAutoRaise(true);
+    p_ifshow->setFixedWidth(fontMetrics().horizontalAdvance(">>") + 10);
     p_ifshow->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
 
     const Row beside_list{grow(m_ssjh), p_zh_result, p_ifshow, sg_ssjh_kjh};
