@@ -53,19 +53,17 @@ std::vector<tselfzbnode> conditions_from(const IndicatorEntry& subject, Series s
     return conditions;
 }
 
-/// Hands `examine` the values of each subject at the records from..to, and returns the captions of the faulty ones.
+/// Hands `examine` the index of each subject and its values at the records from..to, and returns the captions of the
+/// faulty ones.
 QStringList for_each_series(const History& history, int from, int to, const SearchOptions& options,
-                            const SearchProgress& progress,
-                            const std::function<void(const IndicatorEntry&, Series)>& examine) {
+                            const SearchProgress& progress, const std::function<void(int, Series)>& examine) {
     QStringList faulty;
-    int done = 0;
-    for (const IndicatorEntry& subject : options.subjects) {
-        if (const auto series = series_of(subject, history, from, to)) {
-            examine(subject, *series);
+    for (int index = 0; progress(index) && index < std::ssize(options.subjects); ++index) {
+        if (const auto series = series_of(options.subjects[index], history, from, to)) {
+            examine(index, *series);
         } else {
-            faulty << subject.caption;
+            faulty << options.subjects[index].caption;
         }
-        progress(++done);
     }
     return faulty;
 }
@@ -124,11 +122,12 @@ Values values_after_sequence(Series series, Between<int> lengths) {
 SearchResult search_for_conditions(const History& history, Between<int> records, const SearchOptions& options,
                                    const SearchProgress& progress) {
     SearchResult result;
-    result.faulty = for_each_series(history, records.from, std::min(records.to, real_draw_count(history)), options,
-                                    progress, [&](const IndicatorEntry& subject, Series series) {
-                                        std::ranges::move(conditions_from(subject, series, options),
-                                                          std::back_inserter(result.conditions));
-                                    });
+    const auto examine = [&](int subject, Series series) {
+        std::ranges::move(conditions_from(options.subjects[subject], series, options),
+                          std::back_inserter(result.conditions));
+    };
+    const int last = std::min(records.to, real_draw_count(history));
+    result.faulty = for_each_series(history, records.from, last, options, progress, examine);
     return result;
 }
 
@@ -140,18 +139,18 @@ TrialResult try_search_on_history(const History& history, const Trial& trial, co
                                   const SearchProgress& progress) {
     const int last_end = std::min(trial.ends.to, real_draw_count(history) - 1);
     const auto start_for = [&](int end) { return trial.window ? std::max(end - *trial.window + 1, 1) : trial.start; };
-    const auto survives_tidying = [&](const IndicatorEntry& subject, int end) {
-        return !trial.share_limit || formula_share_within_limit(subject.code, history.first(end), *trial.share_limit);
-    };
-    const int first = start_for(trial.ends.from);
+    // Tidying judges by all draws, whichever are searched.
+    const int first = trial.share_limit ? 1 : start_for(trial.ends.from);
 
     TrialResult result;
     result.tallies.resize(std::max(last_end - trial.ends.from + 1, 0));
-    const auto examine = [&](const IndicatorEntry& subject, Series series) {
-        for (int end = std::max(trial.ends.from, first); end <= last_end; ++end) {
-            const Series known = series.subspan(start_for(end) - first, end - start_for(end) + 1);
-            const auto conditions = conditions_from(subject, known, options);
-            if (conditions.empty() || !survives_tidying(subject, end)) continue;
+    const auto examine = [&](int subject, Series series) {
+        for (int end = std::max(trial.ends.from, start_for(trial.ends.from)); end <= last_end && progress(subject);
+             ++end) {
+            const Series known = series.first(end - first + 1);
+            const Series searched = known.subspan(start_for(end) - first);
+            const auto conditions = conditions_from(options.subjects[subject], searched, options);
+            if (conditions.empty() || (trial.share_limit && !share_within_limit(known, *trial.share_limit))) continue;
             Tally& tally = result.tallies[end - trial.ends.from];
             for (const tselfzbnode& condition : conditions) {
                 ++(condition.holds(series[end + 1 - first]) ? tally.right : tally.wrong);

@@ -47,8 +47,8 @@ struct SearchResult {
     QStringList faulty;
 };
 
-/// Told how many subjects are done.
-using SearchProgress = std::function<void(int done)>;
+/// Told often how many subjects are done. It answers false to stop the work, whose result is then incomplete.
+using SearchProgress = std::function<bool(int done)>;
 
 /// Searches the real draws among the record numbers `records`.
 SearchResult search_for_conditions(const History& history, Between<int> records, const SearchOptions& options,

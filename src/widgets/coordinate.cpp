@@ -59,7 +59,7 @@ void draw_y_scale(const tcoordinate& axes, QPainter& painter) {
         if (text.isEmpty() || y > free_up_to) continue;
         painter.drawText(axes.origin_x - metrics.horizontalAdvance(text) - 7,
                          y - metrics.height() / 2 + metrics.ascent(), text);
-        free_up_to = y - metrics.ascent();
+        free_up_to = y - metrics.capHeight() - 1;
     }
 }
 

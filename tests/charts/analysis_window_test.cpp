@@ -1,5 +1,7 @@
 #include "charts/ui/analysis_window.h"
 
+#include <QTabBar>
+
 #include "indicators/ui/dissection/dissection_window.h"
 #include "indicators/ui/indicator_tree.h"
 #include "support/window_test.h"
@@ -31,6 +33,8 @@ TEST_F(AnalysisWindow, DissectsTheChosenIndicatorAndFollowsTheBroadcasts) {
     EXPECT_THAT(values(), ElementsAre(21, 30));
     screenshot(*window, "analysis");
     EXPECT_EQ(window->size(), QSize(1010, 620));
+    const QTabBar& views = *find<QTabWidget>(*window, "pc_zbpxz").tabBar();
+    EXPECT_LT(views.tabRect(views.count() - 1).right(), views.width());
     select("z_nothing");
     EXPECT_THAT(user.take_messages(), ElementsAre("无权限使用该指标，或指标有误"));
     select("z_num1");

@@ -115,6 +115,18 @@ TEST_F(ChooserDialogs, ComponentsGetConsecutiveColumnsAndOneAlwaysStays) {
     EXPECT_THAT(indicators->component_table, ElementsAre(tzj_list_items{"五区", 5, 1}));
 }
 
+TEST_F(ChooserDialogs, TheDisplayChoiceIsKeptBetweenUses) {
+    using enum Tf_condchoice::Shown;
+    Tf_condchoice window(nullptr);
+    const std::pair<QStringList, Tf_condchoice::Shown> uses[] = {
+        {{"b_ok"}, all}, {{"rb_2", "b_ok"}, right}, {{"b_ok"}, right}, {{"rb_3", "b_ok"}, wrong}};
+    for (const auto& use : uses) {
+        user.in_dialog("f_condchoice", [&](QDialog& dialog) { click_each(dialog, use.first); });
+        EXPECT_TRUE(window.ask());
+        EXPECT_EQ(window.choice(), use.second);
+    }
+}
+
 TEST_F(ChooserDialogs, SmallDialogsStayOpenUntilTheirNumbersAreSound) {
     user.in_dialog("f_selfsh_set", [&](QDialog& dialog) {
         click(dialog, "b_ok");

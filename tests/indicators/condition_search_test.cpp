@@ -161,6 +161,62 @@ TEST_F(SearchWindow, HistoryIsSearchedUpToEachDrawAndCheckedAgainstTheNext) {
     EXPECT_EQ(report().first(), "共验证3期，一共2个条件,其中错误的条件1个,正确的条件1个");
 }
 
+TEST_F(SearchWindow, HistoryIsTidiedAsOfEachDrawOverAllDrawsBeforeIt) {
+    // Up to draws 3, 4 and 5 the commonest value exceeds its even share by 16.7, 0 and 10 points.
+    open_with_first_digits({1, 2, 1, 2, 2, 1});
+    show_window();
+    type_into(*window, "m_searchcond", "z_num1\n大 z_num1+5000");
+    click_each(*window, {"cb_tx_sj", "rb_nearqs"});
+    type_into(*window, "e_nearqs", "4");
+    user.in_dialog("f_history_param", [&](QDialog& dialog) {
+        choose(dialog, "cb_startfrom", "2024003");
+        click_each(dialog, {"cb_yhzl", "b_ok"});
+    });
+    user.in_dialog("f_yhzl", [&](QDialog& dialog) {
+        type_into(dialog, "e_uplimit", "10");
+        click(dialog, "b_ok");
+    });
+    user.in_dialog("f_hint", [&](QDialog& dialog) {
+        EXPECT_THAT(text_of(dialog, "m_hint").split('\n').mid(2),
+                    ElementsAre("2024004期：一共0个条件,其中错误的条件0个,正确的条件0个",
+                                "2024005期：一共2个条件,其中错误的条件2个,正确的条件0个",
+                                "2024006期：一共2个条件,其中错误的条件0个,正确的条件2个"));
+        dialog.reject();
+    });
+    click(*window, "b_hitory");
+}
+
+TEST_F(SearchWindow, ADrawThatArrivesWhileItIsOpenIsSearchedToo) {
+    open_with_first_digits({0});
+    core().working_set.clear();
+    show_window();
+    type_into(*window, "m_searchcond", "z_num1");
+    click_each(*window, {"cb_tx_sj", "b_search", "b_hitory"});
+    EXPECT_THAT(user.take_messages(), ElementsAre("搜索区域内没有开奖数据。", "开奖数据太少，不能进行历史验证。"));
+
+    int id = 2024000;
+    for (const int digit : {1, 2, 1}) core().working_set.append(draw_record::of(++id, Numbers{digit, 0, 0}));
+    emit core().broadcasts.broadcast_message(WM_DRAWS_CHANGED);
+    click(*window, "b_search");
+    EXPECT_THAT(found(), ElementsAre("z_num1(遗传极限) 取值: 2 "));
+    EXPECT_THAT(user.take_messages(), ElementsAre("搜索完毕，共找到1个条件。"));
+}
+
+TEST_F(SearchWindow, LeavingStopsTheSearch) {
+    open_with_first_digits({1, 2, 1});
+    show_window();
+    type_into(*window, "m_searchcond", "z_num1\nz_hz");
+    int furthest = 0;
+    QObject::connect(&find<QProgressBar>(*window, "pb1"), &QProgressBar::valueChanged, [&](int done) {
+        furthest = std::max(furthest, done);
+        if (done == 1) click(*window, "b_return");
+    });
+    click(*window, "b_search");
+    EXPECT_EQ(furthest, 1);
+    EXPECT_TRUE(indicators->search_conditions.empty());
+    EXPECT_THAT(user.take_messages(), IsEmpty());
+}
+
 TEST_F(SearchWindow, ConditionsGoToTheListThatTheUserNames) {
     open(SampleGame::double_colour, {{1, 2, 3, 4, 5, 6, 7}});
     indicators->search_conditions.append({"蓝", "f_num1", false, {7}});
@@ -172,6 +228,15 @@ TEST_F(SearchWindow, ConditionsGoToTheListThatTheUserNames) {
     EXPECT_EQ(indicators->blue_custom_conditions.count(), 1);
     EXPECT_TRUE(indicators->custom_conditions.empty());
     EXPECT_THAT(user.take_messages(), SizeIs(3));
+}
+
+TEST_F(SearchWindow, NoValueAndNoFailureOfOneConditionEndsTheTidying) {
+    open_with_first_digits({0, 1, 0, 1});
+    indicators->search_conditions.assign({{"负", "z_hz-z_num1*2"}, {"除零", "1/z_num1"}, {"大", "z_num1+5000"}});
+    show_window();
+    user.in_dialog("f_yhzl", [&](QDialog& dialog) { click(dialog, "b_ok"); });
+    click(*window, "b_yhzl");
+    EXPECT_THAT(found(), ElementsAre("负 取值: ", "大 取值: "));
 }
 
 TEST_F(SearchWindow, TidyingDropsUnevenAndFaultyConditionsAndOnlyVerdictsAreStripped) {

@@ -70,9 +70,17 @@ TEST_F(ValueDialogs, ThePickerSelectsByCriteria) {
     }
 }
 
+TEST_F(ValueDialogs, TypingGoesOnAfterTheValuesAlreadyChosen) {
+    user.in_dialog("f_quickqz", [&](QDialog& dialog) {
+        QTest::keyClicks(dialog.focusWidget(), "7");
+        click(dialog, "b_ok");
+    });
+    EXPECT_EQ(quick_values(*indicators, nullptr, {"z_hz", "和值"}, {1, 2}), (Numbers{1, 2, 7}));
+}
+
 TEST_F(ValueDialogs, ThePickerPreselectsOverItsWholeRange) {
     will_do("f_getchoiceextend", {"square1", "b_reverse"});
-    EXPECT_EQ(pick_numbers(*indicators, nullptr, 0, 4, {0, 4, 7}), (Numbers{2, 3}));
+    EXPECT_EQ(pick_numbers(nullptr, 0, 4, {0, 4, 7}), (Numbers{2, 3}));
 }
 
 TEST_F(ValueDialogs, TheValueChoiceTicksByAttributes) {

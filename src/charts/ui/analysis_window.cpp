@@ -1,5 +1,6 @@
 #include "charts/ui/analysis_window.h"
 
+#include <QScreen>
 #include <QSplitter>
 
 #include "indicators/ui/choose_values.h"
@@ -22,7 +23,10 @@ Tf_fxd::Tf_fxd(Indicators& indicators, QWidget* parent)
       tv_zbpxz(new IndicatorTree("tv_zbpxz")),
       f_zbpxz_embedded(named("f_zbpxz_embedded", new Tf_zbpxz(indicators))) {
     QWidget* p_zbpxz = named("p_zbpxz", panel(Column{f_zbpxz_embedded}));
-    add_page(pc_redfxd, "ts_zbpxz", "指标剖析", panel(Column{splitter(Qt::Horizontal, tv_zbpxz, p_zbpxz, 170)}, 4));
+    // On the smallest screen the tree must leave room for the dissection's eleven tabs.
+    const int tree_width = screen()->availableSize().width() < 1200 ? 150 : 200;
+    add_page(pc_redfxd, "ts_zbpxz", "指标剖析",
+             panel(Column{splitter(Qt::Horizontal, tv_zbpxz, p_zbpxz, tree_width)}, 4));
     for (const auto& [name, caption] : pages_not_provided) {
         QLabel* note = label(QString("l_") + name, QString("本版本未提供“%1”页面。").arg(caption));
         note->setAlignment(Qt::AlignCenter);

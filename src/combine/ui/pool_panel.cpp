@@ -42,7 +42,7 @@ void PoolPanel::show_numbers() {
 
 void PoolPanel::pick(NumberFlags& flags) {
     const Game& game = combine_.core.game;
-    const auto picked = pick_numbers(combine_.indicators, this, is_special_ ? game.extra_min : game.number_min,
+    const auto picked = pick_numbers(this, is_special_ ? game.extra_min : game.number_min,
                                      is_special_ ? game.extra_max : game.number_max, flags.numbers());
     if (!picked) return;
     const int bet_size = is_special_ ? game.playway_extra_count : game.playway_main_count;

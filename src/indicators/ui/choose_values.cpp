@@ -34,7 +34,7 @@ std::optional<tselfzbnode> tick_values(Indicators& indicators, QWidget* parent, 
     return Tf_xtqz(indicators, parent).choose(indicator, candidates);
 }
 
-std::optional<std::vector<std::int32_t>> pick_numbers(Indicators&, QWidget* parent, int from, int to,
+std::optional<std::vector<std::int32_t>> pick_numbers(QWidget* parent, int from, int to,
                                                       const std::vector<std::int32_t>& selected) {
     Tf_getchoiceextend f_getchoiceextend(parent);
     f_getchoiceextend.prepare_value_choice(from, to, std::nullopt);

@@ -47,7 +47,7 @@ std::optional<tselfzbnode> tick_values(Indicators& indicators, QWidget* parent, 
                                        const std::vector<std::int32_t>& candidates);
 
 /// Offers the numbers from..to (within 0..99) as the squares of `Tf_getchoiceextend`, `selected` picked already.
-std::optional<std::vector<std::int32_t>> pick_numbers(Indicators& indicators, QWidget* parent, int from, int to,
+std::optional<std::vector<std::int32_t>> pick_numbers(QWidget* parent, int from, int to,
                                                       const std::vector<std::int32_t>& selected);
 
 }  // namespace lumora

@@ -70,7 +70,9 @@ QCheckBox* CriteriaPanel::add_criterion(const QString& name, const QString& capt
     input_panel->setEnabled(false);
     connect(box, &QCheckBox::toggled, input_panel, &QWidget::setEnabled);
     const int row = int(boxes_.size());
-    rows_.add(box, row, 0).add(grow(input_panel), row, 1);
+    // Beside inputs of several lines, the box stands at the first.
+    const bool tall = input_panel->sizeHint().height() >= 2 * box->sizeHint().height();
+    rows_.add(tall ? Column{box, Stretch{}} : LayoutItem(box), row, 0).add(grow(input_panel), row, 1);
     boxes_.push_back(box);
     return box;
 }

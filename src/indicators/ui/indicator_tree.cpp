@@ -14,6 +14,7 @@ IndicatorTree::IndicatorTree(const QString& name, Text text) : text_(text) {
     setObjectName(name);
     setHeaderHidden(true);
     setUniformRowHeights(true);
+    setIndentation(12);
     connect(this, &QTreeWidget::itemSelectionChanged, this, &IndicatorTree::announce);
 }
 
@@ -23,6 +24,7 @@ void IndicatorTree::fill(const std::vector<IndicatorGroup>& groups) {
         auto* root = new QTreeWidgetItem({group.caption});
         for (const IndicatorEntry& indicator : group.items) {
             auto* node = new QTreeWidgetItem(root, {text_ == Text::caption ? indicator.caption : indicator.line()});
+            node->setToolTip(0, node->text(0).toHtmlEscaped().prepend("<nobr>"));  // a narrow tree cuts the text
             node->setData(0, code_role, indicator.code);
             node->setData(0, caption_role, indicator.caption);
         }

@@ -62,8 +62,13 @@ std::optional<std::vector<std::int32_t>> Tf_quickqz::choose(const IndicatorEntry
     const auto [from, to] = present.empty() ? std::pair(regular_min, regular_max) : extremes_of(present);
     set_range(from, to);
     e_qz->setText(values_text(present));
-    follow_mode();
     return ask() ? std::optional(values) : std::nullopt;
+}
+
+void Tf_quickqz::setVisible(bool visible) {
+    Dialog::setVisible(visible);
+    // Only now: a dialog that appears selects the text it starts in, and the first key would wipe the values.
+    if (visible) follow_mode();
 }
 
 bool Tf_quickqz::confirm() {

@@ -36,6 +36,8 @@ public:
     std::optional<std::vector<std::int32_t>> choose(const IndicatorEntry& indicator,
                                                     const std::vector<std::int32_t>& present);
 
+    void setVisible(bool visible) override;
+
 protected:
     bool confirm() override;
 

@@ -1,5 +1,7 @@
 #include "indicators/ui/search_window.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QGroupBox>
 #include <QScopeGuard>
 #include <algorithm>
@@ -38,6 +40,21 @@ QString faulty_text(const QStringList& faulty) {
            (faulty.size() > most_named ? "等" : "");
 }
 
+/// The total, then a line for each checked draw; the first of them follows record `first_end`.
+QStringList trial_report(const History& history, int first_end, const TrialResult& result) {
+    QStringList report;
+    Tally total;
+    int checked_record = first_end;
+    for (const Tally& tally : result.tallies) {
+        report << QString("%1期：").arg(history.at(++checked_record).record().id()) + tally.text();
+        total.right += tally.right;
+        total.wrong += tally.wrong;
+    }
+    report.prepend(QString("共验证%1期，").arg(result.tallies.size()) + total.text() + faulty_text(result.faulty) +
+                   '\n');
+    return report;
+}
+
 }  // namespace
 
 Tf_searchcond::Tf_searchcond(Indicators& indicators, QWidget* parent)
@@ -46,17 +63,24 @@ Tf_searchcond::Tf_searchcond(Indicators& indicators, QWidget* parent)
       conditions_(indicators.search_conditions),
       options_(new SearchOptionsPanel(indicators.core.working_set)),
       m_searchcond(new IndicatorLinesEdit("m_searchcond", indicators)) {
-    const Row commands{command_button("b_search", "开始搜索", this, &Tf_searchcond::search),
-                       command_button("b_hitory", "历史验证", this, &Tf_searchcond::try_on_history),
-                       command_button("b_gencond", "形成条件", this, &Tf_searchcond::hand_over), Stretch{},
-                       command_button("b_return", "返回", this, &Tf_searchcond::reject)};
+    QWidget* lists = panel(Row{grow(make_indicator_side()), grow(make_condition_side())});
+    QWidget* commands = panel(Row{command_button("b_search", "开始搜索", this, &Tf_searchcond::search),
+                                  command_button("b_hitory", "历史验证", this, &Tf_searchcond::try_on_history),
+                                  command_button("b_gencond", "形成条件", this, &Tf_searchcond::hand_over)});
+    disabled_while_running_ = {options_, lists, commands};
     pb1->setTextVisible(false);
     pb1->setMaximumHeight(10);
-    set_layout(
-        this, Column{options_, grow(Row{grow(make_indicator_side()), grow(make_condition_side())}), commands, pb1}, 12);
+    set_layout(this,
+               Column{options_, grow(lists),
+                      Row{commands, Stretch{}, command_button("b_return", "返回", this, &Tf_searchcond::reject)}, pb1},
+               12);
     prefer_size(1000, 680);
     hint_line_count(m_fitcond, [this] { return m_fitcond->count(); });
     connect(&conditions_, &ConditionLines::reset, this, &Tf_searchcond::show_conditions);
+    // A draw that arrives while the window is open belongs in 所有期 and 近.
+    on(&indicators.core.broadcasts, &Broadcasts::broadcast_message, this, [this](Broadcast message) {
+        if (message == WM_DRAWS_CHANGED && isVisible()) options_->refill();
+    });
 }
 
 LayoutItem Tf_searchcond::make_indicator_side() {
@@ -95,10 +119,29 @@ void Tf_searchcond::show_conditions() {
     m_fitcond->addItems(conditions_.lines() + loaded_lines_);
 }
 
-SearchProgress Tf_searchcond::start_progress(const SearchOptions& options) {
-    pb1->setRange(0, int(options.subjects.size()));
-    pb1->setValue(0);
-    return [this](int done) { pb1->setValue(done); };
+bool Tf_searchcond::run(qsizetype steps, const std::function<void(const History&, const SearchProgress&)>& work) {
+    constexpr int pause_every_ms = 100;
+    // A new draw may change the working set during a pause.
+    const auto records = indicators_.core.working_set.records();
+    const std::vector<draw_record> draws(records.begin(), records.end());
+    const auto enable = [this](bool enabled) {
+        for (QWidget* part : disabled_while_running_) part->setEnabled(enabled);
+    };
+    const auto restore = qScopeGuard([&] { enable(true); });
+
+    pb1->setRange(0, int(std::max<qsizetype>(steps, 1)));  // an empty range would mean "busy"
+    QDeadlineTimer pause(pause_every_ms);
+    work(History(indicators_.core, draws), [&](int done) {
+        pb1->setValue(done);
+        if (pause.hasExpired()) {
+            enable(false);
+            QCoreApplication::processEvents();
+            pause.setRemainingTime(pause_every_ms);
+        }
+        return isVisible();
+    });
+    if (!isVisible()) pb1->reset();
+    return isVisible();
 }
 
 void Tf_searchcond::append_derived() {
@@ -108,8 +151,12 @@ void Tf_searchcond::append_derived() {
 
 void Tf_searchcond::search() {
     const SearchOptions options = options_->options(m_searchcond->tidied_indicators());
-    const SearchResult result =
-        search_for_conditions(History(indicators_.core), options_->records(), options, start_progress(options));
+    SearchResult result;
+    const bool finished =
+        run(std::ssize(options.subjects), [&](const History& history, const SearchProgress& progress) {
+            result = search_for_conditions(history, options_->records(), options, progress);
+        });
+    if (!finished) return;
     {
         const auto show = qScopeGuard([this] { show_conditions(); });  // a full list keeps those that fitted
         for (const tselfzbnode& found : result.conditions) {
@@ -121,30 +168,21 @@ void Tf_searchcond::search() {
 }
 
 void Tf_searchcond::try_on_history() {
-    const t_s_dm& working_set = indicators_.core.working_set;
     const SearchOptions options = options_->options(m_searchcond->tidied_indicators());
     Tf_history_param& parameters = f_history_param.get(this);
-    const auto ends = parameters.ask_records(working_set);
+    const auto ends = parameters.ask_records(indicators_.core.working_set);
     if (!ends) return;
     Trial trial{*ends, options_->records().from, options_->near_count()};
     if (parameters.cb_yhzl->isChecked()) {
         trial.share_limit = f_yhzl.get(this).ask_limit();
         if (!trial.share_limit) return;
     }
-    const TrialResult result =
-        try_search_on_history(History(indicators_.core), trial, options, start_progress(options));
-
     QStringList report;
-    Tally total;
-    int checked_record = ends->from;
-    for (const Tally& tally : result.tallies) {
-        report << QString("%1期：").arg(working_set.at(++checked_record).id()) + tally.text();
-        total.right += tally.right;
-        total.wrong += tally.wrong;
-    }
-    report.prepend(QString("共验证%1期，").arg(result.tallies.size()) + total.text() + faulty_text(result.faulty) +
-                   '\n');
-    show_hint(this, report, "历史验证");
+    const bool finished =
+        run(std::ssize(options.subjects), [&](const History& history, const SearchProgress& progress) {
+            report = trial_report(history, ends->from, try_search_on_history(history, trial, options, progress));
+        });
+    if (finished) show_hint(this, report, "历史验证");
 }
 
 void Tf_searchcond::hand_over() {
@@ -189,11 +227,13 @@ void Tf_searchcond::check() {
 void Tf_searchcond::tidy() {
     const auto limit = f_yhzl.get(this).ask_limit();
     if (!limit) return;
-    const History history(indicators_.core);
     std::vector<int> uneven;
-    for (int index = 0; index < conditions_.count(); ++index) {
-        if (!formula_share_within_limit(conditions_.at(index).formula, history, *limit)) uneven.push_back(index);
-    }
+    const bool finished = run(conditions_.count(), [&](const History& history, const SearchProgress& progress) {
+        for (int index = 0; progress(index) && index < conditions_.count(); ++index) {
+            if (!formula_share_within_limit(conditions_.at(index).formula, history, *limit)) uneven.push_back(index);
+        }
+    });
+    if (!finished) return;
     loaded_lines_.removeAll(QString());
     conditions_.remove(uneven);
 }

@@ -28,7 +28,8 @@ private:
     LayoutItem make_indicator_side();
     LayoutItem make_condition_side();
     void show_conditions();
-    SearchProgress start_progress(const SearchOptions& options);
+    /// Runs long work over the draws while the window stays alive. False when the user left it meanwhile.
+    bool run(qsizetype steps, const std::function<void(const History&, const SearchProgress&)>& work);
 
     void append_derived();
     void search();
@@ -49,6 +50,8 @@ private:
     IndicatorLinesEdit* const m_searchcond;
     QListWidget* const m_fitcond = list_box("m_fitcond");
     QProgressBar* const pb1 = named("pb1", new QProgressBar);
+    /// Everything but 返回.
+    QWidgetList disabled_while_running_;
 
     Lazy<Tf_zbps> f_zbps;
     Lazy<Tf_yhzl> f_yhzl;

@@ -41,9 +41,8 @@ CountChartsView::CountChartsView(const Names& names)
 }
 
 void CountChartsView::lay_out(const LayoutItem& choices, const LayoutItem& beside_3d) {
-    range_length_->setMinimumWidth(fontMetrics().horizontalAdvance("共50000期"));
-    QGroupBox* draws = group("统计范围", Column{Row{by_latest_, latest_, "期统计", grow(latest_scroll_)},
-                                                Row{by_range_, range_.around("<=统计区域<="), range_length_}});
+    QGroupBox* draws = group("统计范围", Column{Row{by_latest_, latest_, "期统计", grow(latest_scroll_), range_length_},
+                                                Row{by_range_, range_.around("<=统计区域<=")}});
     QGroupBox* display = group("显示", Grid{{as_counts_, deep_}, {as_percentages_, beside_3d}});
     set_layout(
         this,

@@ -27,8 +27,6 @@ Tf_zbpxz::Tf_zbpxz(Indicators& indicators, QWidget* parent) : QWidget(parent) {
     // A long name must not widen the window.
     l_status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     set_layout(this, Column{grow(pc_zbpxz), l_status}, 0);
-    // In a dialog, Enter would press whichever button comes first.
-    for (QPushButton* control : findChildren<QPushButton*>()) control->setAutoDefault(false);
 
     on(pc_zbpxz, &QTabWidget::currentChanged, this, &Tf_zbpxz::change_page);
     reset_dissection_view({});

@@ -6,6 +6,7 @@
 #include "indicators/dissection/dissection.h"
 #include "indicators/indicators.h"
 #include "widgets/controls.h"
+#include "widgets/tight_tabs.h"
 
 namespace lumora {
 
@@ -30,7 +31,7 @@ private:
 
     std::shared_ptr<const Dissection> dissection_;
     std::vector<DissectionView*> views_;
-    QTabWidget* const pc_zbpxz = tabs("pc_zbpxz");
+    QTabWidget* const pc_zbpxz = new TightTabs("pc_zbpxz");
     QLabel* const l_status = label("l_status");
 };
 
