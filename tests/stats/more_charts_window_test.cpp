@@ -196,7 +196,10 @@ TEST_F(MoreChartsWindow, TheSelectionRowHoldsOneBallPerBlock) {
 
 TEST_F(MoreChartsWindow, ChartsScrollByWheelAndByTimer) {
     open(SampleGame::happy_ten, 200);
+    const QScrollBar& table_bar = *find<TableView>(*window, "sg_zhxt").verticalScrollBar();
+    EXPECT_EQ(table_bar.value(), table_bar.maximum());
     turn_wheel_up("sg_zhxt", 2);
+    EXPECT_LT(table_bar.value(), table_bar.maximum());
     open_page(*window, "ts_whfb");
     const int newest = 200 - (chart().grid().visible_rows() - 2);
     turn_wheel_up("i_whfb", 2);
@@ -270,6 +273,8 @@ TEST_F(MoreChartsWindow, EveryChartIsDrawnOnAnyNumberOfDraws) {
                                                 {SampleGame::three_digits, 0}};
     for (const auto& [game, draws] : cases) {
         open(game, draws);
+        core().working_set.setrecordcount(draws);  // an empty store is given one draw
+        window->receive(WM_DRAWS_CHANGED);
         EXPECT_FALSE(find<QTabWidget>(*window, "pc_moredb").isTabVisible(4));
         for (const QString page : {"ts_zhxt", "ts_glfx", "ts_xsxk", "ts_whfb", "ts_extend", "ts_tyzsd"}) {
             open_page(*window, page);

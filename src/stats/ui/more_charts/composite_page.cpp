@@ -5,6 +5,7 @@
 #include "indicators/ui/typed_number_combo.h"
 #include "widgets/colours.h"
 #include "widgets/layout.h"
+#include "widgets/pinned_column.h"
 
 namespace lumora::stats {
 namespace {
@@ -42,6 +43,7 @@ CompositePage::CompositePage(const Core& core) : core_(core) {
     l_legend->setWordWrap(true);
     QGroupBox* gb_zhxt = named("gb_zhxt", group({}, Column{options, l_legend}));
     set_layout(this, Column{gb_zhxt, grow(sg_zhxt)});
+    new PinnedColumn(sg_zhxt);
 
     for (QAbstractButton* option : gb_zhxt->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
         on_click(option, this, &Page::invalidate);
@@ -63,7 +65,7 @@ void CompositePage::refill() {
     const auto shapes = std::make_shared<const CompositeShapes>(core_, chosen_rule());
     sg_zhxt->set_contents(shapes->headings(), shapes->row_count(),
                           [shapes](int row, int column) { return shape_cell(*shapes, row, column); });
-    for (int column = 0; column < shapes->headings().size(); ++column) sg_zhxt->showColumn(column);
+    for (int column = 1; column < shapes->headings().size(); ++column) sg_zhxt->showColumn(column);
     sg_zhxt->fit_columns();
     for (int column = 1; column < shapes->headings().size(); ++column) {
         const bool is_list = column == 1 || column == shapes->gap_column();

@@ -8,6 +8,7 @@
 #include "platform/text.h"
 #include "widgets/colours.h"
 #include "widgets/draw_dialogs.h"
+#include "widgets/pinned_column.h"
 
 namespace lumora::stats {
 namespace {
@@ -39,6 +40,7 @@ PairPage::PairPage(Combine& combine) : core_(combine.core) {
     set_layout(this, Column{group("生克条件", make_conditions(combine)),
                             grow(Row{grow(sg_xsxk), group("生克列表", make_lists())})});
     sg_xsxk->setSelectionBehavior(QAbstractItemView::SelectItems);
+    new PinnedColumn(sg_xsxk);
     follow_latest_count();
     follow_draw(cb_xsxk_from, from_record_);
     follow_draw(cb_xsxk_to, to_record_);

@@ -23,7 +23,9 @@ void RebuiltPage::widen_column(TableView* table, int column, const QString& samp
 }
 
 void RebuiltPage::show_last_row(TableView* table) {
-    table->go_to_row(table->contents().rowCount() - 1);
+    const int last = table->contents().rowCount() - 1;
+    table->go_to_row(last);
+    table->setCurrentIndex(table->contents().index(last, 1));
     if (!qobject_cast<QComboBox*>(window()->focusWidget())) table->setFocus();
 }
 
