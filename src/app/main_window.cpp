@@ -9,6 +9,7 @@
 #include "indicators/ui/management_window.h"
 #include "maintenance/ui/settings_window.h"
 #include "plans/ui/follow/plans_window.h"
+#include "plans/ui/magic/predictions_window.h"
 #include "platform/ui/boxes.h"
 #include "platform/ui/opener.h"
 #include "platform/ui/sound.h"
@@ -37,6 +38,7 @@ void Tf_main::create_big_windows() {
     auto* f_fxd = new charts::Tf_fxd(workspace_.indicators, this);
     auto* f_zh = new Tf_zh(workspace_.combine, this);
     auto* f_zhgl = new plans::Tf_zhgl(workspace_.follow_plans, this);
+    auto* f_predict = new plans::Tf_predict(workspace_.magic, workspace_.combine, this);
     auto* f_tjq = new stats::Tf_tjq(core_, this);
     auto* f_moredb = new stats::Tf_moredb(workspace_.combine, this);
     auto* f_vedio = new stats::Tf_vedio(core_, this);
@@ -44,14 +46,14 @@ void Tf_main::create_big_windows() {
 
     // In the order of the tab strip.
     const std::pair<BigWindow*, QAction*> docked[] = {
-        {f_zhgl, n_zhgl},     {f_fxd, n_fxd}, {f_zh, n_zh},     {f_tjq, n_tjq},
-        {f_moredb, n_moredb}, {f_set, n_set}, {f_zbpx, n_zbpx}, {f_vedio, n_vedio},
+        {f_zhgl, n_zhgl},     {f_predict, n_predict}, {f_fxd, n_fxd},   {f_zh, n_zh},       {f_tjq, n_tjq},
+        {f_moredb, n_moredb}, {f_set, n_set},         {f_zbpx, n_zbpx}, {f_vedio, n_vedio},
     };
     for (const auto& [window, item] : docked) {
         add_big_window(window, item);
         on_click(item, this, [this, item = item] { dock(item); });
     }
-    receivers_ = {f_fxd, f_zh, f_tjq, f_moredb, f_zhgl, f_zbpx, f_set, f_vedio};
+    receivers_ = {f_fxd, f_zh, f_tjq, f_moredb, f_predict, f_zhgl, f_zbpx, f_set, f_vedio};
     chart_receivers_ = {f_fxd, f_tjq, f_moredb};
 
     on(f_zh, &Tf_zh::analysis_page_wanted, this, [this, f_fxd](const QString& page) {
@@ -94,6 +96,7 @@ void Tf_main::connect_menus() {
     with_sound(n_gqcl, &Tf_main::choose_interval);
     with_sound(n_sjbh, &Tf_main::choose_transformation);
     on_click(n_jzcondsearch, this, &Tf_main::search_conditions);
+    on_click(n_zntj, this, [this] { f_zntj.get(workspace_.combine, this).run(); });
     on_click(n_perm_style, this, &Tf_main::choose_number_order);
     on_click(n_saveset, this, &Tf_main::save_workspace);
     on_click(n_loadset, this, &Tf_main::load_workspace);

@@ -10,6 +10,7 @@
 #include "maintenance/ui/interval_window.h"
 #include "maintenance/ui/latest_draw_popup.h"
 #include "maintenance/ui/transform_window.h"
+#include "plans/ui/recommend/recommendation_window.h"
 #include "stats/ui/alarms/alarm_watch.h"
 #include "widgets/dialog.h"
 
@@ -80,6 +81,7 @@ private:
     Lazy<maintenance::Tf_gxsjq> f_gxsjq;
     Lazy<maintenance::Tf_jgcl> f_jgcl;
     Lazy<maintenance::Tf_bh> f_bh;
+    Lazy<plans::Tf_zntj> f_zntj;
     Lazy<Tf_searchcond> f_searchcond;
     Lazy<maintenance::tf_inform> f_inform;
     std::unique_ptr<QWidget> f_hmtj;  ///< a window of its own, made on first use

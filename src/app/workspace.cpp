@@ -30,6 +30,7 @@ bool Workspace::save_playway_files() {
     return try_each({
         [this] { alarms.save_alarm_set(); },
         [this] { follow_plans.save_table(); },
+        [this] { magic.save_predict_xml(); },
     });
 }
 

@@ -4,6 +4,7 @@
 #include "core/core.h"
 #include "indicators/indicators.h"
 #include "plans/follow/follow_plans.h"
+#include "plans/magic/magic.h"
 #include "stats/alarms/alarms.h"
 
 namespace lumora::app {
@@ -31,6 +32,7 @@ public:
     Indicators indicators{loaded_core()};
     Combine combine{indicators};
     plans::FollowPlans follow_plans{combine};
+    plans::Magic magic{core};  ///< loaded by its window, at every change of the play-way
     stats::Alarms alarms{core};
 
 private:

@@ -1,0 +1,75 @@
+#include <QTest>
+
+#include "app/program_test.h"
+#include "combine/bets/bet_text.h"
+
+namespace lumora::app {
+namespace {
+
+using testing::ElementsAre;
+
+class Predictions : public ProgramTest {
+protected:
+    QWidget& predictions() { return find<QWidget>(window(), "f_predict"); }
+    QStringList row(int index) { return row_of(predictions(), "sg_mlszh", index); }
+};
+
+TEST_F(Predictions, ASchemeIsBuiltOptimisedSentOnAndFoundAgain) {
+    constexpr int next_draw = 100, accuracy = 101;
+    install(SampleGame::happy_ten, 150);
+    launch();
+    click(window(), "n_predict");
+    EXPECT_THAT(column_of(predictions(), "clb_mlszh"),
+                ElementsAre("1：妙算杀全码", "2：巧算杀全码", "3：智算杀全码", "4：慧算杀全码"));
+    screenshot(window(), "predictions");
+
+    user.in_dialog("f_mlszh_set", [](QDialog& editor) {
+        type_into(editor, "e_fa_name", "我的方案");
+        click(editor, "b_add");
+        click(editor, "b_ok");
+    });
+    click(predictions(), "b_fa_add");
+    user.in_dialog("f_predict_scfa", [](QDialog& optimiser) {
+        type_into(optimiser, "e_mbzqlfrom", "68");
+        type_into(optimiser, "e_mbzqlto", "68");
+        click(optimiser, "b_yh");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return optimiser.windowTitle() == "优化完毕!"; }, 300'000));
+        click(optimiser, "b_ok");
+    });
+    click(predictions(), "b_mlszh_yhfa");
+    EXPECT_EQ(row(accuracy).last(), "68%");
+    const QStringList predicted = row(next_draw);
+
+    user.in_dialog("f_tjfz", [](QDialog& editor) { click(editor, "b_ok"); });
+    click(predictions(), "b_mlszh_tjz");
+    click(window(), "n_zh");
+    EXPECT_TRUE(column_of(window(), "lb_selfzb").value(0).contains("号码<" + predicted[4] + ">"));
+    user.take_messages();
+
+    // The number order reloads the schemes, and the new one has not been saved yet.
+    through("n_perm_style", "f_perm_style", [](QDialog& order) { click(order, "b_ok"); });
+    relaunch();
+    click(window(), "n_predict");
+    click_row(predictions(), "lb_mlszh", 1);
+    EXPECT_EQ(column_of(predictions(), "lb_mlszh").last(), "我的方案");
+    EXPECT_EQ(row(next_draw), predicted);
+    EXPECT_EQ(row(accuracy).last(), "68%");
+}
+
+TEST_F(Predictions, ARecommendationFillsTheBetList) {
+    install(SampleGame::happy_ten, 150);
+    launch();
+    QStringList bets;
+    through("n_zntj", "f_zntj", [&](QDialog& recommendation) {
+        bets = column_of(recommendation, "m_dztj");
+        click(recommendation, "b_dzzh");
+    });
+    EXPECT_THAT(user.take_messages(), ElementsAre("推荐结果已导出到vude的投注结果列表中。"));
+    EXPECT_EQ(bet_lines(core().bet_list, true, 1), bets);
+    click(window(), "n_zh");
+    EXPECT_EQ(text_of(window(), "l_zhgl_tzresult"), "投注结果：共100注");
+    EXPECT_TRUE(find<QWidget>(window(), "b_contfilter").isEnabled());
+}
+
+}  // namespace
+}  // namespace lumora::app
