@@ -7,6 +7,7 @@
 #include "charts/ui/analysis_window.h"
 #include "combine/ui/combine_window.h"
 #include "indicators/ui/management_window.h"
+#include "killfix/ui/workbench_window.h"
 #include "maintenance/ui/settings_window.h"
 #include "plans/ui/follow/plans_window.h"
 #include "plans/ui/magic/predictions_window.h"
@@ -37,6 +38,7 @@ void Tf_main::create_big_windows() {
     auto* f_zbpx = new Tf_zbpx(workspace_.indicators, this);
     auto* f_fxd = new charts::Tf_fxd(workspace_.indicators, this);
     auto* f_zh = new Tf_zh(workspace_.combine, this);
+    auto* f_tdsh = new killfix::Tf_tdsh(workspace_.schemes, workspace_.combine, this);
     auto* f_zhgl = new plans::Tf_zhgl(workspace_.follow_plans, this);
     auto* f_predict = new plans::Tf_predict(workspace_.magic, workspace_.combine, this);
     auto* f_tjq = new stats::Tf_tjq(core_, this);
@@ -46,14 +48,14 @@ void Tf_main::create_big_windows() {
 
     // In the order of the tab strip.
     const std::pair<BigWindow*, QAction*> docked[] = {
-        {f_zhgl, n_zhgl},     {f_predict, n_predict}, {f_fxd, n_fxd},   {f_zh, n_zh},       {f_tjq, n_tjq},
-        {f_moredb, n_moredb}, {f_set, n_set},         {f_zbpx, n_zbpx}, {f_vedio, n_vedio},
+        {f_zhgl, n_zhgl}, {f_tdsh, n_tdsh},     {f_predict, n_predict}, {f_fxd, n_fxd},   {f_zh, n_zh},
+        {f_tjq, n_tjq},   {f_moredb, n_moredb}, {f_set, n_set},         {f_zbpx, n_zbpx}, {f_vedio, n_vedio},
     };
     for (const auto& [window, item] : docked) {
         add_big_window(window, item);
         on_click(item, this, [this, item = item] { dock(item); });
     }
-    receivers_ = {f_fxd, f_zh, f_tjq, f_moredb, f_predict, f_zhgl, f_zbpx, f_set, f_vedio};
+    receivers_ = {f_fxd, f_zh, f_tjq, f_tdsh, f_moredb, f_predict, f_zhgl, f_zbpx, f_set, f_vedio};
     chart_receivers_ = {f_fxd, f_tjq, f_moredb};
 
     on(f_zh, &Tf_zh::analysis_page_wanted, this, [this, f_fxd](const QString& page) {

@@ -15,6 +15,7 @@ bool try_each(std::initializer_list<std::function<void()>> steps) {
 
 Workspace::Workspace(ProgramFolder& folder) : core(folder) {
     indicators.load_user_indicator_groups();
+    schemes.load();
     alarms.load_alarm_calc_xml();
     follow_plans.load_library();
     load_playway_files();
@@ -42,6 +43,7 @@ void Workspace::load_playway_files() {
 
 bool Workspace::save_user_files() {
     const bool saved = try_each({
+        [this] { schemes.save_control_ini(); },
         [this] { save_datainfo(core.program_folder, core.datainfo); },
         [this] { indicators.save_user_indicator_groups(); },
         [this] { alarms.save_alarm_calc_xml(); },
@@ -56,6 +58,7 @@ void Workspace::reload_user_files() {
     core.datainfo.b_cur_cpindex = next_type;
     core.rebuild_working_set();
     indicators.load_user_indicator_groups();
+    schemes.load();
     alarms.load_alarm_calc_xml();
     follow_plans.load_library();
     load_playway_files();

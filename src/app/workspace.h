@@ -3,6 +3,7 @@
 #include "combine/combine.h"
 #include "core/core.h"
 #include "indicators/indicators.h"
+#include "killfix/scheme_store.h"
 #include "plans/follow/follow_plans.h"
 #include "plans/magic/magic.h"
 #include "stats/alarms/alarms.h"
@@ -31,6 +32,7 @@ public:
     Core core;
     Indicators indicators{loaded_core()};
     Combine combine{indicators};
+    killfix::SchemeStore schemes{core};
     plans::FollowPlans follow_plans{combine};
     plans::Magic magic{core};  ///< loaded by its window, at every change of the play-way
     stats::Alarms alarms{core};

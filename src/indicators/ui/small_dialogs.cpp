@@ -2,6 +2,7 @@
 
 #include "formula/zones.h"
 #include "platform/error.h"
+#include "widgets/component_lists.h"
 
 namespace lumora {
 namespace {
@@ -30,12 +31,6 @@ QStringList zone_lines(int zones, int from, int to) {
         line += QString("第%1分区<%2..%3>;  ").arg(zone).arg(std::int64_t(bounds[zone - 1]) + 1).arg(bounds[zone]);
     }
     return {QString("(%1分区的分区设定)").arg(zones), line, ""};
-}
-
-void move_current_line(QListWidget* from, QListWidget* to) {
-    if (from->currentRow() < 0) return;
-    to->addItem(from->takeItem(from->currentRow()));
-    from->setCurrentRow(0);
 }
 
 }  // namespace
@@ -139,16 +134,8 @@ void Tf_fqfw::apply() {
 }
 
 Tf_zj1::Tf_zj1(Indicators& indicators, QWidget* parent) : Dialog("f_zj1", "组件", parent), indicators_(indicators) {
-    set_layout(this,
-               Column{grow(Row{grow(Column{"当前使用组件:", lb_using}), Column{Stretch{}, b_left, b_right, Stretch{}},
-                               grow(Column{"可使用组件:", lb_usable})}),
-                      Row{Stretch{}, b_close}},
-               12);
+    set_layout(this, Column{grow(component_lists(lb_using, lb_usable)), Row{Stretch{}, b_close}}, 12);
     prefer_size(440, 440);
-    on_click(b_left, this, [this] { move_current_line(lb_usable, lb_using); });
-    on_click(b_right, this, [this] {
-        if (lb_using->count() > 1) move_current_line(lb_using, lb_usable);
-    });
     on_click(b_close, this, &Tf_zj1::accept);
 }
 

@@ -107,8 +107,6 @@ private:
     Indicators& indicators_;
     QListWidget* const lb_using = list_box("lb_using");
     QListWidget* const lb_usable = list_box("lb_usable");
-    QPushButton* const b_left = button("b_left", "<<");
-    QPushButton* const b_right = button("b_right", ">>");
     QPushButton* const b_close = button("b_close", "关闭");
 };
 
