@@ -104,11 +104,19 @@ private:
         return false;
     }
 
+    /// A radio button that a layout has parted from the others could never be switched off again.
+    static void expect_partners(const QAbstractButton& button) {
+        if (!qobject_cast<const QRadioButton*>(&button) || button.group()) return;
+        EXPECT_GT(button.parent()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly).size(), 1)
+            << path_of(&button).toStdString() << " stands alone";
+    }
+
     void press(QObject* control) {
         const QString path = path_of(control);
         if (auto* action = qobject_cast<QAction*>(control)) {
             action->trigger();
         } else if (auto* button = qobject_cast<QAbstractButton*>(control); button->isVisible()) {
+            expect_partners(*button);
             button->click();
         }
         QApplication::processEvents();
