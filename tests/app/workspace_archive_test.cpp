@@ -1,0 +1,81 @@
+#include <QDirIterator>
+
+#include "app/program_test.h"
+#include "platform/files.h"
+
+namespace lumora::app {
+namespace {
+
+using testing::ElementsAre;
+
+class WorkspaceArchive : public ProgramTest {
+protected:
+    QMap<QString, QByteArray> saved_files() const {
+        QMap<QString, QByteArray> files;
+        for (QDirIterator walk(path("save"), QDir::Files, QDirIterator::Subdirectories); walk.hasNext();) {
+            const QString file = walk.next();
+            files[QDir(path("save")).relativeFilePath(file)] = read_bytes(file);
+        }
+        return files;
+    }
+
+    void use_archive(const QString& item, const QString& file) {
+        user.will_choose_file(file);
+        click(window(), item);
+    }
+
+    const QTemporaryDir elsewhere;
+};
+
+TEST_F(WorkspaceArchive, CarriesUnsavedWorkIntoAnotherInstallation) {
+    install(SampleGame::happy_ten, 60);
+    launch();
+    type_into(window(), "e_ssjh_gs", "3570");
+    click(window(), "b_ssjh_apply");
+    click(window(), "b_ssjh_savegs");
+    program->workspace().indicators.add_user_indicator(0, {"z_kd+1", "我的跨度"});
+    program->workspace().alarms.alarm_conditions.push_back({"我的警报", "0"});
+    core().type_settings().b_permstyle = 1;
+    use_archive("n_saveset", elsewhere.filePath("mine"));
+    const QMap<QString, QByteArray> packed = saved_files();
+    quit();
+
+    // The other installation has the draws and nothing else of the user's.
+    delete_folder(path("save"));
+    copy_shipped("save/selfzbcollect.zbc");
+    launch();
+    ASSERT_EQ(core().game.playway_main_count, 5);
+    use_archive("n_loadset", elsewhere.filePath("mine.sst"));
+
+    EXPECT_EQ(core().game.playway_main_count, 8);
+    EXPECT_TRUE(std::ranges::is_sorted(core().game.main_numbers(core().working_set.at(1))));
+    EXPECT_EQ(text_of(window(), "e_ssjh_gs"), "3570");
+    click(window(), "n_set");
+    EXPECT_THAT(column_of(window(), "lb_alarm_set"), ElementsAre("我的警报"));
+    click(window(), "n_predict");
+    EXPECT_FALSE(column_of(window(), "lb_mlszh").isEmpty());
+    EXPECT_TRUE(program->workspace().indicators.indicator_collection.indicator_code_by_caption("我的跨度"));
+
+    // Nothing of the old state is written over it at the close.
+    quit();
+    const QMap<QString, QByteArray> kept = saved_files();
+    for (const auto& [name, bytes] : packed.asKeyValueRange()) EXPECT_EQ(kept.value(name), bytes) << name.toStdString();
+}
+
+TEST_F(WorkspaceArchive, KeepsTheLotteryTypeAndRefusesAForeignFile) {
+    install(SampleGame::three_digits, 5);
+    launch();
+    use_archive("n_saveset", elsewhere.filePath("digits.sst"));
+    quit();
+
+    install(SampleGame::double_colour, 5);
+    launch();
+    use_archive("n_loadset", path("save/datainfo.ini"));
+    EXPECT_THAT(user.take_messages(), ElementsAre("无法载入 datainfo.ini：不是用户配置文件"));
+    use_archive("n_loadset", elsewhere.filePath("digits.sst"));
+    relaunch();
+    EXPECT_EQ(core().type().name, "双色球");
+}
+
+}  // namespace
+}  // namespace lumora::app
