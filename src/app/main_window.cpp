@@ -48,8 +48,8 @@ void Tf_main::create_big_windows() {
 
     // In the order of the tab strip.
     const std::pair<BigWindow*, QAction*> docked[] = {
-        {f_zhgl, n_zhgl}, {f_tdsh, n_tdsh},     {f_predict, n_predict}, {f_fxd, n_fxd},   {f_zh, n_zh},
-        {f_tjq, n_tjq},   {f_moredb, n_moredb}, {f_set, n_set},         {f_zbpx, n_zbpx}, {f_vedio, n_vedio},
+        {f_zhgl, n_zhgl}, {f_predict, n_predict}, {f_tdsh, n_tdsh}, {f_fxd, n_fxd},   {f_zh, n_zh},
+        {f_tjq, n_tjq},   {f_moredb, n_moredb},   {f_set, n_set},   {f_zbpx, n_zbpx}, {f_vedio, n_vedio},
     };
     for (const auto& [window, item] : docked) {
         add_big_window(window, item);

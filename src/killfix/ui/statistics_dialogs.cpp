@@ -124,7 +124,8 @@ Tf_sh_pltj::Tf_sh_pltj(SchemePage& page, Indicators& indicators)
     lay_out("统计方式",
             Column{Row{"方案", schemes_.row("至"), Space{8}, "使用公式个数", cb_gsgs, Space{8}, "统计最后", e_tjq,
                        "期（包括预测期）", Stretch{}},
-                   Row{rb_tjcs, wanted_.row("<=统计号码要求频率次数<="), Space{16}, rb_onlyhighest, Stretch{}}},
+                   Row{rb_tjcs, wanted_.row("<=统计号码要求频率次数<="), Space{16}, rb_onlyhighest, Stretch{}},
+                   hidden(panel(Row{line_edit("cb_gszb"), button("b_gszb_select", "选择指标")}))},
             Row{command_button("b_hitory", "历史错误次数", this, &Tf_sh_pltj::show_history), save_button()});
     on_click(b_starttj, this, [this] {
         m_tj->clear();
