@@ -37,12 +37,6 @@ QStringList split_outside(const QString& text, QChar open, QChar close) {
     return depth == 0 ? pieces : QStringList();
 }
 
-/// The arguments, if the text is one call of `keyword`.
-QStringList arguments_of(const QString& text, const QString& keyword) {
-    if (!text.startsWith(keyword + '(') || !text.endsWith(')')) return {};
-    return split_outside(text.mid(keyword.size() + 1).chopped(1), '(', ')');
-}
-
 std::optional<tselfzbnode> parse_member(const QString& test) {
     const QStringList arguments = arguments_of(test, "in");
     if (arguments.isEmpty()) return {};
@@ -95,6 +89,11 @@ void take_names(const QString& caption, ConditionGroup& group) {
 }
 
 }  // namespace
+
+QStringList arguments_of(const QString& text, const QString& keyword) {
+    if (!text.startsWith(keyword + '(') || !text.endsWith(')')) return {};
+    return split_outside(text.mid(keyword.size() + 1).chopped(1), '(', ')');
+}
 
 QString ConditionGroup::formula() const {
     return "combine_cond(" + member_tests(members) + QString("%1,%2)").arg(settings.from).arg(settings.to);

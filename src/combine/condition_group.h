@@ -35,6 +35,9 @@ struct ConditionGroup {
     static std::optional<ConditionGroup> unpack(const tselfzbnode& condition);
 };
 
+/// The arguments, if the text is one call of `keyword`.
+QStringList arguments_of(const QString& text, const QString& keyword);
+
 /// Whether a condition's formula is of the kind that groups have.
 bool has_group_formula(const tselfzbnode& condition);
 

@@ -55,7 +55,7 @@ void write_lines(const QString& path, const QStringList& lines) {
 }
 
 QString with_extension(const QString& path, const QString& extension) {
-    return QFileInfo(path).fileName().contains(extension) ? path : path + extension;
+    return QFileInfo(path).fileName().contains(extension, Qt::CaseInsensitive) ? path : path + extension;
 }
 
 void delete_folder(const QString& path) {

@@ -4,12 +4,9 @@
 
 namespace lumora {
 
-QMenu* button_menu(const QString& name, QAbstractButton* button) {
+QMenu* button_menu(const QString& name, QPushButton* button) {
     auto* menu = named(name, new QMenu(button));
-    QObject::connect(button, &QAbstractButton::pressed, menu,
-                     [menu, button] { menu->popup(button->mapToGlobal(QPoint(0, button->height()))); });
-    // The menu takes the release that would have raised the button.
-    QObject::connect(menu, &QMenu::aboutToHide, button, [button] { button->setDown(false); });
+    button->setMenu(menu);
     return menu;
 }
 

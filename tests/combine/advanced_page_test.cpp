@@ -93,6 +93,22 @@ TEST_F(AdvancedConditions, OneOfEachKindFiltersAsBruteForceDoes) {
     EXPECT_EQ(run_filter(*combine).bets.bet_count(), expected);
 }
 
+TEST_F(AdvancedConditions, AsManyBetsAreImportedAsARunCanTake) {
+    QStringList bets;
+    for (int line = 0; line < 2000; ++line) bets << QString::number(100 + line % 800);
+    write_lines(path("bets.txt"), bets);
+    edit(positional, [&](QDialog& dialog) {
+        tick(dialog, "clb_gs", {3});
+        click(dialog, "rb_delete");
+        for (int time = 0; time < 2; ++time) {
+            user.will_choose_file(path("bets.txt"));
+            click(dialog, "b_dr");
+        }
+    });
+    EXPECT_THAT(user.take_messages(), ElementsAre("列表中最多只能有2000个条件。"));
+    EXPECT_EQ(run_filter(*combine).bets.bet_count(), 200);
+}
+
 TEST_F(AdvancedConditions, RowsComeBackIntoTheEditorsAndThroughFiles) {
     write_text(path("bets.txt"), "123 456\n\n7x9 780\n");
     edit(positional, [&](QDialog& dialog) {

@@ -157,6 +157,19 @@ TEST_F(BetListWindow, FilesAreCombinedBetByBet) {
     EXPECT_EQ(bets(), "123,789");
 }
 
+TEST_F(BetListWindow, CombinedTwoZoneFilesGiveTheirMainNumbers) {
+    open(SampleGame::double_colour, {{1, 2, 3, 4, 5, 6, 7}});
+    write_text(path("a.txt"), "01 02 03 04 05 06 16 \n07 08 09 10 11 12 16 \n");
+    user.in_dialog("f_jqys", [&](QDialog& dialog) {
+        user.will_choose_file(path("a.txt"));
+        for (const char* control : {"b_add", "b_ok", "b_start", "b_ok"}) click(dialog, control);
+    });
+    click(*panel, "n_jqys");
+    EXPECT_THAT(user.take_messages(), ElementsAre("还没有运算结果，请先点击“开始运算”。"));
+    type_in("n_zq_lczh", "f_zq_lczh", "m_delete", "01 02 03 04 05 06");
+    EXPECT_EQ(bets(), "07 08 09 10 11 12");
+}
+
 TEST_F(BetListWindow, RanksGoBackToNumbersByTheRankingBeforeTheFilterDraw) {
     open(SampleGame::five_of_eleven, {{1, 2, 3, 4, 5}, {4, 5, 6, 7, 8}});
     load("0102");
@@ -171,6 +184,15 @@ TEST_F(BetListWindow, RanksGoBackToNumbersByTheRankingBeforeTheFilterDraw) {
     combine->filter_draw = 2024002;
     click(*panel, "n_zq_restore");
     EXPECT_EQ(bets(), "03 09");
+}
+
+TEST_F(BetListWindow, RankZeroOfADigitGameGoesBackToo) {
+    open(SampleGame::three_digits, {{1, 2, 3}});
+    core().transform_mode = 1;
+    core().transform_table.assign({draw_record::of(7, Numbers{0, 4})});  // field 0 holds the number of rank 0
+    load("012");
+    click(*panel, "n_zq_restore");
+    EXPECT_EQ(bets(), "047");
 }
 
 }  // namespace

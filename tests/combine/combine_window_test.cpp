@@ -123,6 +123,9 @@ TEST_F(CombineWindowTest, KeepsTheOldBetsWhenARunFails) {
     EXPECT_EQ(picked.size(), 10U);
 
     click_grid(4, 0);
+    click(window, "rb_cgzh");
+    EXPECT_EQ(text_of(window, "b_filter"), "常规过滤");
+    EXPECT_TRUE(find<QRadioButton>(window, "rb_rx5").isChecked());
     lists().custom_conditions.append({"商", "1/(z_hz-z_hz)", false, {1}});
     click(window, "b_contfilter");
     EXPECT_TRUE(user.take_messages().value(0).startsWith("第1条自定义指标(商)"));

@@ -46,7 +46,7 @@ TEST_F(Files, TextHasCrLfOnDiskAndAcceptsLf) {
                 "2024001 彩");
     EXPECT_EQ(read_text(path("c.txt")), "2024001 彩");
     EXPECT_EQ(with_extension("x.txt.d/draws", ".txt"), "x.txt.d/draws.txt");
-    EXPECT_EQ(with_extension("a.txt.bak", ".txt"), "a.txt.bak");
+    EXPECT_EQ(with_extension("a.TXT.bak", ".txt"), "a.TXT.bak");
 }
 
 TEST_F(Files, AFullDiskLeavesTheOldFile) {

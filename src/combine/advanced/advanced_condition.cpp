@@ -1,30 +1,11 @@
 #include "combine/advanced/advanced_condition.h"
 
+#include "combine/condition_group.h"
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/text.h"
 
 namespace lumora {
-namespace {
-
-constexpr QStringView formula_start = u"combine_cond(";
-
-/// The arguments of a combined formula.
-QStringList arguments_of(const QString& formula) {
-    QStringList arguments{{}};
-    int depth = 0;
-    for (const QChar c : QStringView(formula).mid(formula_start.size())) {
-        depth += (c == '(') - (c == ')');
-        if (c == ',' && depth == 0) {
-            arguments << QString();
-        } else {
-            arguments.last() += c;
-        }
-    }
-    return arguments;
-}
-
-}  // namespace
 
 QString AdvancedCondition::condition_text() const {
     if (rows.empty()) return {};
@@ -34,7 +15,7 @@ QString AdvancedCondition::condition_text() const {
 
 QString AdvancedCondition::condition_formula() const {
     if (rows.empty()) return {};
-    return formula_start.toString() + join(rows, ",", std::mem_fn(&AdvancedRow::formula)) + ',' +
+    return "combine_cond(" + join(rows, ",", std::mem_fn(&AdvancedRow::formula)) + ',' +
            (tolerant ? from.trimmed() + ',' + to.trimmed() : "0,0") + ')';
 }
 
@@ -45,7 +26,7 @@ void AdvancedCondition::parse(const QString& text, const QString& formula) {
         from = range.section('-', 0, 0);
         to = range.section('-', 1);
     }
-    const QStringList formulas = arguments_of(formula);
+    const QStringList formulas = arguments_of(formula, "combine_cond");
     rows.clear();
     for (const QString& piece : (tolerant ? text.section(',', 1) : text).split(';', Qt::SkipEmptyParts)) {
         const bool has_formula = std::ssize(rows) < formulas.size() - 2;

@@ -7,6 +7,9 @@
 
 namespace lumora {
 
+/// A combined formula with more lines would have too many arguments to compile.
+inline constexpr int max_advanced_lines = 2000;
+
 /// One line of an advanced condition: its text, which ends in ";", and a formula that is 0 where the line fails.
 struct AdvancedRow {
     QString text;

@@ -103,16 +103,20 @@ void order_bets(BetList& bets) {
     bets.rows = std::move(rows);
 }
 
-void restore_original_numbers(BetList& bets, const draw_record& ranking) {
-    std::vector<bet_row> rows = bets.rows;
-    for (bet_row& bet : rows) {
+void restore_original_numbers(BetList& bets, const draw_record& ranking, const Game& game) {
+    for (bet_row& bet : bets.rows) {
         for (std::uint8_t& number : numbers_of(bet, bets)) {
-            if (number < 1 || number >= draw_field_count) throw_range_error();
-            number = std::uint8_t(ranking.fields[number]);
+            if (number >= game.number_min && number <= game.number_max)
+                number = std::uint8_t(ranking.fields.at(number));
         }
         std::ranges::sort(numbers_of(bet, bets));
     }
-    bets.rows = std::move(rows);
+}
+
+void cut_bets(BetList& bets, int width) {
+    if (bets.width <= width) return;
+    for (bet_row& bet : bets.rows) std::ranges::fill(numbers_of(bet, bets).subspan(width), 0);
+    bets.width = width;
 }
 
 void combine_lines(QStringList& result, const QStringList& other, SetOperation operation) {

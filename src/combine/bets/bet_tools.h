@@ -3,7 +3,7 @@
 #include <QStringList>
 
 #include "core/bet_list.h"
-#include "core/draw_table.h"
+#include "core/game.h"
 
 // Operations on a whole bet list. One that throws leaves the list as it was.
 namespace lumora {
@@ -23,8 +23,12 @@ void group_bets(BetList& bets);
 /// 组转直: replaces each bet by all orderings of its numbers. Throws when they do not fit.
 void order_bets(BetList& bets);
 
-/// Replaces each number v by field v of `ranking`, and sorts the numbers of each bet.
-void restore_original_numbers(BetList& bets, const draw_record& ranking);
+/// Replaces each number v by field v of `ranking`, and sorts the numbers of each bet. A number outside the game's range
+/// is no rank, and stays.
+void restore_original_numbers(BetList& bets, const draw_record& ranking, const Game& game);
+
+/// Keeps at most the first `width` numbers of each bet.
+void cut_bets(BetList& bets, int width);
 
 /// 交集, 并集, 加集, 差集.
 enum class SetOperation { intersection, union_of, concatenation, difference };

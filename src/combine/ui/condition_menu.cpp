@@ -105,9 +105,7 @@ void ConditionMenuButton::take_over(const QStringList& lines) {
 }
 
 void ConditionMenuButton::show_report(const QString& name, const QStringList& lines) {
-    const QString path = combine_.core.path(name);
-    write_lines(path, lines);
-    if (!open_file(path)) throw Error("无法启动文本编辑器，内容已保存在 " + path);
+    show_as_text_file(combine_.core.path(name), lines);
 }
 
 void ConditionMenuButton::show_verdicts() {

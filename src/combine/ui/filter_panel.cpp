@@ -47,12 +47,13 @@ void FilterPanel::lay_out() {
     me_jxzh->setMaximumWidth(fontMetrics().horizontalAdvance("000000000"));
     cb_glqh->setMinimumContentsLength(10);
     cb_glqh->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    // In a panel of their own: radio buttons exclude all others below their parent, those in the boxes too.
+    QWidget* modes = panel(Row{rb_cgzh, rb_jxzh, me_jxzh, rb_xzjz, cb_xzjz});
     set_layout(this,
                Column{Row{tolerance_, Space{8}, cb_nothistory, cb_notequaldist, cb_specnext, Stretch{}},
                       Row{"设置过滤条件：", new ConditionMenuButton(combine_), Space{16}, "设置过滤期号：", cb_glqh,
                           Stretch{}},
-                      gb_rx, hidden(gb_tzstyle),
-                      Row{rb_cgzh, rb_jxzh, me_jxzh, rb_xzjz, cb_xzjz, Stretch{}, b_filter, b_xzsgl, b_contfilter}},
+                      gb_rx, hidden(gb_tzstyle), Row{modes, Stretch{}, b_filter, b_xzsgl, b_contfilter}},
                0);
 }
 

@@ -5,6 +5,9 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include "platform/error.h"
+#include "platform/files.h"
+
 namespace lumora {
 namespace {
 
@@ -20,6 +23,11 @@ bool start_first_installed(const QStringList& programs) {
 
 bool open_file(const QString& path) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void show_as_text_file(const QString& path, const QStringList& lines) {
+    write_lines(path, lines);
+    if (!open_file(path)) throw Error("无法启动文本编辑器，内容已保存在 " + path);
 }
 
 bool open_web_address(const QString& address) {

@@ -1,12 +1,15 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 // Hands things to the desktop's other programs. Each returns whether something was started.
 namespace lumora {
 
 /// Opens a file with the desktop's handler for its kind.
 bool open_file(const QString& path);
+
+/// Writes a text file and opens it. Throws, saying where the text is, when nothing opens it.
+void show_as_text_file(const QString& path, const QStringList& lines);
 
 /// Opens an http or https address, and nothing else.
 bool open_web_address(const QString& address);

@@ -7,6 +7,7 @@
 #include "platform/files.h"
 #include "platform/text.h"
 #include "platform/ui/boxes.h"
+#include "widgets/menu_button.h"
 
 namespace lumora {
 namespace {
@@ -23,14 +24,16 @@ void put(QListWidgetItem* item, const AdvancedRow& row) {
 
 AdvancedDialog::AdvancedDialog(const QString& name, const QString& caption, Indicators& indicators, QWidget* parent)
     : Dialog(name, caption, parent), indicators_(indicators) {
-    auto* pm1 = named("pm1", new QMenu(this));
-    b_advance->setMenu(pm1);
+    QMenu* pm1 = button_menu("pm1", b_advance);
     on_click(add_action(pm1, "n_analyse", "过滤助手"), this, [this] {
         FormulaToDissect request = analysis();
         request.offer_filter = false;
         dissect_formula(indicators_, this, request);
     });
-    on_click(b_add, this, [this] { append(edited_row("添加条件")); });
+    on_click(b_add, this, [this] {
+        require_room(1);
+        append(edited_row("添加条件"));
+    });
     on_click(b_replace, this, &AdvancedDialog::replace_selected);
     on_click(b_delete, this, &AdvancedDialog::delete_selected);
     on_click(b_clear, this, [this] {
@@ -78,6 +81,11 @@ void AdvancedDialog::show_condition(const AdvancedCondition& condition) {
     cb_rc->setChecked(condition.tolerant);
     e_rc_from->setValue(condition.from.toInt());
     e_rc_to->setValue(condition.to.toInt());
+}
+
+void AdvancedDialog::require_room(qsizetype added) const {
+    if (lb_rows->count() + added > max_advanced_lines)
+        throw Error(QString("列表中最多只能有%1个条件。").arg(max_advanced_lines));
 }
 
 void AdvancedDialog::append(const AdvancedRow& row) {
@@ -156,11 +164,15 @@ void AdvancedDialog::import_rows(
     const auto path = choose_file_to_open(this, {"打开文件", "投注结果文件(*.txt)|*.txt"});
     if (!path) return;
     static const QRegularExpression digits(R"(\A[0-9]+\z)");
-    int skipped = 0;
-    for (const QString& bet : read_text(*path).simplified().split(' ', Qt::SkipEmptyParts)) {
-        const auto row = digits.match(bet).hasMatch() ? row_of(bet, count_text) : std::nullopt;
-        row ? append(*row) : void(++skipped);
+    const QStringList bets = read_text(*path).simplified().split(' ', Qt::SkipEmptyParts);
+    std::vector<AdvancedRow> rows;
+    for (const QString& bet : bets) {
+        if (const auto row = digits.match(bet).hasMatch() ? row_of(bet, count_text) : std::nullopt)
+            rows.push_back(*row);
+        require_room(std::ssize(rows));
     }
+    for (const AdvancedRow& row : rows) append(row);
+    const qsizetype skipped = bets.size() - std::ssize(rows);
     if (skipped > 0) show_message(this, QString("有%1注无法识别，已跳过。").arg(skipped));
 }
 

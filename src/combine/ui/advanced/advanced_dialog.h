@@ -48,6 +48,7 @@ protected:
 private:
     AdvancedCondition condition() const;
     void show_condition(const AdvancedCondition& condition);
+    void require_room(qsizetype added) const;
     void append(const AdvancedRow& row);
     void show_position(int row);
     void show_selected();

@@ -148,6 +148,12 @@ void Tf_jqys::lay_out() {
     b_ok->setText("结果转至投注   ");
 }
 
+bool Tf_jqys::confirm() {
+    // A stray Enter would otherwise replace the user's bets by nothing.
+    if (!result_) throw Error("还没有运算结果，请先点击“开始运算”。");
+    return true;
+}
+
 void Tf_jqys::add_file() {
     if (const auto path = choose_file_to_open(this, {" 打开", bet_file_filter})) lb_files->addItem(*path);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QButtonGroup>
+#include <optional>
 
 #include "widgets/controls.h"
 #include "widgets/dialog.h"
@@ -69,7 +70,10 @@ public:
     Tf_jqys(bool is_lotto, QWidget* parent);
 
     /// One bet a line.
-    const QStringList& result_lines() const { return result_; }
+    QStringList result_lines() const { return result_.value_or(QStringList()); }
+
+protected:
+    bool confirm() override;
 
 private:
     void lay_out();
@@ -79,7 +83,7 @@ private:
     QStringList bets_of_file(const QString& path) const;
 
     bool is_lotto_;
-    QStringList result_;
+    std::optional<QStringList> result_;  ///< nothing before the first 开始运算
 
     QListWidget* lb_files = list_box("lb_files");
     QPushButton* b_add = button("b_add", "添加");

@@ -13,7 +13,11 @@ void show_bet_rows(TableView& grid, const QStringList& headings, int first_numbe
         return {text(row, column - 1), colours::body, colours::black};
     });
     grid.fit_column(0, caption(std::max(row_count, 100)));
-    for (int column = 1; column < headings.size(); ++column) grid.fit_column(column, "00");
+    // Close, so that eight numbers and their prize fit beside the conditions on the smallest screen.
+    const QFontMetrics font = grid.fontMetrics();
+    for (int column = 1; column < headings.size(); ++column) {
+        grid.setColumnWidth(column, font.horizontalAdvance(headings[column] + '0') + 4);
+    }
 }
 
 int require_bet_row(int selected, const QString& purpose) {

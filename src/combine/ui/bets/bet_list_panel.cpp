@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QClipboard>
 
-#include "combine/bets/bet_text.h"
 #include "combine/bets/bet_tools.h"
 #include "combine/ui/bets/bet_grid.h"
 #include "combine/ui/hand_over.h"
@@ -59,7 +58,7 @@ void BetListPanel::build_menu() {
     item("n_zq_delete", "删除组号", &BetListPanel::delete_bet);
     item("n_zq_modify", "修改组号", &BetListPanel::modify_bet);
     item("n_zq_lczh", "滤除组号", &BetListPanel::remove_listed);
-    item("n_zq_clearzh", "清空组号", &BetListPanel::empty_list);
+    item("n_zq_clearzh", "清空组号", [this] { combine_.clear_bets(); });
     pm_result->addSeparator();
     item("n_jqys", "交集运算", &BetListPanel::combine_files);
     pm_result->addSeparator();
@@ -120,8 +119,7 @@ void BetListPanel::convert(void (*tool)(BetList&)) {
     rewrite(tool);
 }
 
-void BetListPanel::take_bets(const QStringList& lines) {
-    ParsedBets parsed = parse_bets(lines, core_.game);
+void BetListPanel::take_bets(ParsedBets parsed) {
     // A file with nothing usable in it is the wrong file, and no reason to lose the list.
     if (parsed.bets.rows.empty() && !parsed.bad_lines.empty()) throw Error(parsed.problems());
     deliver_bets(combine_, std::move(parsed.bets));
@@ -141,16 +139,15 @@ void BetListPanel::save_bets() {
 
 void BetListPanel::load_bets() {
     if (const auto path = choose_file_to_open(this, {" 打开组号结果存储文件", bet_file_filter}))
-        take_bets(read_lines(*path));
+        take_bets(parse_bets(read_lines(*path), core_.game));
 }
 
 void BetListPanel::print_bets() {
     Tf_printzh& layout = f_printzh.get(this);
     if (core_.game.is_lotto && !layout.ask()) return;
-    const QString path = core_.path("temppadnote.txt");
-    write_lines(path,
-                bet_lines(bets_, core_.game.is_lotto, core_.datainfo.i_zh_count_per_row, layout.number_separator()));
-    open_file(path);
+    show_as_text_file(
+        core_.path("temppadnote.txt"),
+        bet_lines(bets_, core_.game.is_lotto, core_.datainfo.i_zh_count_per_row, layout.number_separator()));
 }
 
 void BetListPanel::put_in_prediction_row() {
@@ -208,13 +205,13 @@ void BetListPanel::remove_adjacent() {
     if (dialog.ask()) rewrite([&](BetList& bets) { remove_adjacent_bets(bets, dialog.lines()); });
 }
 
-void BetListPanel::empty_list() {
-    combine_.clear_bets();
-}
-
 void BetListPanel::combine_files() {
     Tf_jqys& dialog = f_jqys.get(core_.game.is_lotto, this);
-    if (dialog.ask()) take_bets(dialog.result_lines());
+    if (!dialog.ask()) return;
+    ParsedBets parsed = parse_bets(dialog.result_lines(), core_.game);
+    // Lines of two-zone files go on with their special numbers.
+    if (!combine_.is_rx_playway()) cut_bets(parsed.bets, core_.game.playway_main_count);
+    take_bets(std::move(parsed));
 }
 
 void BetListPanel::restore_numbers() {
@@ -222,7 +219,7 @@ void BetListPanel::restore_numbers() {
     if (core_.transform_mode == 0) return show_message(this, "现在已是原始数据，无需恢复！");
     // The bets are ranks after the last draw that the run could see.
     const int seen = combine_.filter_draw ? int(combine_.cut_working_set().size()) : 0;
-    restore_original_numbers(bets_, rankings.at(seen > 0 ? seen : rankings.recordcount()));
+    restore_original_numbers(bets_, rankings.at(seen > 0 ? seen : rankings.recordcount()), core_.game);
     show_change();
 }
 

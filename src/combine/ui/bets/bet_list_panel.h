@@ -1,5 +1,6 @@
 #pragma once
 
+#include "combine/bets/bet_text.h"
 #include "combine/combine.h"
 #include "combine/ui/bets/bet_dialogs.h"
 #include "widgets/table.h"
@@ -24,7 +25,7 @@ private:
     void rewrite(const std::function<void(BetList&)>& tool);
     void refuse_rx_playway() const;
     void convert(void (*tool)(BetList&));
-    void take_bets(const QStringList& lines);
+    void take_bets(ParsedBets parsed);
     std::optional<bet_row> ask_bet(const QString& caption, std::span<const std::uint8_t> numbers);
 
     void copy_bets();
@@ -37,7 +38,6 @@ private:
     void modify_bet();
     void remove_listed();
     void remove_adjacent();
-    void empty_list();
     void combine_files();
     void restore_numbers();
     void check_against_draw();

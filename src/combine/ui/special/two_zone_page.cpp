@@ -5,7 +5,6 @@
 #include "combine/special/special_filter.h"
 #include "combine/ui/bets/bet_grid.h"
 #include "combine/ui/special/result_grid.h"
-#include "platform/files.h"
 #include "platform/text.h"
 #include "platform/ui/opener.h"
 #include "widgets/draw_dialogs.h"
@@ -117,10 +116,9 @@ void TwoZonePage::check_against_draw() {
 void TwoZonePage::print_bets() {
     Tf_printzh& separators = f_printzh.get(this);
     if (!separators.ask()) return;
-    const QString path = core_.path("temppadnote.txt");
-    write_lines(path, printed_two_zone_lines(two_zone_bets, core_.game.playway_main_count,
+    show_as_text_file(core_.path("temppadnote.txt"),
+                      printed_two_zone_lines(two_zone_bets, core_.game.playway_main_count,
                                              separators.number_separator(), separators.zone_separator()));
-    open_file(path);
 }
 
 }  // namespace lumora

@@ -90,9 +90,7 @@ void PlanBetsPanel::load() {
 }
 
 void PlanBetsPanel::print() {
-    const QString path = core_.path("temppadnote.txt");
-    write_lines(path, lines());
-    open_file(path);
+    show_as_text_file(core_.path("temppadnote.txt"), lines());
 }
 
 void PlanBetsPanel::choose_format() {

@@ -1,0 +1,45 @@
+#include "platform/ui/boxes.h"
+
+#include <QFileDialog>
+#include <QLineEdit>
+
+#include "platform/files.h"
+#include "support/window_test.h"
+
+namespace lumora {
+namespace {
+
+class SaveDialog : public WindowTest {
+protected:
+    /// The name that comes of typing `typed` under a filter; empty when nothing is to be saved.
+    QString saved_name(const QString& typed, int filter) {
+        user.otherwise = [&](QDialog& dialog) {
+            auto& chooser = dynamic_cast<QFileDialog&>(dialog);
+            chooser.selectNameFilter(chooser.nameFilters().at(filter));
+            find<QLineEdit>(chooser, "fileNameEdit").setText(path(typed));
+            dialog.accept();
+        };
+        const FileRequest request{.filter = "条件(*.chs)|*.chs| 记事本(*.txt)|*.txt|全部(*.*)|*.*",
+                                  .extension = ".chs"};
+        return QFileInfo(choose_file_to_save(nullptr, request).value_or("")).fileName();
+    }
+};
+
+TEST_F(SaveDialog, AppendsTheExtensionOfTheChosenFilter) {
+    EXPECT_EQ(saved_name("a", 0), "a.chs");
+    EXPECT_EQ(saved_name("a", 1), "a.txt");
+    EXPECT_EQ(saved_name("a.txt", 1), "a.txt");
+    EXPECT_EQ(saved_name("a", 2), "a.chs");
+}
+
+TEST_F(SaveDialog, AsksBeforeReplacingTheFileWithThatExtension) {
+    write_text(path("a.txt"), "");
+    user.will_answer(Answer::no);
+    EXPECT_EQ(saved_name("a", 1), "");
+    user.will_answer(Answer::yes);
+    EXPECT_EQ(saved_name("a", 1), "a.txt");
+    EXPECT_THAT(user.take_messages(), testing::Each("文件 a.txt 已存在，是否替换？"));
+}
+
+}  // namespace
+}  // namespace lumora
