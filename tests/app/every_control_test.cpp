@@ -104,11 +104,16 @@ private:
         return false;
     }
 
-    /// A radio button that a layout has parted from the others could never be switched off again.
+    /// Without a button group, a radio button's partners are all those below its parent, however deep they lie. With
+    /// none, or with those of another choice among them, it could never be switched off again.
     static void expect_partners(const QAbstractButton& button) {
         if (!qobject_cast<const QRadioButton*>(&button) || button.group()) return;
         EXPECT_GT(button.parent()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly).size(), 1)
             << path_of(&button).toStdString() << " stands alone";
+        for (const QRadioButton* partner : button.parent()->findChildren<QRadioButton*>()) {
+            EXPECT_TRUE(partner->group() || partner->parent() == button.parent())
+                << path_of(&button).toStdString() << " competes with " << path_of(partner).toStdString();
+        }
     }
 
     void press(QObject* control) {
