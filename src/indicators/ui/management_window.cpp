@@ -23,9 +23,10 @@ Tf_zbpx::Tf_zbpx(Indicators& indicators, QWidget* parent)
     add_page(pg_zbcollect, "ts_selfzb", "编辑自定义指标", ts_selfzb);
     add_page(pg_zbcollect, "ts_syszb", "系统指标", panel(tv_syszb, 8));
     add_page(pg_zbcollect, "ts_search", "指标检索", make_search_page());
-    set_layout(this, Column{Form{{rb_yyzb, e_yyzb}, {rb_selfzb, Row{grow(e_selfzb), b_fzsr}}}, grow(pg_zbcollect),
-                            Row{"指标命名：", grow(e_zbmm), Space{16}, me_zbqzfrom, "<=指标取值范围<=", me_zbqzto,
-                                Space{16}, b_ok, b_cancel}});
+    set_layout(this,
+               Column{panel(Form{{rb_yyzb, e_yyzb}, {rb_selfzb, Row{grow(e_selfzb), b_fzsr}}}), grow(pg_zbcollect),
+                      Row{"指标命名：", grow(e_zbmm), Space{16}, me_zbqzfrom, "<=指标取值范围<=", me_zbqzto, Space{16},
+                          b_ok, b_cancel}});
 
     on(rb_selfzb, &QRadioButton::toggled, this, &Tf_zbpx::follow_source);
     on_click(b_fzsr, this, [this] {

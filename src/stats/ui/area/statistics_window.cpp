@@ -31,7 +31,7 @@ void Tf_tjq::lay_out() {
     position_boxes_.push_back(hidden(check_box("cb_10", "第十名")));
     Row choices;
     for (QCheckBox* box : position_boxes_) choices.add(box);
-    choices.add(Row{Space{12}, rb_dx, rb_zx, Space{12}, b_kstj, b_findzh}).add(Stretch{});
+    choices.add(Row{Space{12}, panel(Row{rb_dx, rb_zx}), Space{12}, b_kstj, b_findzh}).add(Stretch{});
 
     auto* count_pages = hidden(named("p_number_counts", new NumberCountPages(core_, *range_)));
     connect(count_pages->pc_tjq, &QTabWidget::currentChanged, b_kstj, &QPushButton::click);
