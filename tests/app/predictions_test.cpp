@@ -56,6 +56,26 @@ TEST_F(Predictions, ASchemeIsBuiltOptimisedSentOnAndFoundAgain) {
     EXPECT_EQ(row(accuracy).last(), "68%");
 }
 
+TEST_F(Predictions, AnArchiveReplacesTheSchemesAndSelectorsInMemory) {
+    install(SampleGame::happy_ten, 150);
+    launch();
+    click(window(), "n_predict");
+    const QStringList schemes = column_of(predictions(), "lb_mlszh");
+    const QStringList predicted = row(100);
+    user.will_choose_file(path("kept.sst"));
+    click(window(), "n_saveset");
+
+    program->workspace().magic.set_selector_formulas({"0", "0", "0", "0"});
+    click(predictions(), "n_clone");
+    ASSERT_NE(row(100), predicted);
+    user.will_choose_file(path("kept.sst"));
+    click(window(), "n_loadset");
+    EXPECT_EQ(column_of(predictions(), "lb_mlszh"), schemes);
+    EXPECT_EQ(row(100), predicted);
+    relaunch();
+    EXPECT_EQ(column_of(predictions(), "lb_mlszh"), schemes);
+}
+
 TEST_F(Predictions, ARecommendationFillsTheBetList) {
     install(SampleGame::happy_ten, 150);
     launch();

@@ -114,6 +114,15 @@ TEST_F(MagicTest, SchemesGoBackToTheirOwnFileAndType) {
     EXPECT_THAT(stored_for_type(20), ElementsAre(expected));
 }
 
+TEST_F(MagicTest, UnchangedSchemesDoNotOverwriteAFileThatWasReplaced) {
+    start(SampleGame::happy_ten, 3);
+    Magic magic(core());
+    magic.load_predict_xml();
+    write_scheme_file("");
+    magic.save_predict_xml();
+    EXPECT_THAT(stored_for_type(0), ElementsAre(tmlszh_fa{"甲"}));
+}
+
 TEST_F(MagicTest, ADamagedSchemeFileIsSetAside) {
     start(SampleGame::happy_ten, 3);
     for (const QString& items : {QString("<a/>").repeated(101), QString(R"(<a str_num_param="0\x"/>)"),

@@ -120,6 +120,9 @@ TEST_F(PredictionsWindow, JudgesEveryTickedItemAndStopsAtAFaultyOne) {
     magic->mls_schemes[0].items[2].str_gs = "[q]1+*";
     click_row(*window, "clb_mlszh", 0);
     EXPECT_THAT(user.take_messages(), ElementsAre("第2个简易公式有误！"));
+    magic->mls_schemes[0].items[2].str_gs = "z_hz*2000000000";
+    click(*window, "b_mlszh_start");
+    EXPECT_TRUE(user.take_messages().value(0).startsWith("第2个公式有误！\n"));
 }
 
 TEST_F(PredictionsWindow, PredictionsBecomeConditions) {
@@ -212,6 +215,22 @@ TEST_F(PredictionsWindow, TheEditorChangesAnItemWholeOrNotAtAll) {
     click(*window, "b_fa_modify");
     EXPECT_THAT(column_of(*window, "clb_mlszh"), ElementsAre("1：慧算定和值"));
     EXPECT_EQ(row_of(*window, "sg_mlszh", 0).at(4), "030");
+}
+
+TEST_F(PredictionsWindow, TheEditorShowsAnItemChosenByKeyAndKeepsItsPlaceInALongList) {
+    tmlszh_fa scheme{"长", std::vector(80, kill)};
+    scheme.items.back().b_category = MagicCategory::fix_number;
+    open_with({scheme});
+    user.in_dialog("f_mlszh_set", [](QDialog& editor) {
+        auto& list = find<QListWidget>(editor, "lb_mlszh");
+        QTest::keyClick(&list, Qt::Key_Down);
+        QTest::keyClick(&list, Qt::Key_End);
+        EXPECT_TRUE(find<QRadioButton>(editor, "rb_dd").isChecked());
+        click(editor, "b_modify");
+        EXPECT_TRUE(list.viewport()->rect().intersects(list.visualItemRect(list.item(79))));
+        editor.reject();
+    });
+    click(*window, "b_fa_modify");
 }
 
 TEST_F(PredictionsWindow, TheOptimiserKeepsTheSelectorsUntilASearchAndStopsWhenTold) {

@@ -86,10 +86,12 @@ TEST_F(Recommendation, SingleBetsAreComputedCheckedSavedAndExported) {
         user.in_dialog("f_history_check_fw", [&](QDialog& range) {
             EXPECT_EQ(text_of(range, "l_zs"), "（共3期）");
             choose(range, "cb_from", "2024003");
-            user.in_dialog("f_hint", [](QDialog& report) {
+            user.in_dialog("f_history_check", [](QDialog& report) {
                 // 2 4 + 1 and 4 5 + 2
-                EXPECT_TRUE(report.findChild<QPlainTextEdit*>()->toPlainText().startsWith(
-                    "2024003期  中1+1个：1注，中1+0个：1注"));
+                EXPECT_THAT(report.findChild<TableView*>()->contents().headings(),
+                            ElementsAre("期号", "开奖号", "中1+1个", "中1+0个"));
+                EXPECT_THAT(row_of(report, "sg_history", 0), ElementsAre("2024003", "01 04 + 02", "1注", "1注"));
+                EXPECT_THAT(row_of(report, "sg_history", 1), ElementsAre("合计", "1期", "1注", "1注"));
                 report.reject();
             });
             click(range, "b_ok");

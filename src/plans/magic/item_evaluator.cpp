@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "formula/quick_formula.h"
-#include "plans/magic/value_ranking.h"
 #include "plans/real_draws.h"
 #include "platform/error.h"
 
@@ -11,6 +10,19 @@ namespace lumora::plans {
 namespace {
 
 constexpr const char* whole_number_formula = "(z_num1+z_num2)%10";
+
+/// A scheme may hold a hundred formulas, so one that fails at some draw is named like one that does not compile.
+std::vector<std::int32_t> own_formula_values(const MagicEvaluator& evaluator, const QString& text, int number,
+                                             RecordRange targets) {
+    const QString failure =
+        QString(QuickFormula::is_marked(text) ? "第%1个简易公式有误！" : "第%1个公式有误！").arg(number);
+    const Formula formula = compile_item_formula(text, failure, failure);
+    try {
+        return evaluator.values(formula, targets);
+    } catch (const Error& error) {
+        throw Error(QuickFormula::is_marked(text) ? failure : failure + '\n' + error.message());
+    }
+}
 
 }  // namespace
 
@@ -28,15 +40,8 @@ std::vector<std::int32_t> MagicEvaluator::selector_values(const Formula& selecto
     return result;
 }
 
-std::vector<std::int32_t> MagicEvaluator::magic_values(const tmlszh_fa_data& item, int first,
-                                                       std::span<const std::int32_t> selector_values) {
-    MagicRanking ranking(ranked_series(item), item.i_value_from, item.i_value_to, item.i_selector + 1);
-    std::vector<std::int32_t> predicted;
-    predicted.reserve(selector_values.size());
-    for (int target = first; const std::int32_t value : selector_values) {
-        predicted.push_back(ranking.pick_ranked_formula_value(target++, value));
-    }
-    return predicted;
+MagicRanking MagicEvaluator::ranking(const tmlszh_fa_data& item) {
+    return {ranked_series(item), item.i_value_from, item.i_value_to, item.i_selector + 1};
 }
 
 const std::vector<std::int32_t>& MagicEvaluator::ranked_series(const tmlszh_fa_data& item) {
@@ -71,11 +76,9 @@ std::vector<MagicItemRun> analyse_magic_scheme(const Core& core, const tmlszh_fa
         if (item.b_method == MagicMethod::magic) {
             auto& picks = selector_values[item.i_selector];
             if (picks.empty()) picks = evaluator.selector_values(Formula::require(selectors[item.i_selector]), targets);
-            run.predicted = evaluator.magic_values(item, first, picks);
+            run.predicted = evaluator.ranking(item).pick_values(first, picks);
         } else {
-            const Formula formula = compile_item_formula(item.str_gs, QString("第%1个简易公式有误！").arg(runs.size()),
-                                                         QString("第%1个公式有误！").arg(runs.size()));
-            run.predicted = evaluator.values(formula, targets);
+            run.predicted = own_formula_values(evaluator, item.str_gs, int(runs.size()), targets);
         }
         if (item.on_indicator()) {
             const auto& actual = evaluator.ranked_series(item);

@@ -5,6 +5,7 @@
 #include "core/core.h"
 #include "formula/formula.h"
 #include "plans/magic/scheme.h"
+#include "plans/magic/value_ranking.h"
 #include "plans/magic/verdicts.h"
 
 namespace lumora::plans {
@@ -27,9 +28,8 @@ public:
     std::vector<std::int32_t> values(const Formula& formula, RecordRange targets) const;
     /// For each target, the value at the draw before it.
     std::vector<std::int32_t> selector_values(const Formula& selector, RecordRange targets) const;
-    /// What the magic algorithm predicts for the targets from `first` on, one for each of the `selector_values`.
-    std::vector<std::int32_t> magic_values(const tmlszh_fa_data& item, int first,
-                                           std::span<const std::int32_t> selector_values);
+    /// The magic algorithm for an item. It reads this evaluator's series, and must not outlive it.
+    MagicRanking ranking(const tmlszh_fa_data& item);
     /// The values at all real draws of the formula that the magic algorithm ranks for an item: its indicator, if any.
     const std::vector<std::int32_t>& ranked_series(const tmlszh_fa_data& item);
     /// Judges the predictions for the targets from `first` on, as far as these are real draws.

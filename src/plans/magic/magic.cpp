@@ -1,5 +1,7 @@
 #include "plans/magic/magic.h"
 
+#include <QFile>
+
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/text.h"
@@ -94,7 +96,7 @@ void write_scheme_list(pugi::xml_node list, const std::vector<tmlszh_fa>& scheme
 }  // namespace
 
 void Magic::load_predict_xml() {
-    if (mls_schemes != stored_schemes_) save_predict_xml();
+    save_predict_xml();
     const QString name = "save/predict_xml_file_" + core.game.counts_text() + ".xml";
     std::vector<tmlszh_fa> schemes;
     const bool found = core.program_folder.load(name, [&](const QString& path) {
@@ -103,10 +105,12 @@ void Magic::load_predict_xml() {
     });
     file_name_ = name;
     mls_schemes = stored_schemes_ = std::move(schemes);
-    if (!found) save_predict_xml();
+    if (!found) write_schemes(core.current_type_index, core.current_type_index);
 }
 
 void Magic::save_predict_xml() {
+    // An archive may have replaced the file since; schemes that were merely read from it must not undo that.
+    if (mls_schemes == stored_schemes_ && QFile::exists(core.path(file_name_))) return;
     write_schemes(core.current_type_index, core.current_type_index);
 }
 

@@ -14,7 +14,7 @@ public:
 
     /// Takes up the schemes of the current position counts. Unsaved changes first go to the file they belong to.
     void load_predict_xml();
-    /// Writes the schemes where they were loaded from; the other lottery types keep theirs.
+    /// Writes changed schemes where they were loaded from; the other lottery types keep theirs.
     void save_predict_xml();
     /// Writes them over those of every lottery type.
     void clone_predict_xml();

@@ -68,15 +68,22 @@ std::optional<scfa_optimize_mls::SelectorValues> scfa_optimize_mls::evaluate(con
 bool scfa_optimize_mls::meets_goal(const SelectorValues& values) {
     const int first = goal_.stretch.first;
     std::vector<int> wrong_per_draw(goal_.stretch.count());
-    for (const tmlszh_fa_data& item : items_) {
-        const Verdicts verdicts =
-            evaluator_.judge(item, first, evaluator_.magic_values(item, first, values[item.i_selector]));
+    for (std::size_t index = 0; const tmlszh_fa_data& item : items_) {
+        const auto predicted = ranking_at_stretch(index++).pick_values(first, values[item.i_selector]);
+        const Verdicts verdicts = evaluator_.judge(item, first, predicted);
         if (!goal_.admits_item(verdicts)) return false;
         verdicts.count_wrong(wrong_per_draw);
     }
     return goal_.admits_scheme(wrong_per_draw) &&
            verdicts_below(wrong_per_draw, int(items_.size())).final_wrong_run() >=
                goal_.min_final_wrong_run.value_or(0);
+}
+
+// What lies before the stretch is the same in every round, so it is counted once and copied.
+MagicRanking scfa_optimize_mls::ranking_at_stretch(std::size_t item) {
+    if (item == rankings_.size())
+        rankings_.emplace_back(evaluator_.ranking(items_[item])).advance_to(goal_.stretch.first);
+    return rankings_[item];
 }
 
 scfa_optimize_gs::scfa_optimize_gs(const Core& core, std::vector<tmlszh_fa_data> items, const MagicGoal& goal,

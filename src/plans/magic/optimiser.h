@@ -40,11 +40,13 @@ private:
 
     std::optional<SelectorValues> evaluate(const MagicSelectors& selectors, RecordRange targets) const;
     bool meets_goal(const SelectorValues& values);
+    MagicRanking ranking_at_stretch(std::size_t item);
 
     MagicEvaluator evaluator_;
     std::vector<tmlszh_fa_data> items_;
     MagicGoal goal_;
     QRandomGenerator& random_;
+    std::vector<MagicRanking> rankings_;  ///< of the items judged so far, up to the first draw of the stretch
     std::optional<MagicSelectors> latest_;
 };
 

@@ -17,9 +17,12 @@ public:
     /// are counted. An empty range throws the range error.
     MagicRanking(std::span<const std::int32_t> series, std::int32_t low, std::int32_t high, int follow_count);
 
-    /// The value that `selector_value` picks for record `target`, which may lie one past the series.
-    /// Targets must not descend.
+    /// Counts the draws before record `target`, which may lie one past the series. Targets must not descend.
+    void advance_to(int target);
+    /// Advances to `target`, and gives the value that `selector_value` picks for it.
     std::int32_t pick_ranked_formula_value(int target, std::int32_t selector_value);
+    /// The picks for the targets from `first` on, one for each of the `selector_values`.
+    std::vector<std::int32_t> pick_values(int first, std::span<const std::int32_t> selector_values);
 
 private:
     struct Tally {
@@ -28,11 +31,15 @@ private:
 
         auto operator<=>(const Tally&) const = default;
     };
-    /// Ascending by value, and without the values that never followed: the range may be vast.
-    using Tallies = std::vector<Tally>;
+    /// What followed one value. Those that never did are left out, as the range may be vast.
+    struct Followers {
+        void add(std::int32_t value);
 
-    void count_follower(int index);
-    std::int32_t ranked_at(const Tallies& tallies, std::int64_t place);
+        std::vector<std::int32_t> values;  ///< ascending
+        std::vector<Tally> ranking;        ///< ascending, and kept so: a pick costs no sorting
+    };
+
+    std::int32_t ranked_at(const Followers& followers, std::int64_t place) const;
 
     std::span<const std::int32_t> series_;
     std::int32_t low_;
@@ -40,8 +47,7 @@ private:
     std::int64_t range_size_;
     int follow_count_;
     int counted_ = 0;
-    std::unordered_map<std::int32_t, Tallies> followers_;
-    Tallies by_count_;
+    std::unordered_map<std::int32_t, Followers> followers_;
 };
 
 }  // namespace lumora::plans

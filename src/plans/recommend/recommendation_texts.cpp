@@ -31,19 +31,32 @@ QString hit_tally_text(const HitTally& tally, const Game& game, const QString& u
     });
 }
 
-QStringList history_check_lines(const Recommender& recommender, recommendation_scheme scheme,
-                                const RecommendationKind& kind, int first, int last) {
-    const Game& game = recommender.game();
-    QStringList lines;
+HistoryCheck check_recommendation_history(Recommender recommender, recommendation_scheme scheme,
+                                          const RecommendationKind& kind, int first, int last) {
+    recommender.store_rows();
+    std::vector<HitTally> tallies;
     HitTally total;
     for (int target = first; target <= last; ++target) {
-        HitTally tally;
+        HitTally& tally = tallies.emplace_back();
         for (const RecommendedBet& bet : recommender.recommend(scheme, kind, target))
             ++tally[recommender.hits(bet, kind, target)];
         for (const auto& [hits, count] : tally) total[hits] += count;
-        lines << QString("%1期  ").arg(recommender.draws()[target].id()) + hit_tally_text(tally, game, "注");
     }
-    return lines << QString("合计%1期  ").arg(last - first + 1) + hit_tally_text(total, game, "注");
+
+    const Game& game = recommender.game();
+    HistoryCheck check{.headings = {"期号", "开奖号"}};
+    for (const auto& entry : total) check.headings << "中" + zone_hits_text(entry.first, game) + "个";
+    const auto add_row = [&](QStringList row, const HitTally& tally) {
+        for (const auto& entry : total)
+            row << (tally.contains(entry.first) ? QString("%1注").arg(tally.at(entry.first)) : QString());
+        check.rows << row;
+    };
+    for (int target = first; const HitTally& tally : tallies) {
+        const draw_record& draw = recommender.draws()[target++];
+        add_row({QString::number(draw.id()), drawn_numbers_text(draw, game)}, tally);
+    }
+    add_row({"合计", QString("%1期").arg(tallies.size())}, total);
+    return check;
 }
 
 }  // namespace lumora::plans

@@ -19,8 +19,12 @@ using HitTally = std::map<ZoneHits, int, std::greater<>>;
 /// "中4个：2注，中3个：10注", the best first.
 QString hit_tally_text(const HitTally& tally, const Game& game, const QString& unit);
 
-/// 历史验证: a line with the hits of the single bets for each of the targets first..last, and one with their totals.
-QStringList history_check_lines(const Recommender& recommender, recommendation_scheme scheme,
-                                const RecommendationKind& kind, int first, int last);
+/// 历史验证: how many single bets had each count of hits, draw by draw.
+struct HistoryCheck {
+    QStringList headings;
+    QList<QStringList> rows;  ///< the last holds the totals
+};
+HistoryCheck check_recommendation_history(Recommender recommender, recommendation_scheme scheme,
+                                          const RecommendationKind& kind, int first, int last);
 
 }  // namespace lumora::plans

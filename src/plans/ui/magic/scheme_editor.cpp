@@ -29,10 +29,8 @@ Tf_mlszh_set::Tf_mlszh_set(Magic& magic, Indicators& indicators, QWidget* parent
     combo_show_ws->setEnabled(false);
     connect(cb_show_ws, &QCheckBox::toggled, combo_show_ws, &QWidget::setEnabled);
     connect(rb_gss, &QRadioButton::toggled, gb_gss, &QWidget::setVisible);
-    on(lb_mlszh, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (lb_mlszh->selectionModel()->hasSelection()) show_item(row);
-    });
-    on(lb_mlszh, &QListWidget::clicked, this, [this](const QModelIndex& line) { show_item(line.row()); });
+    on(lb_mlszh, &QListWidget::itemSelectionChanged, this, &Tf_mlszh_set::show_selected_item);
+    on(lb_mlszh, &QListWidget::clicked, this, [this] { show_selected_item(); });
     prefer_size(820, 580);
 }
 
@@ -73,6 +71,7 @@ std::optional<tmlszh_fa> Tf_mlszh_set::edit(tmlszh_fa original) {
     e_fa_name->setText(scheme.str_fa_name);
     e_fa_name->setFocus();
     finish_change();
+    lb_mlszh->scrollToTop();
     if (!ask()) return {};
     scheme.str_fa_name = e_fa_name->text();
     return scheme;
@@ -80,13 +79,17 @@ std::optional<tmlszh_fa> Tf_mlszh_set::edit(tmlszh_fa original) {
 
 void Tf_mlszh_set::mlszh_describe_items() {
     const QSignalBlocker no_choice(lb_mlszh);
-    lb_mlszh->clear();
-    for (const tmlszh_fa_data& item : scheme.items) lb_mlszh->addItem(item.description());
+    // The lines are rewritten in place, so that a long list stays scrolled where the user works.
+    lb_mlszh->selectionModel()->clear();
+    while (lb_mlszh->count() > scheme.i_count()) delete lb_mlszh->takeItem(lb_mlszh->count() - 1);
+    while (lb_mlszh->count() < scheme.i_count()) lb_mlszh->addItem(QString());
+    for (int row = 0; const tmlszh_fa_data& item : scheme.items) lb_mlszh->item(row++)->setText(item.description());
 }
 
-void Tf_mlszh_set::show_item(int index) {
-    if (index < 0) return;
-    const tmlszh_fa_data& item = scheme.items[index];
+void Tf_mlszh_set::show_selected_item() {
+    const auto selected = lb_mlszh->selectedItems();
+    if (selected.isEmpty()) return;
+    const tmlszh_fa_data& item = scheme.items[lb_mlszh->row(selected.last())];
     categories_.button(int(item.b_category))->setChecked(true);
     if (item.b_method == MagicMethod::formula) {
         rb_gss->setChecked(true);
@@ -117,6 +120,7 @@ void Tf_mlszh_set::add_item() {
     }
     scheme.items.push_back(item);
     finish_change();
+    lb_mlszh->scrollToBottom();
 }
 
 void Tf_mlszh_set::modify_item() {
@@ -210,6 +214,7 @@ void Tf_mlszh_set::copy_item() {
     scheme.require_room();
     scheme.items.push_back(item);
     mlszh_describe_items();
+    lb_mlszh->scrollToBottom();
 }
 
 void Tf_mlszh_set::input_formula() {

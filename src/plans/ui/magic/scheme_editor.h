@@ -21,7 +21,7 @@ public:
 private:
     void lay_out();
     void mlszh_describe_items();
-    void show_item(int index);
+    void show_selected_item();
     /// Throws unless exactly one line is selected.
     int selected_index() const;
 

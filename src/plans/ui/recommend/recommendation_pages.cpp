@@ -4,7 +4,6 @@
 #include <QMouseEvent>
 #include <QToolTip>
 
-#include "indicators/ui/small_dialogs.h"
 #include "plans/recommend/recommendation_texts.h"
 #include "plans/ui/recommend/lucky_dialogs.h"
 #include "platform/error.h"
@@ -13,11 +12,13 @@
 #include "widgets/colours.h"
 #include "widgets/command_button.h"
 #include "widgets/draw_dialogs.h"
+#include "widgets/wait_window.h"
 
 namespace lumora::plans {
 namespace {
 
 constexpr const char* no_result_message = "没有推荐结果。";
+constexpr QColor draw_number_colour(204, 102, 219);
 
 QStringList scheme_names() {
     QStringList names;
@@ -29,6 +30,31 @@ FileRequest scheme_file_request(const Core& core, const QString& noun, const QSt
     return {QString("保存%1推荐方案配置文件").arg(noun), QString("%1推荐方案配置文件(*%2)|*%2").arg(noun, extension),
             core.path("save"), extension};
 }
+
+/// The last row stands out. The first `text_colours` colour a column each, and the last of them all further ones.
+void fill_result_grid(TableView& grid, const QStringList& headings, QList<QStringList> rows,
+                      const QList<QColor>& text_colours) {
+    const int last_row = int(rows.size()) - 1;
+    grid.set_heading_colours(band_colors[0], colours::black);
+    grid.set_contents(headings, last_row + 1, [=, rows = std::move(rows)](int row, int column) -> Cell {
+        if (row == last_row) return {rows[row][column], QColor(255, 162, 255), colours::black};
+        return {rows[row][column], colours::white, text_colours.value(column, text_colours.last())};
+    });
+    grid.fit_columns();
+    grid.go_to_row(last_row);
+}
+
+class HistoryCheckDialog : public Dialog {
+public:
+    HistoryCheckDialog(HistoryCheck check, QWidget* parent) : Dialog("f_history_check", "历史验证", parent) {
+        auto* sg_history = new TableView("sg_history");
+        set_content(grow(sg_history));
+        b_cancel->hide();
+        fill_result_grid(*sg_history, check.headings, std::move(check.rows),
+                         {draw_number_colour, colours::red, colours::black});
+        prefer_size(900, 480);
+    }
+};
 
 }  // namespace
 
@@ -161,11 +187,16 @@ void SingleBetsPage::check_prizes() {
 
 void SingleBetsPage::check_history() {
     const auto range = Tf_history_check_fw(this).ask_range(recommender().draws());
-    if (range)
-        show_hint(this, history_check_lines(recommender(), scheme(), kind(), range->first, range->second), "历史验证");
+    if (!range) return;
+    const auto check = [&] {
+        const showwait busy(this, "正在验证中，请稍候...");
+        return check_recommendation_history(recommender(), scheme(), kind(), range->first, range->second);
+    };
+    HistoryCheckDialog(check(), this).exec();
 }
 
 void SingleBetsPage::save_result() {
+    if (bets_.empty()) throw Error(no_result_message);
     const auto path = choose_file_to_save(
         this, {.title = "保存组号结果", .filter = "组号结果文件(*.txt)|*.txt", .extension = ".txt"});
     if (path) write_lines(*path, bet_texts());
@@ -181,7 +212,6 @@ void SingleBetsPage::export_result(QWidget* parent) const {
 
 MultipleBetPage::MultipleBetPage(RecommendationDesk& desk, QDialog& window)
     : RecommendationPage({"fstj_", "复式", ".fs"}, desk, desk.schemes.multiple, window) {
-    sg_fstj->set_heading_colours(band_colors[0], colours::black);
     sg_fstj->horizontalHeader()->setStretchLastSection(true);
     m_fstj->setReadOnly(true);
     m_fstj->setFixedHeight(fontMetrics().height() * 5);
@@ -220,20 +250,8 @@ void MultipleBetPage::compute() {
     rows.append({"", "预测期", "", next_text, ""});
     pb_fstj->setRange(0, int(rows.size()));
     pb_fstj->setValue(int(rows.size()));
-    fill_grid(std::move(rows));
-}
-
-void MultipleBetPage::fill_grid(QList<QStringList> rows) {
-    const int last_row = int(rows.size()) - 1;
-    sg_fstj->set_contents(
-        {"序号", "期号", "开奖号", "推荐号码", "命中个数"}, last_row + 1,
-        [rows = std::move(rows), last_row](int row, int column) -> Cell {
-            constexpr QColor text_colours[] = {colours::blue, QColor(204, 102, 219), colours::red, QColor(194, 75, 24)};
-            if (row == last_row) return {rows[row][column], QColor(255, 162, 255), colours::black};
-            return {rows[row][column], colours::white, text_colours[std::min(column, 3)]};
-        });
-    sg_fstj->fit_columns();
-    sg_fstj->go_to_row(last_row);
+    fill_result_grid(*sg_fstj, {"序号", "期号", "开奖号", "推荐号码", "命中个数"}, std::move(rows),
+                     {colours::blue, draw_number_colour, colours::red, QColor(194, 75, 24)});
 }
 
 void MultipleBetPage::optimise() {

@@ -99,8 +99,6 @@ protected:
     void optimise() override;
 
 private:
-    void fill_grid(QList<QStringList> rows);
-
     RecommendedBet next_bet_;
     QComboBox* const cb_fstj_qsq = combo_box("cb_fstj_qsq");                ///< the start draw
     QSpinBox* const e_fstj_zh = spin_box("e_fstj_zh", 1, 1000, 8);          ///< how many main numbers
