@@ -90,7 +90,7 @@ TEST_F(FollowFiles, TheLibrarySkipsFaultyLinesAndKeepsThem) {
     EXPECT_THAT(plans->plan_formula_library.entries,
                 ElementsAre(tzhgl_ssjh_gs_library{"1 + 2", 100, "我的 计划", "定码", "福彩3D", "历史", 3, 5},
                             tzhgl_ssjh_gs_library{"9", 100, "甲", "杀码", "双色球", "", 2, 4}));
-    EXPECT_NE(error_of([&] { plans->keep_formula(plan_item("尾胆", 1), "1\\2", ""); }), "");
+    EXPECT_NE(error_of([&] { plans->keep_formula({}, "1\\2", ""); }), "");
     plans->save_library();
     EXPECT_THAT(read_lines(path(plan_formula_library_file)), testing::UnorderedElementsAreArray(lines));
 }

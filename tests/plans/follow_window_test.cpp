@@ -217,7 +217,6 @@ TEST_F(FollowWindow, TheSearchHandsBackOnlyAnAcceptedOrClickedFormula) {
             statistics.reject();
         });
         click(search, "b_tj");
-        click(search, "b_saveall");
         clicked = row_of(search, "sg_result", 0);
         double_click_row(search, "sg_result", 0, 1);
         EXPECT_TRUE(std::ranges::is_sorted(accuracies(), std::greater()));
@@ -225,7 +224,16 @@ TEST_F(FollowWindow, TheSearchHandsBackOnlyAnAcceptedOrClickedFormula) {
     EXPECT_EQ(item().formula(), clicked[0]);
     EXPECT_TRUE(text().contains(
         QString("当前共有%1个计划，其中错误%2个，正确率:%3 %").arg(clicked[2], clicked[3], clicked[1])));
-    EXPECT_EQ(plans->plan_formula_library.entries_of("不定位胆码").size(), 12u);
+
+    // The rows outlast the dialog, and are kept with the draws that their record covers.
+    add_draw(250101001, {1, 2, 3});
+    through("b_ssjh_search", "f_zhgl_searchgs", [](QDialog& search) {
+        click(search, "b_saveall");
+        click(search, "b_cancel");
+    });
+    const auto kept = plans->plan_formula_library.entries_of("不定位胆码");
+    ASSERT_EQ(kept.size(), 12u);
+    EXPECT_TRUE(kept[0].history.contains("（共20期）"));
 }
 
 TEST_F(FollowWindow, OnlyANewerDrawIsSentAutomaticallyEvenOffScreen) {
@@ -243,6 +251,41 @@ TEST_F(FollowWindow, OnlyANewerDrawIsSentAutomaticallyEvenOffScreen) {
     add_draw(240302003, {3, 3, 3});
     EXPECT_EQ(clipboard(), "别的");
     EXPECT_FALSE(plans->plan_delivery_pending);
+}
+
+TEST_F(FollowWindow, TheHigherDrawNumbersOfAnotherLotteryTypeAreNotSentAsNews) {
+    Tf_zhgl& shown = open_plans({plan_item("不定位胆码", 1)});
+    core().datainfo.b_deliver_auto = 1;
+    QApplication::clipboard()->setText("别的");
+    plans->load_table();
+    item() = plan_item("尾胆", 1);
+    shown.receive(WM_PLAYWAY_CHANGED);
+    add_draw(250101001, {1, 2, 4});
+    EXPECT_EQ(clipboard(), "别的");
+    add_draw(250101002, {3, 3, 3});
+    EXPECT_TRUE(clipboard().contains("<尾胆>"));
+}
+
+TEST_F(FollowWindow, SetOperationsReadTheirFilesAsTheCurrentGameWritesThem) {
+    open_plans({plan_item("不定位胆码", 1)});
+    core().game.is_lotto = true;
+    user.in_dialog("f_jqys", [](QDialog& operation) { operation.reject(); });
+    menu("n_jqys");
+    core().game.is_lotto = false;
+
+    write_lines(path("a.txt"), {"305 412 007"});
+    write_lines(path("b.txt"), {"007 999", "305"});
+    user.in_dialog("f_jqys", [&](QDialog& operation) {
+        for (const char* file : {"a.txt", "b.txt"}) {
+            user.will_choose_file(path(file));
+            click(operation, "b_add");
+        }
+        click(operation, "b_start");
+        click(operation, "b_ok");
+    });
+    menu("n_jqys");
+    EXPECT_THAT(text_of(*window, "m_zh_result").split(' '), testing::UnorderedElementsAre("305", "007"));
+    EXPECT_EQ(text_of(*window, "l_zh_count"), "计划组号：2注");
 }
 
 /// A chat window of another process.

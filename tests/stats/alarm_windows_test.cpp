@@ -184,6 +184,29 @@ TEST_F(AlarmWindows, ThePopupBrowsesTheRingAndGroupsTheTickedAlarmsOfTheShownSlo
     EXPECT_EQ(desk->indicators.custom_conditions.at(0).formula, "combine_cond(in(1=1,0),in(3=3,0),0,0)");
 }
 
+TEST_F(AlarmWindows, ThePopupWaitsWhileADialogWouldMakeItImpossibleToClose) {
+    open({{"甲", "1"}});
+    core().datainfo.i_alarm_delay = 0;
+    const auto popup_becomes = [&](bool visible) {
+        return QTest::qWaitFor([&] { return desk->watch.popup() && desk->watch.popup()->isVisible() == visible; });
+    };
+    in_builder("b_alarm_add", [&](QDialog&) {
+        desk->watch.compute_alarms();
+        EXPECT_TRUE(popup_becomes(false));
+    });
+    EXPECT_TRUE(popup_becomes(true));
+
+    // A new evaluation in which nothing fires ends the wait.
+    in_builder("b_alarm_add", [&](QDialog&) {
+        EXPECT_TRUE(popup_becomes(false));
+        alarms().clear();
+        desk->watch.compute_alarms();
+    });
+    QApplication::processEvents();
+    EXPECT_FALSE(desk->watch.popup()->isVisible());
+    EXPECT_THAT(user.take_messages(), SizeIs(2));
+}
+
 TEST_F(AlarmWindows, AFailingAlarmIsNamedOnceAndAgainOnRefresh) {
     open({{"坏条件", "1/0"}});
     desk->watch.compute_alarms();

@@ -10,6 +10,9 @@ void FollowPlans::load_table() {
     const PlanTableKey key{core.current_type_index, core.game.playway_main_count};
     load_zhgl_xml(core.program_folder, key, plan_table);
     loaded_key_ = key;
+    // Another lottery type's higher draw numbers are no news.
+    latest_draw_.reset();
+    plan_delivery_pending = false;
 }
 
 void FollowPlans::save_table() {
@@ -24,20 +27,25 @@ void FollowPlans::save_library() const {
     save_plan_formula_library(core.program_folder, plan_formula_library);
 }
 
-void FollowPlans::keep_formula(const tzhgl_ssjh_item_data& item, const QString& formula, const QString& record) {
+tzhgl_ssjh_gs_library FollowPlans::blank_library_entry(const tzhgl_ssjh_item_data& item) const {
     const int draws = int(drawn_records(History(core)).size());
     const int start = core.working_set.find(item.i_ssjh_fix_qsq).value_or(1);
     const QString span = QString("从%1期到%2期（共%3期）的统计结果：")
                              .arg(item.i_ssjh_fix_qsq)
                              .arg(first_of_latest_draws(core, 1))
                              .arg(draws - start + 1);
-    plan_formula_library.add({.formula = formula,
-                              .plan_name = item.str_ssjh_mm,
+    return {.plan_name = item.str_ssjh_mm,
                               .plan_mode = item.mode_text(),
                               .lottery_name = core.type().name,
-                              .history = span + record,
+                              .history = span,
                               .number_count = item.i_ssjh_hmgs,
-                              .period = item.i_ssjh_zq});
+                              .period = item.i_ssjh_zq};
+}
+
+void FollowPlans::keep_formula(tzhgl_ssjh_gs_library entry, const QString& formula, const QString& record) {
+    entry.formula = formula;
+    entry.history += record;
+    plan_formula_library.add(entry);
 }
 
 void FollowPlans::notice_new_draw() {

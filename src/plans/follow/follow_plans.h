@@ -20,10 +20,12 @@ struct FollowPlans {
     void load_library();
     void save_library() const;
 
-    /// Keeps a formula in the library, as found for `item` with this record since the item's fixed start.
-    void keep_formula(const tzhgl_ssjh_item_data& item, const QString& formula, const QString& record);
+    /// What the library says of a formula found for `item` now: all but the formula and its record.
+    tzhgl_ssjh_gs_library blank_library_entry(const tzhgl_ssjh_item_data& item) const;
+    /// Completes such an entry and adds it.
+    void keep_formula(tzhgl_ssjh_gs_library entry, const QString& formula, const QString& record);
 
-    /// Raises `plan_delivery_pending` when the store ends with a newer draw than at the last call.
+    /// Raises `plan_delivery_pending` when the store ends with a newer draw than at the last call for this table.
     void notice_new_draw();
 
     Combine& combine;

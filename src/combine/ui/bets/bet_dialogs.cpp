@@ -117,7 +117,7 @@ QStringList Tf_lcfslh::lines() const {
     return split_lines(m_strings->toPlainText());
 }
 
-Tf_jqys::Tf_jqys(bool is_lotto, QWidget* parent) : Dialog("f_jqys", "交集运算", parent), is_lotto_(is_lotto) {
+Tf_jqys::Tf_jqys(const Game& game, QWidget* parent) : Dialog("f_jqys", "交集运算", parent), game_(game) {
     lay_out();
     prefer_size(760, 480);
     on_click(b_add, this, &Tf_jqys::add_file);
@@ -167,7 +167,7 @@ void Tf_jqys::change_file() {
 QStringList Tf_jqys::bets_of_file(const QString& path) const {
     if (!QFile::exists(path)) throw Error("文件" + path + "不存在！");
     try {
-        return is_lotto_ ? read_lines(path) : read_text(path).simplified().split(' ', Qt::SkipEmptyParts);
+        return game_.is_lotto ? read_lines(path) : read_text(path).simplified().split(' ', Qt::SkipEmptyParts);
     } catch (const Error&) {
         throw Error("运算过程中出现错误！");
     }

@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <optional>
 
+#include "core/game.h"
 #include "widgets/controls.h"
 #include "widgets/dialog.h"
 #include "widgets/table.h"
@@ -67,7 +68,7 @@ private:
 class Tf_jqys : public Dialog {
 public:
     /// In a digit game a line holds several bets, and each counts on its own.
-    Tf_jqys(bool is_lotto, QWidget* parent);
+    Tf_jqys(const Game& game, QWidget* parent);
 
     /// One bet a line.
     QStringList result_lines() const { return result_.value_or(QStringList()); }
@@ -82,7 +83,7 @@ private:
     void compute();
     QStringList bets_of_file(const QString& path) const;
 
-    bool is_lotto_;
+    const Game& game_;
     std::optional<QStringList> result_;  ///< nothing before the first 开始运算
 
     QListWidget* lb_files = list_box("lb_files");

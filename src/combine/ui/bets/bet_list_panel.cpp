@@ -206,7 +206,7 @@ void BetListPanel::remove_adjacent() {
 }
 
 void BetListPanel::combine_files() {
-    Tf_jqys& dialog = f_jqys.get(core_.game.is_lotto, this);
+    Tf_jqys& dialog = f_jqys.get(core_.game, this);
     if (!dialog.ask()) return;
     ParsedBets parsed = parse_bets(dialog.result_lines(), core_.game);
     // Lines of two-zone files go on with their special numbers.

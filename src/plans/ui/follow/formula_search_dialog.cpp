@@ -92,7 +92,7 @@ PlanSearchBounds Tf_zhgl_searchgs::entered_bounds() const {
 
 void Tf_zhgl_searchgs::start() {
     bounds_ = entered_bounds();
-    found_for_ = item_;
+    found_for_ = plans_.blank_library_entry(item_);
     found_.clear();
     handed_back_.clear();
     fill_grid();

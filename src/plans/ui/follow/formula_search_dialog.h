@@ -54,7 +54,7 @@ private:
     QTimer pulse_;
 
     std::vector<FoundPlanFormula> found_;
-    tzhgl_ssjh_item_data found_for_;  ///< the plan as it was when they were searched
+    tzhgl_ssjh_gs_library found_for_;  ///< the plan, the lottery type and the draws they were searched on
     QString handed_back_;             ///< the formula last accepted or clicked
     int sorted_column_ = 0;           ///< negative: descending
 

@@ -104,7 +104,7 @@ void PlanBetsPanel::remove_listed() {
 }
 
 void PlanBetsPanel::combine_files() {
-    Tf_jqys& dialog = f_jqys.get(core_.game.is_lotto, this);
+    Tf_jqys& dialog = f_jqys.get(core_.game, this);
     if (!dialog.ask()) return;
     QStringList result = dialog.result_lines();
     result.removeAll(QString());

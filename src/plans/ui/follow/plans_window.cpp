@@ -66,7 +66,6 @@ void Tf_zhgl::lay_out() {
     text_font.setPixelSize(14);
     m_ssjh->setFont(text_font);
     m_ssjh->setLineWrapMode(QPlainTextEdit::NoWrap);
-    m_ssjh->setPlaceholderText("还没有计划，请点击“编辑项目”添加。");
     e_ssjh_gs->setMaxLength(std::numeric_limits<int>::max());  // a formula for 2001 values is very long
     p_ifshow->setText(">>");
     p_ifshow->setAutoRaise(true);
@@ -143,6 +142,7 @@ void Tf_zhgl::fill_plan_list() {
     lb_ssjh_item_style->setCurrentRow(0);
     run_row_ = -1;
     for (QWidget* control : plan_controls_) control->setEnabled(selected_item());
+    m_ssjh->setPlaceholderText(selected_item() ? "" : "还没有计划，请点击“编辑项目”添加。");
     ssjh_show_item();
 }
 
@@ -244,7 +244,8 @@ void Tf_zhgl::load_formula() {
 void Tf_zhgl::keep_formula() {
     if (run_row_ < 0) show_and_run();
     const auto* item = selected_item();
-    if (item) plans_.keep_formula(*item, e_ssjh_gs->text(), plan_statistics_lines(run_.tally).join("；"));
+    if (!item) return;
+    plans_.keep_formula(plans_.blank_library_entry(*item), e_ssjh_gs->text(), plan_statistics_lines(run_.tally).join("；"));
 }
 
 void Tf_zhgl::edit_items() {

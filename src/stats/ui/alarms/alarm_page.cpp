@@ -49,6 +49,12 @@ void AlarmPage::refill() {
     e_alarm_delay->setValue(core_.datainfo.i_alarm_delay / ms_per_second);
 }
 
+// Options that were left without 确认 must not look as if they were in force.
+void AlarmPage::hideEvent(QHideEvent* event) {
+    Page::hideEvent(event);
+    if (!isVisible()) invalidate();
+}
+
 void AlarmPage::store_options() {
     e_alarm_delay->interpretText();
     core_.datainfo.b_alarm_active = cb_alarm_active->isChecked();

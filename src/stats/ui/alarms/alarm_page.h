@@ -20,6 +20,7 @@ public:
 
 protected:
     void refill() override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void show_list(int focused_row);

@@ -1,5 +1,6 @@
 #include "stats/ui/alarms/alarm_popup.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QScreen>
 #include <QWindow>
@@ -34,6 +35,9 @@ void tf_alarm::lay_out() {
     bold.setBold(true);
     bold.setPixelSize(12);
     title->setFont(bold);
+    QFont large = b_close->font();
+    large.setPixelSize(18);
+    b_close->setFont(large);
     b_close->setFlat(true);
     b_close->setFixedSize(22, 22);
     clb_alarm->set_columns(1);
@@ -56,7 +60,7 @@ void tf_alarm::lay_out() {
 
 void tf_alarm::connect_controls() {
     on(&slide_timer_, &QTimer::timeout, this, [this] { slide_to(height() + slide_step); });
-    on_click(b_close, this, &QWidget::close);
+    on_click(b_close, this, &tf_alarm::dismiss);
     on_click(b_top, this, [this] { show_slot(talarm_calc::after(history_.b_cur)); });
     on_click(b_prior, this, [this] { show_slot(talarm_calc::before(shown_slot)); });
     on_click(b_next, this, [this] {
@@ -74,8 +78,28 @@ void tf_alarm::initData() {
     show_slot(history_.b_cur);
     slide_timer_.start();
     slide_to(slide_step);
+    is_due_ = true;
     show();
     raise();
+}
+
+void tf_alarm::dismiss() {
+    is_due_ = false;
+    hide();
+}
+
+bool tf_alarm::event(QEvent* event) {
+    if (event->type() == QEvent::Close) is_due_ = false;
+    if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked) {
+        // These come in the middle of showing or hiding a window.
+        QTimer::singleShot(0, this, &tf_alarm::give_way_to_dialogs);
+    }
+    return QWidget::event(event);
+}
+
+/// Under a modal dialog the pop-up could be neither closed nor moved, and would lie on top of the dialog's buttons.
+void tf_alarm::give_way_to_dialogs() {
+    setVisible(is_due_ && !QApplication::activeModalWidget());
 }
 
 void tf_alarm::slide_to(int shown_height) {

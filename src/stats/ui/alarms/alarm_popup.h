@@ -18,8 +18,10 @@ public:
     /// Slides in from the bottom of the work area, listing the newest evaluation.
     void initData();
     void show_slot(int slot);
+    void dismiss();
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
@@ -27,11 +29,13 @@ private:
     void lay_out();
     void connect_controls();
     void slide_to(int shown_height);
+    void give_way_to_dialogs();
     void make_condition_group();
 
     const talarm_calc& history_;
     Combine& combine_;
     int shown_slot = 0;
+    bool is_due_ = false;  ///< shown, or waiting for a modal dialog to close
     QTimer slide_timer_;
 
     QWidget* content_ = nullptr;  ///< keeps its full size while the window grows

@@ -12,7 +12,7 @@ AlarmWatch::AlarmWatch(Alarms& alarms, Combine& combine, QWidget* main_window)
 }
 
 void AlarmWatch::compute_alarms() {
-    if (tf_alarm* shown = f_alarm.existing()) shown->close();
+    if (tf_alarm* shown = f_alarm.existing()) shown->dismiss();
     const AlarmOutcome outcome = alarms_.compute_alarms();
     pending = outcome.any_fired;
     Timer_alarm.start(std::max(alarms_.core.datainfo.i_alarm_delay, 0));

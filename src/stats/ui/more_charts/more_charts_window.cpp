@@ -39,7 +39,7 @@ Tf_moredb::Tf_moredb(Combine& combine, QWidget* parent)
     QWidget* ts_extend = add_page(pc_moredb, "ts_extend", "扩展图表", new ExtendPage(combine.core));
     add_page(pc_moredb, "ts_tyzsd", "田野走势图", ts_tyzsd);
     pc_moredb->setTabVisible(pc_moredb->indexOf(ts_extend), false);
-    set_layout(this, pc_moredb, 0);
+    set_layout(this, pc_moredb, 4);
     add_chart_menu();
 
     for (QAbstractScrollArea* area : findChildren<QAbstractScrollArea*>(QRegularExpression("^(sg|i)_"))) {

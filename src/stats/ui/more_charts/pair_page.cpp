@@ -15,6 +15,7 @@ namespace {
 
 constexpr const char* all_draws = "所有";
 constexpr int custom_range_at_start = 100;
+constexpr int largest_cell = 44;
 constexpr QColor ordinary_pair(209, 254, 254);
 /// By `PairThresholds::Verdict`.
 constexpr std::array verdict_colours{ordinary_pair, colours::red, colours::dark_green};
@@ -159,10 +160,23 @@ void PairPage::fill_matrix(const PairCounts& counts) {
             const int count = counts.count(lowest + row, lowest + column - 1);
             return Cell{QString::number(count), verdict_colours[thresholds.judge(count)], colours::black};
         });
-    const int side = sg_xsxk->fontMetrics().horizontalAdvance(inttostr2(highest_count)) + 10;
+    smallest_cell_ = sg_xsxk->fontMetrics().horizontalAdvance(inttostr2(highest_count)) + 10;
+    size_cells();
+    sg_xsxk->setCurrentIndex(sg_xsxk->contents().index(0, 1));
+}
+
+void PairPage::resizeEvent(QResizeEvent* event) {
+    RebuiltPage::resizeEvent(event);
+    size_cells();
+}
+
+/// The cells are square, and grow where the whole matrix has room to.
+void PairPage::size_cells() {
+    const QSize room = sg_xsxk->maximumViewportSize();
+    const int fitting = std::min(room.width(), room.height()) / core_.game.number_count();
+    const int side = std::max(smallest_cell_, std::min(fitting, largest_cell));
     sg_xsxk->horizontalHeader()->setDefaultSectionSize(side);
     sg_xsxk->verticalHeader()->setDefaultSectionSize(side);
-    sg_xsxk->setCurrentIndex(sg_xsxk->contents().index(0, 1));
 }
 
 }  // namespace lumora::stats

@@ -20,6 +20,7 @@ public:
 
 protected:
     void refill() override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     LayoutItem make_conditions(Combine& combine);
@@ -30,6 +31,7 @@ private:
     void offer_draws();
     std::span<const draw_record> chosen_draws() const;
     void fill_matrix(const PairCounts& counts);
+    void size_cells();
 
     const Core& core_;
     PairThresholds thresholds_;
@@ -37,6 +39,7 @@ private:
     int from_record_ = 0;  ///< the custom range, by record numbers
     int to_record_ = 0;
     bool range_stale_ = true;
+    int smallest_cell_ = 0;  ///< the side that the highest count needs
 
     QRadioButton* const rb_xsxk_self = radio("rb_xsxk_self", "自定义");
     QComboBox* const combo_xsxk_nearqs = typeable(combo_box("combo_xsxk_nearqs"));
