@@ -35,11 +35,11 @@ tzhgl_ssjh_gs_library FollowPlans::blank_library_entry(const tzhgl_ssjh_item_dat
                              .arg(first_of_latest_draws(core, 1))
                              .arg(draws - start + 1);
     return {.plan_name = item.str_ssjh_mm,
-                              .plan_mode = item.mode_text(),
-                              .lottery_name = core.type().name,
-                              .history = span,
-                              .number_count = item.i_ssjh_hmgs,
-                              .period = item.i_ssjh_zq};
+            .plan_mode = item.mode_text(),
+            .lottery_name = core.type().name,
+            .history = span,
+            .number_count = item.i_ssjh_hmgs,
+            .period = item.i_ssjh_zq};
 }
 
 void FollowPlans::keep_formula(tzhgl_ssjh_gs_library entry, const QString& formula, const QString& record) {

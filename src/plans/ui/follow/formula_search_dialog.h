@@ -55,8 +55,8 @@ private:
 
     std::vector<FoundPlanFormula> found_;
     tzhgl_ssjh_gs_library found_for_;  ///< the plan, the lottery type and the draws they were searched on
-    QString handed_back_;             ///< the formula last accepted or clicked
-    int sorted_column_ = 0;           ///< negative: descending
+    QString handed_back_;              ///< the formula last accepted or clicked
+    int sorted_column_ = 0;            ///< negative: descending
 
     QDoubleSpinBox* e_zql_from = named("e_zql_from", new QDoubleSpinBox);
     QDoubleSpinBox* e_zql_to = named("e_zql_to", new QDoubleSpinBox);

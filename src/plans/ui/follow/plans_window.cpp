@@ -245,7 +245,8 @@ void Tf_zhgl::keep_formula() {
     if (run_row_ < 0) show_and_run();
     const auto* item = selected_item();
     if (!item) return;
-    plans_.keep_formula(plans_.blank_library_entry(*item), e_ssjh_gs->text(), plan_statistics_lines(run_.tally).join("；"));
+    plans_.keep_formula(plans_.blank_library_entry(*item), e_ssjh_gs->text(),
+                        plan_statistics_lines(run_.tally).join("；"));
 }
 
 void Tf_zhgl::edit_items() {
