@@ -50,8 +50,10 @@ void Tf_main::check_for_draws() {
 
 void Tf_main::on_newer_draw(const QString& description) {
     if (core_.datainfo.b_auto_gxsjq == 1) {
-        // A dialog that opened while the plug-in was asked works on the present draws; the next check comes soon.
-        if (!QApplication::activeModalWidget()) broadcast_message({WM_ONLINE_UPDATE});
+        // Whatever began while the plug-in was asked works on the present draws; the next check comes soon.
+        const bool in_use =
+            QApplication::activeModalWidget() || QApplication::activePopupWidget() || showwait::is_busy();
+        if (!in_use) broadcast_message({WM_ONLINE_UPDATE});
         return;
     }
     if (!f_inform.existing()) {

@@ -21,6 +21,7 @@ public:
             update();
         });
         turning_.start(80);
+        qApp->installEventFilter(this);
     }
 
     QString text() const { return windowTitle(); }
@@ -47,13 +48,10 @@ protected:
         painter.drawArc(QRect(9, 6, 14, 14), -angle_ * 16, 270 * 16);
     }
 
-    // A message box must not come up under this window.
-    bool event(QEvent* event) override {
-        if (event->type() == QEvent::WindowBlocked && qobject_cast<QDialog*>(QApplication::activeModalWidget()) &&
-            QApplication::activeModalWidget() != parentWidget()) {
-            hide();
-        }
-        return QWidget::event(event);
+    // This window lies above all others, so it makes way for a message box or any other dialog.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && !event->spontaneous() && qobject_cast<QDialog*>(watched)) hide();
+        return false;
     }
 
 private:
@@ -63,23 +61,39 @@ private:
     int angle_ = 0;
 };
 
-showwait::showwait(QWidget* owner, const QString& text) {
+namespace {
+
+Tf_formwait* existing_window() {
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (auto* shown = dynamic_cast<Tf_formwait*>(window)) {
-            window_ = shown;
-            outer_text_ = shown->text();
-        }
+        if (auto* found = dynamic_cast<Tf_formwait*>(window)) return found;
     }
-    if (!window_) window_ = new Tf_formwait(owner ? owner->window() : nullptr);
+    return nullptr;
+}
+
+}  // namespace
+
+showwait::showwait(QWidget* owner, const QString& text) : window_(existing_window()) {
+    if (window_) {
+        outer_text_ = window_->text();
+        outer_shown_ = window_->isVisible();
+    } else {
+        window_ = new Tf_formwait(owner ? owner->window() : nullptr);
+    }
     set_text(text);
 }
 
 showwait::~showwait() {
     if (outer_text_.isEmpty()) {
         delete window_.data();
-    } else {
+    } else if (outer_shown_) {
         set_text(outer_text_);
+    } else if (window_) {
+        window_->hide();
     }
+}
+
+bool showwait::is_busy() {
+    return existing_window();
 }
 
 void showwait::set_text(const QString& text) const {

@@ -22,9 +22,13 @@ public:
 
     void set_text(const QString& text) const;
 
+    /// Whether some operation is under way. Queued signals are delivered while the window comes up.
+    static bool is_busy();
+
 private:
     QPointer<Tf_formwait> window_;
     QString outer_text_;  ///< empty when this one made the window
+    bool outer_shown_ = false;
 };
 
 /// What the busy window says while the windows take up a change of the draws or the play-way.
