@@ -158,6 +158,7 @@ TEST_F(SkinControlsTest, ScrollBarsShowArrowsTrackThumbAndGrip) {
 TEST_F(SkinControlsTest, TabsOnEverySideAndHeaders) {
     CodedSkin coded;
     coded.lines("[Tabs]").strip("Image", "tab", {9, 9}, 5).strip("Border", "page", {12, 12}, 1);
+    coded.lines("[Buttons]").strip("Bitmap", "button", {9, 9}, 5);
     wear(coded.lines("[Headerbar]").strip("Image", "header", {9, 9}, 5));
     for (const auto side : {QTabWidget::North, QTabWidget::South, QTabWidget::West, QTabWidget::East}) {
         QTabWidget tabs;
@@ -172,6 +173,14 @@ TEST_F(SkinControlsTest, TabsOnEverySideAndHeaders) {
         EXPECT_EQ(cell(*tabs.tabBar(), tabs.tabBar()->tabRect(0).center()), "tab 2");
         EXPECT_EQ(cell(*tabs.tabBar(), tabs.tabBar()->tabRect(1).center()), "tab 1");
     }
+    QTabBar buttons;
+    buttons.setDocumentMode(true);
+    buttons.addTab("");
+    buttons.addTab("");
+    buttons.show();
+    EXPECT_EQ(cell(buttons, buttons.tabRect(0).center()), "button 2");
+    EXPECT_EQ(cell(buttons, buttons.tabRect(1).center()), "button 1");
+
     QTableWidget table(1, 1);
     table.show();
     for (const int x : {5, 150}) EXPECT_EQ(cell(*table.horizontalHeader(), {x, 5}), "header 1");

@@ -189,6 +189,10 @@ TEST(SkinSwitches, KeepKindsOfControlAndChosenWindowsPlain) {
     Form<QWidget> form;
     Form<QDialog> refused;
     const QImage plain = QPushButton("x").grab().toImage();
+    const auto with_icon = [] {
+        return QPushButton(qApp->style()->standardIcon(QStyle::SP_DirIcon), "x").grab().toImage();
+    };
+    const QImage plain_with_icon = with_icon();
 
     SkinSwitches switches{
         .OnFormSkin = [&](const QWidget& window, bool allowed) { return allowed && &window != &refused; }};
@@ -203,6 +207,7 @@ TEST(SkinSwitches, KeepKindsOfControlAndChosenWindowsPlain) {
     EXPECT_FALSE(refused.is_skinned());
     EXPECT_TRUE(before.size() == 1 && after.size() == 1);
     EXPECT_TRUE(QPushButton("x").grab().toImage() == plain);
+    EXPECT_FALSE(with_icon() == plain_with_icon);
 }
 
 /// Works the real mouse under a real window manager.

@@ -21,6 +21,7 @@ enum TSkinControlType {
     xcScrollbar,
     xcEdit,
     xcButton,
+    xcBitBtn,       ///< push buttons with an icon
     xcSpeedButton,  ///< tool buttons
     xcSpin,
     xcGroupBox,

@@ -1,5 +1,6 @@
 #include "skin/ui/skin_style.h"
 
+#include <QAbstractButton>
 #include <QMenuBar>
 #include <QPainter>
 
@@ -21,9 +22,14 @@ TSkinControlType menu_kind(const QWidget* menu) {
     return menu && qobject_cast<const QMenuBar*>(menu->parentWidget()) ? xcMainMenu : xcPopupMenu;
 }
 
+TSkinControlType button_kind(const QWidget* widget) {
+    const auto* button = qobject_cast<const QAbstractButton*>(widget);
+    return button && !button->icon().isNull() ? xcBitBtn : xcButton;
+}
+
 PartPainter painter_of(QStyle::PrimitiveElement element, const QWidget* widget) {
     switch (element) {
-        case QStyle::PE_PanelButtonCommand: return {xcButton, paint_button_face};
+        case QStyle::PE_PanelButtonCommand: return {button_kind(widget), paint_button_face};
         case QStyle::PE_PanelButtonTool: return {xcSpeedButton, paint_tool_button_face};
         case QStyle::PE_IndicatorCheckBox: return {xcCheckBox, paint_check_box};
         case QStyle::PE_IndicatorItemViewItemCheck: return {xcScrollbar, paint_list_check};
@@ -43,8 +49,8 @@ PartPainter painter_of(QStyle::PrimitiveElement element, const QWidget* widget) 
 
 PartPainter painter_of(QStyle::ControlElement element, const QWidget* widget) {
     switch (element) {
-        case QStyle::CE_PushButtonBevel: return {xcButton, paint_flat_button_face};
-        case QStyle::CE_PushButtonLabel: return {xcButton, paint_button_caption};
+        case QStyle::CE_PushButtonBevel: return {button_kind(widget), paint_flat_button_face};
+        case QStyle::CE_PushButtonLabel: return {button_kind(widget), paint_button_caption};
         case QStyle::CE_ToolButtonLabel: return {xcSpeedButton, paint_tool_button_caption};
         case QStyle::CE_TabBarTabShape: return {xcTab, paint_tab};
         case QStyle::CE_TabBarTabLabel: return {xcTab, paint_tab_caption};

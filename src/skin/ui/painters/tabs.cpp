@@ -28,6 +28,18 @@ QImage turned_to(Qt::Edge side, const QImage& image) {
     }
 }
 
+/// A tab bar without a page frame is a row of buttons.
+bool is_button_style(const PaintJob& job) {
+    const auto* tab = job.as<QStyleOptionTab>();
+    return tab && tab->documentMode && job.skin.Buttons;
+}
+
+QColor tab_caption_colour(const PaintJob& job) {
+    const bool selected = job.is(QStyle::State_Selected);
+    if (is_button_style(job)) return selected ? job.skin.Buttons.PressedColour2 : job.skin.Buttons.NormalColour2;
+    return selected ? job.skin.Tabs.MouseOverColour2 : job.skin.Tabs.NormalColour2;
+}
+
 }  // namespace
 
 bool paint_tab(const PaintJob& job) {
@@ -36,7 +48,9 @@ bool paint_tab(const PaintJob& job) {
     if (!tab || !tabs) return false;
     const int cell = job.is(QStyle::State_Selected) ? 2 : 1;
     const Qt::Edge side = side_of(tab->shape);
-    if (side == Qt::TopEdge) {
+    if (is_button_style(job)) {
+        draw_skin_object(job.painter, tab->rect.adjusted(0, 1, -2, 0), job.skin.Buttons, cell);
+    } else if (side == Qt::TopEdge) {
         draw_skin_object(job.painter, tab->rect, tabs, cell);
     } else {
         const QSize lying = side == Qt::BottomEdge ? tab->rect.size() : tab->rect.size().transposed();
@@ -47,11 +61,9 @@ bool paint_tab(const PaintJob& job) {
 }
 
 bool paint_tab_caption(const PaintJob& job) {
-    const TDataSkinObject& tabs = job.skin.Tabs;
-    if (!job.as<QStyleOptionTab>() || !tabs) return false;
+    if (!job.as<QStyleOptionTab>() || !job.skin.Tabs) return false;
     QStyleOptionTab tab = *job.as<QStyleOptionTab>();
-    tab.palette = job.palette_with(QPalette::WindowText,
-                                   job.is(QStyle::State_Selected) ? tabs.MouseOverColour2 : tabs.NormalColour2);
+    tab.palette = job.palette_with(QPalette::WindowText, tab_caption_colour(job));
     job.plain.drawControl(QStyle::CE_TabBarTabLabel, &tab, &job.painter, job.widget);
     return true;
 }
