@@ -23,10 +23,11 @@
 
 namespace lumora::app {
 
-Tf_main::Tf_main(Workspace& workspace, SkinChooser& skins) : workspace_(workspace), core_(workspace.core) {
+Tf_main::Tf_main(Workspace& workspace, SkinChooser& skins)
+    : workspace_(workspace), core_(workspace.core), skins_(skins) {
     create_big_windows();
     connect_menus();
-    connect_skin_menus(skins);
+    connect_skin_menus();
     connect_online();
     on(&core_.broadcasts, &Broadcasts::broadcast_message, this, &Tf_main::receive);
     on(&core_.broadcasts, &Broadcasts::broadcast_to_charts, this,
@@ -109,10 +110,10 @@ void Tf_main::connect_menus() {
     on(l_status2_info1, &LinkLabel::pressed, this, &Tf_main::quick_update);
 }
 
-void Tf_main::connect_skin_menus(SkinChooser& skins) {
-    on_click(n_changeskin, this, [&skins] { skins.next_skin(); });
-    on_click(n_loadskin, this, [this, &skins] { skins.load_skin_file(this); });
-    on_click(n_forbiddenskin, this, [&skins] { skins.plain_look(); });
+void Tf_main::connect_skin_menus() {
+    on_click(n_changeskin, this, [this] { skins_.next_skin(); });
+    on_click(n_loadskin, this, [this] { skins_.load_skin_file(this); });
+    on_click(n_forbiddenskin, this, [this] { skins_.plain_look(); });
 }
 
 bool Tf_main::start() {

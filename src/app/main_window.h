@@ -37,7 +37,7 @@ private:
     // main_window.cpp
     void create_big_windows();
     void connect_menus();
-    void connect_skin_menus(SkinChooser& skins);
+    void connect_skin_menus();
     void dock(QAction* item);
     void search_conditions();
     void show_frequency_counter();
@@ -74,6 +74,7 @@ private:
 
     Workspace& workspace_;
     Core& core_;
+    SkinChooser& skins_;
 
     std::vector<BigWindow*> receivers_;        ///< in the order in which they get a broadcast
     std::vector<BigWindow*> chart_receivers_;  ///< those of `broadcast_to_charts`

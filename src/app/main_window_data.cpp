@@ -122,6 +122,7 @@ void Tf_main::load_workspace() {
     sst_unpack(core_.path("save"), *archive);
     workspace_.reload_user_files();
     emit core_.broadcasts.apply_chart_settings();
+    skins_.follow_settings();
     restart_data_check();
     broadcast_message({WM_PLAYWAY_CHANGED, WM_DRAWS_CHANGED, WM_COLLECTIONS_RELOADED, WM_USER_INDICATORS_CHANGED});
 }

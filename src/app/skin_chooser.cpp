@@ -6,10 +6,14 @@
 namespace lumora::app {
 
 SkinChooser::SkinChooser(Core& core) : core_(core), SkinStore1(core.path("skins")) {
+    follow_settings();
+}
+
+void SkinChooser::follow_settings() {
     try {
         wear_chosen();
     } catch (const Error& error) {
-        emit core.program_folder.problem(error.message());
+        emit core_.program_folder.problem(error.message());
     }
 }
 
@@ -33,7 +37,7 @@ void SkinChooser::load_skin_file(QWidget* parent) {
 
 void SkinChooser::wear_chosen() {
     const int index = core_.datainfo.i_skin_index;
-    if (index < 0 || index >= SkinStore1.count()) return;
+    if (index < 0 || index >= SkinStore1.count()) return SkinData1.SetActive(false);
     SkinData1.LoadFromStore(SkinStore1, index);
     SkinData1.SetActive(true);
 }

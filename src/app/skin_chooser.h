@@ -8,13 +8,14 @@ namespace lumora::app {
 /// The skin that the user has chosen. Made before the windows, so that they are built in it from the start.
 class SkinChooser {
 public:
-    /// Puts on the skin that the settings name.
     explicit SkinChooser(Core& core);
 
     void next_skin();
     void plain_look();
     /// Asks for a skin file. It is worn for this run only.
     void load_skin_file(QWidget* parent);
+    /// Puts on the skin that the settings name, or the plain look. One that cannot be read is reported.
+    void follow_settings();
 
 private:
     void wear_chosen();

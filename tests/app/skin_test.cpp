@@ -46,6 +46,18 @@ TEST_F(SkinChoiceTest, TheChoiceSurvivesARestart) {
     EXPECT_TRUE(is_skinned());
 }
 
+TEST_F(SkinChoiceTest, ALoadedWorkspaceBringsItsSkin) {
+    launch();
+    const QColor saved = face();
+    user.will_choose_file(path("mine.sst"));
+    click(window(), "n_saveset");
+    change_look([&] { click(window(), "n_forbiddenskin"); });
+
+    user.will_choose_file(path("mine.sst"));
+    change_look([&] { click(window(), "n_loadset"); });
+    EXPECT_EQ(face(), saved);
+}
+
 TEST_F(SkinChoiceTest, ADamagedSkinIsReportedAndOthersStillLoad) {
     write_bytes(path("skins/00.skn"), "ab");
     launch();
