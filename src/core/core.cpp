@@ -49,7 +49,11 @@ void Core::rebuild_working_set() {
     draw_store.remove_draw(PREDICTION_DRAW_ID);
     if (draw_store.isempty()) {
         game.playway_main_count = std::min(game.type_main_count, max_positions);
-        working_set.assign({placeholder_draw(1, game.playway_main_count)});
+        draw_record draw = placeholder_draw(1, game.playway_main_count);
+        // A store that was emptied keeps the special positions of its play-way, and they must hold real numbers.
+        const auto specials = draw.fields.begin() + 1 + game.playway_main_count;
+        std::iota(specials, specials + game.playway_extra_count, game.extra_min);
+        working_set.assign({draw});
     } else {
         const tcpdatainfotype& settings = type_settings();
         const auto positions = Positions::parse(settings.str_playway_site);

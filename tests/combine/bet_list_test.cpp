@@ -177,7 +177,9 @@ TEST_F(BetListWindow, RanksGoBackToNumbersByTheRankingBeforeTheFilterDraw) {
     EXPECT_THAT(user.take_messages(), ElementsAre("现在已是原始数据，无需恢复！"));
 
     core().transform_mode = 1;
-    core().transform_table.assign({draw_record::of(2024001, Numbers{9, 3}), draw_record::of(2024002, Numbers{7, 8})});
+    // The third ranking is that of a prediction row which has been cleared since.
+    core().transform_table.assign({draw_record::of(2024001, Numbers{9, 3}), draw_record::of(2024002, Numbers{7, 8}),
+                                   draw_record::of(PREDICTION_DRAW_ID, Numbers{5, 6})});
     click(*panel, "n_zq_restore");
     EXPECT_EQ(bets(), "07 08");
     load("0102");

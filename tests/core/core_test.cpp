@@ -9,6 +9,13 @@ namespace {
 using testing::ElementsAre;
 using CoreState = GameTest;
 
+TEST_F(CoreState, AnEmptiedStoreLeavesADrawOfTheGame) {
+    start(SampleGame::super_lotto, 3);
+    core().draw_store.clear();
+    core().rebuild_working_set();
+    EXPECT_THAT(core().working_set.records(), ElementsAre(draw_record::of(1, Numbers{1, 2, 3, 4, 5, 1, 2})));
+}
+
 TEST_F(CoreState, AFirstStartCreatesTheDefaults) {
     restart();
     EXPECT_EQ(read_bytes(path("database/cps.typ")).size(), 21 * 162);

@@ -219,7 +219,9 @@ void BetListPanel::restore_numbers() {
     if (core_.transform_mode == 0) return show_message(this, "现在已是原始数据，无需恢复！");
     // The bets are ranks after the last draw that the run could see.
     const int seen = combine_.filter_draw ? int(combine_.cut_working_set().size()) : 0;
-    restore_original_numbers(bets_, rankings.at(seen > 0 ? seen : rankings.recordcount()), core_.game);
+    // A prediction row that was transformed and then cleared has left its ranking behind.
+    const int last = std::min(rankings.recordcount(), core_.working_set.recordcount());
+    restore_original_numbers(bets_, rankings.at(seen > 0 ? seen : last), core_.game);
     show_change();
 }
 
