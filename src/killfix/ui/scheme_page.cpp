@@ -1,5 +1,6 @@
 #include "killfix/ui/scheme_page.h"
 
+#include <QButtonGroup>
 #include <QShowEvent>
 
 #include "formula/formula_texts.h"
@@ -63,6 +64,7 @@ Flow SchemePage::choice_row() {
 LayoutItem SchemePage::indicator_row() {
     if (kind == xtjs) {
         QRadioButton* const rb_xtjs_zb = radio("rb_xtjs_zb", "常用指标及定位杀", true);
+        (new QButtonGroup(this))->addButton(rb_xtjs_zb);  // the only choice: a click must not untick it
         combo_xtjs_zb = combo_box("combo_xtjs_zb");
         combo_xtjs_zb->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         on_click(rb_xtjs_zb, this, &SchemePage::choose_indicator);
