@@ -1,6 +1,8 @@
 #include "widgets/dialog.h"
 
+#include <QEvent>
 #include <QScreen>
+#include <algorithm>
 
 #include "widgets/controls.h"
 
@@ -29,6 +31,22 @@ void Dialog::set_content(const LayoutItem& content, const LayoutItem& beside_but
 void Dialog::prefer_size(int width, int height) {
     const QSize room_for_frame(24, 64);
     resize(QSize(width, height).boundedTo(screen()->availableSize() - room_for_frame));
+}
+
+bool Dialog::event(QEvent* event) {
+    if (event->type() == QEvent::Show && !event->spontaneous() && !isMaximized()) centre_on_owner();
+    return QDialog::event(event);
+}
+
+// Left to itself, QDialog allows for a desktop frame that a skinned window lacks, and one that is shown again can
+// come up in the screen's corner.
+void Dialog::centre_on_owner() {
+    const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    const QRect room = (owner ? owner->screen() : screen())->availableGeometry();
+    QRect place = frameGeometry();
+    place.moveCenter((owner && owner->isVisible() ? owner->frameGeometry() : room).center());
+    place.moveBottomRight({std::min(place.right(), room.right()), std::min(place.bottom(), room.bottom())});
+    move(std::max(place.left(), room.left()), std::max(place.top(), room.top()));
 }
 
 }  // namespace lumora

@@ -31,8 +31,13 @@ protected:
     /// Sets the first size, or as much of it as the screen has room for.
     void prefer_size(int width, int height);
 
+    bool event(QEvent* event) override;
+
     QPushButton* b_ok = nullptr;
     QPushButton* b_cancel = nullptr;
+
+private:
+    void centre_on_owner();
 };
 
 /// A window that is made on first use and then keeps its state. Its parent owns it.

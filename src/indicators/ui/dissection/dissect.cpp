@@ -17,7 +17,6 @@ public:
         set_layout(this, views_, 4);
         const QRect room = screen()->availableGeometry();
         prefer_size(room.width(), room.height());
-        move(room.topLeft());
     }
 
     void run(Dissection dissection, QWidget* opener) {
