@@ -16,7 +16,8 @@ std::vector<int> order_by(const std::vector<int>& keys, bool descending) {
 
 }  // namespace
 
-Analysis::Analysis(const Core& core, const Subject& subject, const QStringList& formulas, int first)
+Analysis::Analysis(const Core& core, const Subject& subject, const QStringList& formulas, int first,
+                   const std::function<void(int)>& progress)
     : subject_(subject),
       game_(core.game),
       draws_(real_draws(core).begin() + first - 1, real_draws(core).end()),
@@ -28,6 +29,7 @@ Analysis::Analysis(const Core& core, const Subject& subject, const QStringList& 
         int hits = 0;
         for (int index = 0; index < judging_.draw_count(); ++index) hits += judging_.is_right(index, values[index]);
         hits_.push_back(hits);
+        if (progress) progress(formula_count());
     }
 }
 

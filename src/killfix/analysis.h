@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringList>
+#include <functional>
 
 #include "killfix/judging.h"
 
@@ -13,7 +14,9 @@ namespace lumora::killfix {
 class Analysis {
 public:
     /// From record `first` to the last real draw. Throws for a faulty indicator, but never for a faulty formula.
-    Analysis(const Core& core, const Subject& subject, const QStringList& formulas, int first);
+    /// `progress` hears how many formulas are done.
+    Analysis(const Core& core, const Subject& subject, const QStringList& formulas, int first,
+             const std::function<void(int done)>& progress = {});
 
     const Subject& subject() const { return subject_; }
     const Game& game() const { return game_; }

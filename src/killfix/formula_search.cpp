@@ -66,6 +66,10 @@ double CandidateTrial::accuracy() const {
 
 FormulaSearch::FormulaSearch(const Core& core, const SearchScope& scope)
     : trial_(core, scope), core_(core), draws_(real_draws(core).begin(), real_draws(core).end()) {
+    // Candidates differ only in their numbers, so one speaks for all.
+    const tgs sample(WeightedSum{std::vector<int>(scope.depth), 0, scope.values}.quick_text(scope.indicator));
+    if (!sample.ok()) throw Error("公式有误:" + sample.error_text());
+
     const History history(core, draws_);
     const IndicatorEvaluator indicator = indicator_evaluator(scope.indicator);
     trial_.set_earlier_values([&](int back) {
@@ -86,7 +90,6 @@ std::optional<FormulaSearch::Found> FormulaSearch::try_candidate(Random& random,
     } else {
         const History history(core_, draws_);
         const tgs formula(candidate.quick_text(scope.indicator));
-        if (!formula.ok()) throw Error("公式有误:" + formula.error_text());
         if (!trial_.passes([&](int index) { return formula.evaluate(history.at(scope.first + index)); }, max_miss_run))
             return std::nullopt;
     }
@@ -120,6 +123,7 @@ bool SchemeOptimiser::try_candidate(Random& random) {
     if (!trial_.passes(value_in_range, limits_.formula_miss_run) || !keeps_scheme_limits()) return false;
     std::ranges::transform(misses_per_draw_, trial_.misses(), misses_per_draw_.begin(), std::plus());
     results_ << candidate.text(trial_.scope.indicator);
+    longest_miss_run_ = std::max(longest_miss_run_, trial_.longest_miss_run());
     return true;
 }
 

@@ -67,9 +67,10 @@ public:
         int longest_miss_run = 0;
     };
 
+    /// Throws for a key that the quick evaluator cannot read.
     FormulaSearch(const Core& core, const SearchScope& scope);
 
-    /// Tries one candidate: `accelerated`, it is summed directly, else its text is evaluated, which throws if it fails.
+    /// Tries one candidate: `accelerated`, it is summed directly, else its text is evaluated.
     std::optional<Found> try_candidate(Random& random, bool accelerated, std::optional<int> max_miss_run);
 
 private:
@@ -103,6 +104,8 @@ public:
     bool try_candidate(Random& random);
     bool is_complete() const { return results_.size() >= slot_count_; }
     const QStringList& results() const { return results_; }
+    /// Of any one of the results.
+    int longest_miss_run() const { return longest_miss_run_; }
 
     /// Throws unless the quick evaluator reads the indicator as the compiler does.
     void require_quick_support() const;
@@ -119,6 +122,7 @@ private:
     int slot_count_;
     bool suits_quick_evaluator_ = true;
     QStringList results_;
+    int longest_miss_run_ = 0;
     std::vector<int> misses_per_draw_;
 };
 

@@ -99,6 +99,7 @@ void SchemeStore::load_ddtj_schemes(BaseStyle style) {
 
 void SchemeStore::load_xtjs_schemes(int choice) {
     xtjs_choice_ = choice;
+    xtjs_is_loaded_ = false;
     const ValueRange range = xtjs_shape_info().range;
     const QString name = xtjs_file(xtjs_indicator_list_[choice]);
     const auto defaults = [&] { return random_formulas(scheme_count * indicator_scheme_capacity, range, random); };
@@ -106,6 +107,7 @@ void SchemeStore::load_xtjs_schemes(int choice) {
     const bool guessed = real_draws(core).empty() && !QFile::exists(core.path(name));
     schemes(xtjs) =
         SchemeSet(indicator_scheme_capacity, guessed ? defaults() : read_or_create(name, defaults), core.path(name));
+    xtjs_is_loaded_ = true;
     QString& count = settings(xtjs).formula_count;
     if (count.toInt() > indicator_scheme_capacity) count = "10";
 }
@@ -166,7 +168,12 @@ Subject SchemeStore::subject(scheme_kind kind) const {
         case fqtd: return {kind, {game.extra_min, game.extra_max}};
         case hmsw: return {kind, {0, 9}};
         case ddtj: return {.kind = kind, .range = three_digit_values, .style = base_style_};
-        case xtjs: return xtjs_shape_info();
+        case xtjs: {
+            Subject chosen = xtjs_shape_info();
+            // An indicator that failed when it was chosen may work on other draws.
+            if (!xtjs_is_loaded_) throw Error("请重新选择指标，以载入它的方案。");
+            return chosen;
+        }
         case selfsh:
             if (!self_kill_) throw Error("请先载入指标杀值。");
             return *self_kill_;

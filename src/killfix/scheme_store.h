@@ -41,7 +41,7 @@ public:
     SchemeSet& schemes(scheme_kind kind) { return sets_[int(kind)]; }
     PageSettings& settings(scheme_kind kind) { return settings_[int(kind)]; }
 
-    /// Throws for a faulty indicator, and for the self-defined kill while no file is loaded.
+    /// Throws for a faulty indicator, and for one whose schemes are not loaded.
     Subject subject(scheme_kind kind) const;
 
     BaseStyle base_style() const { return base_style_; }
@@ -74,6 +74,8 @@ private:
     BaseStyle base_style_ = BaseStyle::straight;
     QStringList xtjs_indicator_list_;
     int xtjs_choice_ = 0;
+    /// False while the schemes in memory are not those of the chosen indicator.
+    bool xtjs_is_loaded_ = false;
     std::optional<Subject> self_kill_;
 };
 

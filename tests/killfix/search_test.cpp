@@ -85,6 +85,8 @@ TEST_F(SchemeSearch, AFoundFormulaShowsItsAccuracyOnThePage) {
     EXPECT_EQ(core().working_set.recordcount(), 70);
 
     user.in_dialog("f_searchgs", [&](QDialog& dialog) {
+        EXPECT_EQ(text_of(dialog, "e_mbzql"), "90") << "the user's target stays for the next formula";
+        click(dialog, "cb_quick");
         type_into(dialog, "cb_gszb", "none(1)");
         run_to_the_end(dialog, "b_beginss");
         EXPECT_THAT(user.take_messages(), ElementsAre("公式有误:none函数不存在"));
@@ -101,8 +103,13 @@ TEST_F(SchemeSearch, OnlyWhatTheLastRunProducedIsApplied) {
     user.in_dialog("f_scfa", [&](QDialog& dialog) {
         EXPECT_FALSE(find<QWidget>(dialog, "b_apply").isEnabled());
         EXPECT_EQ(text_of(dialog, "e_qzto"), "16");
+        click(dialog, "cb_contwrong");
+        choose(dialog, "combo_contwrong", "1");
+        type_into(dialog, "e_mbzqlto", "98");
         run_to_the_end(dialog, "b_beginsc");
+        EXPECT_EQ(text_of(dialog, "e_contwrong"), "实际最大连错：1");
         screenshot(dialog, "scfa");
+        click(dialog, "cb_contwrong");
 
         // Only the first slot can be filled: a second formula that kills the same number misses the same draws.
         type_into(dialog, "e_qzfrom", QString::number(core().working_set.at(70).fields[7]));
@@ -121,6 +128,7 @@ TEST_F(SchemeSearch, OnlyWhatTheLastRunProducedIsApplied) {
 
     choose(*window, "cb_lmsh_shgs", "3");
     user.in_dialog("f_scfa", [&](QDialog& dialog) {
+        EXPECT_EQ(text_of(dialog, "e_contwrong"), "");
         click(dialog, "rb_randsc");
         click(dialog, "cb_quick");
         run_to_the_end(dialog, "b_beginsc");

@@ -144,7 +144,7 @@ TEST_F(SchemeStatistics, TheSynthesisComparesAndCombinesTheChosenSchemes) {
     store->schemes(hmsw).replace(9, {"3", "0"});
     store->schemes(hmsw).replace(0, {"3", "12"});
     user.in_dialog("f_fazh", [&](QDialog& dialog) {
-        EXPECT_THAT(row_of(dialog, "sg_fabj", 10), ElementsAre("方案组合", "", "0", "未知"))
+        EXPECT_THAT(row_of(dialog, "sg_fabj", 10), ElementsAre("方案组合", "", "0", "未知", ""))
             << "the last sum tail, 0, is no number";
         choose(dialog, "cb_fabj_style", "自定义杀号");
         EXPECT_EQ(user.take_messages().size(), 1);
@@ -162,9 +162,9 @@ TEST_F(SchemeStatistics, TheSynthesisComparesAndCombinesTheChosenSchemes) {
         choose(dialog, "cb_fabj_lbxs", "按频率从高到低");
         choose(dialog, "cb_fabj_ycq", "2024001");
         EXPECT_EQ(text_of(dialog, "e_fabj_ycq"), "01 02 03 13 25 -01 02 ");
-        EXPECT_THAT(row_of(dialog, "sg_fabj", 0), ElementsAre("方案10", "0 3 ", "2", "1"));
-        EXPECT_THAT(row_of(dialog, "sg_fabj", 1), ElementsAre("方案1", "3 12 ", "1", "1"));
-        EXPECT_THAT(row_of(dialog, "sg_fabj", 2), ElementsAre("方案组合", "3 0 12 ", "3", "2"));
+        EXPECT_THAT(row_of(dialog, "sg_fabj", 0), ElementsAre("方案10", "0 3 ", "2", "1", ""));
+        EXPECT_THAT(row_of(dialog, "sg_fabj", 1), ElementsAre("方案1", "3 12 ", "1", "1", ""));
+        EXPECT_THAT(row_of(dialog, "sg_fabj", 2), ElementsAre("方案组合", "3 0 12 ", "3", "2", ""));
         click_row(dialog, "sg_fabj", 0, 1);
         EXPECT_EQ(text_of(dialog, "e_fabj_cell"), "0 3 ");
         screenshot(dialog, "fabj");
@@ -182,6 +182,7 @@ TEST_F(SchemeStatistics, TheSynthesisComparesAndCombinesTheChosenSchemes) {
         store->schemes(hmsw).replace(0, {""});
         click(dialog, "b_fazh_refresh");
         EXPECT_THAT(user.take_messages(), ElementsAre(_, "公式有误"));
+        EXPECT_THAT(column_of(dialog, "sg_fazh"), IsEmpty());
         dialog.close();
     });
     click(*window, "n_fazh");

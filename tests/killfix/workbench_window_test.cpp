@@ -199,6 +199,49 @@ TEST_F(Workbench, TheIndicatorListChangesOnlyOnConfirmation) {
     EXPECT_NE(scheme_file("杀十位").first(), "1");
 }
 
+TEST_F(Workbench, AFaultyIndicatorLeavesNoOtherOnesResultsToBeSentOn) {
+    open(SampleGame::super_lotto, three_draws);
+    load_self_kill("z_hw");
+    load_self_kill("nothing(");
+    EXPECT_THAT(column_of(*window, "sg_selfsh"), IsEmpty());
+    click(*window, "b_selfsh_convtocond");
+    EXPECT_THAT(user.take_messages(), ElementsAre("自定义指标有误", "请先进行分析。"));
+
+    write_lines(path("save/tdsh/xtjs_zb.txt"), {"百位    z_num1", "坏    nothing("});
+    store->load();
+    open_page(*window, "ts_xtjs");
+    choose(*window, "combo_xtjs_zb", "坏    nothing(");
+    click(*window, "n_yctogl");
+    EXPECT_EQ(user.take_messages(), QStringList(2, "无权限使用该指标，或指标有误"));
+    EXPECT_THAT(indicators->custom_conditions.lines(), IsEmpty());
+}
+
+TEST_F(Workbench, AnIndicatorThatFailedToLoadNeverOverwritesAnotherOnesSchemes) {
+    write_lines(path("save/tdsh/xtjs_zb.txt"), {"百位    z_num1", "商    9/(z_num1-5)"});
+    open(SampleGame::super_lotto, three_draws);
+    const QStringList before = scheme_file("杀百位");
+    open_page(*window, "ts_xtjs");
+    choose(*window, "combo_xtjs_zb", "商    9/(z_num1-5)");
+    core().working_set.remove_draw(2024002);
+    click(*window, "n_xtjs_randfa");
+    EXPECT_THAT(user.take_messages(), ElementsAre("形态指标有误!", "请重新选择指标，以载入它的方案。"));
+    click(*window, "rb_xtjs_zb");
+    type_into(*window, "e_xtjs", "1");
+    click(*window, "b_xtjs_save");
+    EXPECT_EQ(scheme_file("杀商").first(), "1");
+    EXPECT_EQ(scheme_file("杀百位"), before);
+}
+
+TEST_F(Workbench, ADoubleClickOnSomeLabelsBringsOutTheSearchButtons) {
+    open(SampleGame::super_lotto, three_draws);
+    auto& search = find<QWidget>(*window, "b_lmsh_gsss");
+    for (const auto& [name, reveals] : {std::pair("l_hmsh_qsq", true), {"l_hmtd_qsq", false}, {"l_selfsh_qz", true}}) {
+        search.hide();
+        QTest::mouseDClick(&find<QWidget>(*window, name), Qt::LeftButton);
+        EXPECT_EQ(search.isHidden(), !reveals) << name;
+    }
+}
+
 TEST_F(Workbench, GeneratesASelfKillFileAndLoadsIt) {
     open(SampleGame::super_lotto, three_draws);
     open_page(*window, "ts_selfsh");

@@ -1,5 +1,7 @@
 #include "killfix/ui/fields.h"
 
+#include <cmath>
+
 #include "formula/formula.h"
 #include "formula/formula_texts.h"
 #include "indicators/ui/indicator_chooser.h"
@@ -7,6 +9,21 @@
 #include "platform/error.h"
 
 namespace lumora::killfix {
+namespace {
+
+/// A comma between digits is no place to wrap at, so the lines are made as wide as a whole number of items.
+class BaseListMemo : public QPlainTextEdit {
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        const qreal item = QFontMetricsF(font()).horizontalAdvance("000,");
+        const qreal room = viewport()->width() + viewportMargins().right() - 2 * document()->documentMargin();
+        const int spare = int(std::fmod(std::max(room - 2, 0.0), item));
+        if (spare != viewportMargins().right()) setViewportMargins(0, 0, spare, 0);
+        QPlainTextEdit::resizeEvent(event);
+    }
+};
+
+}  // namespace
 
 QComboBox* typable(QComboBox* combo, int characters) {
     combo->setEditable(true);
@@ -48,6 +65,10 @@ QLineEdit* read_only(QLineEdit* edit) {
 
 QComboBox* list_display_combo(const QString& name) {
     return combo_box(name, {"常规显示", "按频率从低到高", "按频率从高到低"});
+}
+
+QPlainTextEdit* base_list_memo(const QString& name) {
+    return named(name, new BaseListMemo);
 }
 
 void choose_indicator_into(QLineEdit* field, Indicators& indicators) {

@@ -19,6 +19,8 @@ void offer_numbers(QComboBox* combo, int count, const QString& text);
 QLineEdit* number_edit(const QString& name, const QString& text = {});
 QLineEdit* read_only(QLineEdit* edit);
 QComboBox* list_display_combo(const QString& name);
+/// A memo for "003,120,789" whose lines end between the numbers.
+QPlainTextEdit* base_list_memo(const QString& name);
 
 /// Two fields and the caption between them, for a lowest and a highest value.
 template <typename Field>

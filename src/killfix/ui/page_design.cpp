@@ -145,7 +145,6 @@ const std::array<PageDesign, kind_count> designs{{
      .help = indicator_help,
      .buttons =
          {
-             {"b_xtjs_zbchoose", "编辑", edit_indicators},
              {"b_xtjs_more", "更多操作", more, later},
              {"b_xtjs_jq", "交集统计", row_statistics, hidden},
          }},

@@ -3,6 +3,8 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
+#include <numeric>
+#include <utility>
 
 #include "widgets/colours.h"
 
@@ -11,6 +13,9 @@ namespace {
 
 using enum scheme_kind;
 using Role = ResultTable::Role;
+
+/// Of a column that shows nothing until the user pulls it open.
+constexpr int folded_width = 1;
 
 constexpr QColor accuracy_fill(255, 162, 255);
 constexpr QColor right_fill(139, 248, 145);
@@ -40,6 +45,11 @@ QColor text_colour_of(scheme_kind kind, Role role, bool right_formula) {
     }
 }
 
+/// What stands for one item of a list, with the gap after it.
+QString list_pitch(const ResultTable& table) {
+    return table.list_item(0).replace(' ', '0') + '0';
+}
+
 Cell kill_list_cell(const ResultTable& table, int row, const QString& text, const QColor& fill) {
     std::vector<ListItem> items;
     // The self-defined kill paints a list only beside its indicator's value.
@@ -47,8 +57,7 @@ Cell kill_list_cell(const ResultTable& table, int row, const QString& text, cons
         for (const std::int32_t value : table.kill_list(row))
             items.push_back({table.list_item(value), table.analysis().is_drawn(row, value)});
     }
-    return list_cell(text, fill, std::move(items),
-                     table.kind() == xtjs ? QString() : table.list_item(0).replace(' ', '0') + '0');
+    return list_cell(text, fill, std::move(items), table.kind() == xtjs ? QString() : list_pitch(table));
 }
 
 Cell cell_of(const ResultTable& table, int row, int column) {
@@ -62,21 +71,39 @@ Cell cell_of(const ResultTable& table, int row, int column) {
     return {text, fill, text_colour_of(table.kind(), role, right)};
 }
 
-/// A text as wide as the column's texts can become.
+/// The most that `count(row)` comes to in the latest rows, which stand for the others.
+int most_in_latest_rows(const Analysis& analysis, const std::function<std::size_t(int row)>& count) {
+    constexpr int latest_rows = 100;
+    std::size_t most = 0;
+    for (int row = std::max(analysis.prediction_row() - latest_rows, 1); row <= analysis.prediction_row(); ++row)
+        most = std::max(most, count(row));
+    return int(most);
+}
+
+QString kill_list_sample(const ResultTable& table, const QString& widest_value) {
+    const Analysis& analysis = table.analysis();
+    const int listed = most_in_latest_rows(analysis, [&](int row) { return table.kill_list(row).size(); });
+    const auto possible = std::min<std::int64_t>(analysis.formula_count(), analysis.subject().range.size());
+    return (table.kind() == xtjs ? widest_value + "  " : list_pitch(table)).repeated(std::max(listed, int(possible)));
+}
+
+/// A text as wide as the column's texts can be expected to become.
 QString width_sample(const ResultTable& table, Role role) {
     const Analysis& analysis = table.analysis();
-    const scheme_kind kind = table.kind();
+    const int digits = int(QString::number(analysis.subject().range.max).size());
+    const QString value(std::max(digits, table.kind() == ddtj ? analysis.game().playway_main_count : 2), '0');
     switch (role) {
         case Role::sequence: return QString::number(analysis.draw_count());
         case Role::draw: return QString::number(last_real_draw_id);
         case Role::drawn: return analysis.is_draw_row(1) ? table.text(1, int(Role::drawn)) : QString();
-        case Role::outcome: return kind == ddtj ? "豹子号除外" : "000000";
-        case Role::formula:
-            if (kind == ddtj) return QString(std::max(analysis.game().playway_main_count, 4), '0') + "    正确";
-            return is_on_indicator(kind) ? "0000    正确" : "00    正确";
-        case Role::kill_list: return QString(is_on_indicator(kind) ? "0000" : "000").repeated(analysis.formula_count());
-        case Role::hit_formulas: return QString("00,").repeated(std::min(analysis.formula_count(), 15));
-        case Role::hit_values: return QString("00,").repeated(std::min(analysis.formula_count(), max_positions));
+        case Role::outcome: return table.kind() == ddtj ? "豹子号除外" : value;
+        case Role::formula: return value + "    正确";
+        case Role::kill_list: return kill_list_sample(table, value);
+        case Role::hit_formulas:
+            return QString("00,").repeated(
+                most_in_latest_rows(analysis, [&](int row) { return table.hit_formulas(row).size(); }));
+        case Role::hit_values:
+            return QString("00,").repeated(std::min(analysis.formula_count(), int(analysis.drawn(1).size())));
         default: return {};
     }
 }
@@ -98,7 +125,7 @@ Cell list_cell(const QString& text, const QColor& background, std::vector<ListIt
 
 ResultGrid::ResultGrid(const QString& name) : TableView(name) {
     set_heading_colours(heading_fill, colours::black);
-    horizontalHeader()->setMinimumSectionSize(1);
+    horizontalHeader()->setMinimumSectionSize(folded_width);
     connect(horizontalHeader(), &QHeaderView::sectionPressed, this, [this] { emit row_pressed(0); });
 }
 
@@ -107,8 +134,34 @@ void ResultGrid::show_table(const std::shared_ptr<const ResultTable>& table) {
                  [table](int row, int column) { return cell_of(*table, row + 1, column); });
     for (int column = 0; column < table->column_count(); ++column)
         fit_column(column, width_sample(*table, table->role(column)));
-    if (table->kind() == xtjs) setColumnWidth(int(Role::drawn), 1);
+    if (table->kind() == xtjs) setColumnWidth(int(Role::drawn), folded_width);
+    fitted_widths_.clear();
+    for (int column = 0; column < table->column_count(); ++column) fitted_widths_.push_back(columnWidth(column));
+    spread_columns();
     go_to_row(table->accuracy_row() - 1);
+}
+
+void ResultGrid::clear() {
+    fitted_widths_.clear();
+    set_texts({}, {});
+}
+
+void ResultGrid::resizeEvent(QResizeEvent* event) {
+    TableView::resizeEvent(event);
+    if (event->size().width() != event->oldSize().width()) spread_columns();
+}
+
+void ResultGrid::spread_columns() {
+    const int fitted = std::accumulate(fitted_widths_.begin(), fitted_widths_.end(), 0);
+    const int room = std::max(viewport()->width(), fitted);
+    int covered = 0;
+    int edge = 0;
+    for (int column = 0; column < std::ssize(fitted_widths_); ++column) {
+        covered += fitted_widths_[column];
+        const bool folded = fitted_widths_[column] == folded_width;
+        const int next_edge = folded ? edge + folded_width : int(std::int64_t(covered) * room / fitted);
+        setColumnWidth(column, next_edge - std::exchange(edge, next_edge));
+    }
 }
 
 void ResultGrid::mousePressEvent(QMouseEvent* event) {

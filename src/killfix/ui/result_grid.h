@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "killfix/result_table.h"
 #include "widgets/table.h"
@@ -28,6 +29,7 @@ public:
 
     /// Selects the accuracy row.
     void show_table(const std::shared_ptr<const ResultTable>& table);
+    void clear();
     /// 0 when none is selected.
     int selected_row() const { return current_row() + 1; }
 
@@ -37,6 +39,13 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    /// Shares out the width that the columns leave over on a large screen.
+    void spread_columns();
+
+    std::vector<int> fitted_widths_;
 };
 
 }  // namespace lumora::killfix

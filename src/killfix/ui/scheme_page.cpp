@@ -1,6 +1,8 @@
 #include "killfix/ui/scheme_page.h"
 
 #include <QButtonGroup>
+#include <QDeadlineTimer>
+#include <QScopeGuard>
 #include <QShowEvent>
 
 #include "formula/formula_texts.h"
@@ -15,8 +17,9 @@ namespace lumora::killfix {
 
 using enum scheme_kind;
 
-SchemePage::SchemePage(scheme_kind kind, SchemeStore& store, Indicators& indicators, QAbstractItemModel* draw_numbers)
-    : kind(kind), store_(store), indicators_(indicators) {
+SchemePage::SchemePage(scheme_kind kind, SchemeStore& store, Indicators& indicators, QAbstractItemModel* draw_numbers,
+                       QMenu* menu)
+    : kind(kind), store_(store), indicators_(indicators), menu_(menu) {
     cb_qsq->setModel(draw_numbers);
     for (int number = 1; number <= scheme_count; ++number) cb_fa->addItem("方案" + chinese_numeral(number));
     lay_out();
@@ -32,7 +35,7 @@ void SchemePage::lay_out() {
     QPushButton* const b_fzsr = command_button(name("b_", "_fzsr"), "辅助输入", this, [this] {
         if (const auto formula = ask_formula(indicators_, this)) e_formula->setText(*formula);
     });
-    controls.add(Row{"第", typable(cb_formula_number, 3), "条公式", grow(e_formula), b_fzsr, b_save});
+    const Row editor{"第", typable(cb_formula_number, 3), "条公式", grow(e_formula), b_fzsr, b_save};
     if (kind == selfsh) waiting_for_analysis_ << b_save;
 
     Flow buttons;
@@ -42,11 +45,24 @@ void SchemePage::lay_out() {
 
     m_list->setPlainText(design_.help.join('\n'));
     m_list->setReadOnly(kind != ddtj);
-    m_list->setFixedWidth(fontMetrics().horizontalAdvance(QString(22, QChar(u'号'))));
-    m_list->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
+    m_list->setMinimumWidth(fontMetrics().horizontalAdvance(QString(22, QChar(u'号'))));
+    const Column list_height{Space{fontMetrics().lineSpacing() * 6}};
+    m_list->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     pb_draws->setTextVisible(false);
     pb_draws->setFixedHeight(6);
-    set_layout(this, Column{grow(sg_results), pb_draws, Row{grow(controls), m_list}}, 6);
+    set_layout(this, Column{grow(sg_results), pb_draws, editor, Row{grow(controls, 5), list_height, grow(m_list, 2)}},
+               6);
+}
+
+QLabel* SchemePage::revealing_label(const QString& suffix, const QString& text) {
+    QLabel* const control = label(name("l_", suffix), text);
+    control->installEventFilter(this);
+    return control;
+}
+
+bool SchemePage::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonDblClick) emit search_buttons_wanted();
+    return Page::eventFilter(watched, event);
 }
 
 Flow SchemePage::choice_row() {
@@ -57,7 +73,9 @@ Flow SchemePage::choice_row() {
     } else {
         last = cb_lbxs = list_display_combo(name("cb_", "_lbxs"));
     }
-    return Flow{Row{"起始期", typable(cb_qsq, 8)}, Row{"当前方案", typable(cb_fa, 4)},
+    const bool reveals = kind == hmsh || kind == ddtj || is_on_indicator(kind);
+    QLabel* const l_qsq = reveals ? revealing_label("_qsq", "起始期") : label(name("l_", "_qsq"), "起始期");
+    return Flow{Row{l_qsq, typable(cb_qsq, 8)}, Row{"当前方案", typable(cb_fa, 4)},
                 Row{design_.count_label, typable(cb_gsgs, 3)}, Row{design_.list_label, last}};
 }
 
@@ -69,14 +87,19 @@ LayoutItem SchemePage::indicator_row() {
         combo_xtjs_zb->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         on_click(rb_xtjs_zb, this, &SchemePage::choose_indicator);
         on(combo_xtjs_zb, &QComboBox::activated, this, &SchemePage::choose_indicator);
-        return Row{rb_xtjs_zb, grow(combo_xtjs_zb)};
+        return Row{rb_xtjs_zb, grow(combo_xtjs_zb), make_button({"b_xtjs_zbchoose", "编辑", Command::edit_indicators})};
     }
     e_selfsh_zb = read_only(line_edit("e_selfsh_zb"));
     e_selfsh_zb_caption = read_only(line_edit("e_selfsh_zb_caption"));
     e_qzfrom = read_only(number_edit("e_qzfrom"));
     e_qzto = read_only(number_edit("e_qzto"));
-    return Row{"指标代码", grow(e_selfsh_zb),  "指标名称", grow(e_selfsh_zb_caption),
-               e_qzfrom,   "<=指标取值范围<=", e_qzto};
+    return Row{revealing_label("_zb", "指标代码"),
+               grow(e_selfsh_zb),
+               revealing_label("_zb_caption", "指标名称"),
+               grow(e_selfsh_zb_caption),
+               e_qzfrom,
+               revealing_label("_qz", "<=指标取值范围<="),
+               e_qzto};
 }
 
 QPushButton* SchemePage::make_button(const ButtonDesign& design) {
@@ -84,10 +107,7 @@ QPushButton* SchemePage::make_button(const ButtonDesign& design) {
     if (design.state == ButtonDesign::hidden) control->hide();
     if (design.state == ButtonDesign::enabled_by_analysis) waiting_for_analysis_ << control;
     if (design.command == Command::more) {
-        on(control, &QPushButton::pressed, this, [this, control] {
-            control->setDown(false);  // the menu takes the release
-            emit menu_wanted(control->mapToGlobal(QPoint(0, control->height())));
-        });
+        control->setMenu(menu_);
     } else {
         on_click(control, this, [this, command = design.command] { emit commanded(command); });
     }
@@ -99,7 +119,7 @@ void SchemePage::connect_boxes() {
     on(sg_results, &ResultGrid::row_pressed, this, &SchemePage::list_row);
     sg_results->setContextMenuPolicy(Qt::CustomContextMenu);
     on(sg_results, &QWidget::customContextMenuRequested, this,
-       [this](const QPoint& at) { emit menu_wanted(sg_results->viewport()->mapToGlobal(at)); });
+       [this](const QPoint& at) { menu_->popup(sg_results->viewport()->mapToGlobal(at)); });
     on_click(b_save, this, [this] { store_formula(edited_formula()); });
 
     // The editor follows every keystroke, or 确认修改 could store one slot's text into another.
@@ -157,6 +177,7 @@ void SchemePage::show_indicator() {
 }
 
 void SchemePage::show_new_indicator() {
+    forget_results();
     show_indicator();
     if (kind == xtjs && !store_.xtjs_indicator_list().isEmpty()) return choose_indicator();
     cb_formula_number->setEditText("1");
@@ -165,6 +186,7 @@ void SchemePage::show_new_indicator() {
 }
 
 void SchemePage::choose_indicator() {
+    forget_results();
     store_.load_xtjs_schemes(combo_xtjs_zb->currentIndex());
     cb_gsgs->setEditText(QString(store_.settings(kind).formula_count));
     offer_formulas();
@@ -215,6 +237,7 @@ void SchemePage::select_last_draws(int count) {
 }
 
 void SchemePage::set_formula_count(int count) {
+    cb_gsgs->setCurrentIndex(count - 1);
     cb_gsgs->setEditText(QString::number(count));
 }
 
@@ -238,12 +261,31 @@ void SchemePage::refill() {
     if (is_ready()) analyse();
 }
 
-void SchemePage::fill_grid() {
+Analysis SchemePage::run_analysis() {
     const QStringList formulas = schemes().first_formulas(scheme(), formula_count());
-    Analysis analysis(store_.core, store_.subject(kind), formulas, first_record());
-    pb_draws->setRange(0, std::max(analysis.draw_count(), 1));
-    pb_draws->setValue(analysis.draw_count());
-    table_ = std::make_shared<ResultTable>(std::move(analysis), store_.settings(kind).list_display);
+    const int first = first_record();
+    const int draws = std::max(int(real_draws(store_.core).size()) - first + 1, 1);
+    pb_draws->setMaximum(draws);
+    // Each step repaints the window, which only a long run is worth.
+    const QDeadlineTimer short_run(200);
+    Analysis analysis(store_.core, store_.subject(kind), formulas, first, [&](int done) {
+        if (short_run.hasExpired()) pb_draws->setValue(int(qsizetype(draws) * done / formulas.size()));
+    });
+    pb_draws->setValue(draws);
+    return analysis;
+}
+
+void SchemePage::forget_results() {
+    table_.reset();
+    sg_results->clear();
+    pb_draws->reset();
+}
+
+void SchemePage::fill_grid() {
+    // The results for other draws or another indicator must not be taken for these, and sent on.
+    auto on_failure = qScopeGuard([this] { forget_results(); });
+    table_ = std::make_shared<ResultTable>(run_analysis(), store_.settings(kind).list_display);
+    on_failure.dismiss();
     sg_results->show_table(table_);
     if (kind == fqtd) sg_results->setFocus();
     enable_buttons();
@@ -255,8 +297,9 @@ void SchemePage::analyse() {
 }
 
 const ResultTable& SchemePage::table() const {
-    if (!table_) throw Error(is_ready() ? "请先进行分析。" : "请先载入指标杀值。");
-    return *table_;
+    if (table_) return *table_;
+    store_.subject(kind);  // says better what is wrong with an indicator
+    throw Error("请先进行分析。");
 }
 
 int SchemePage::chosen_row(const QString& complaint) const {

@@ -4,6 +4,7 @@
 
 #include "indicators/indicators.h"
 #include "killfix/scheme_store.h"
+#include "killfix/ui/fields.h"
 #include "killfix/ui/page_design.h"
 #include "killfix/ui/result_grid.h"
 #include "widgets/controls.h"
@@ -18,8 +19,9 @@ class SchemePage : public Page {
     Q_OBJECT
 
 public:
-    /// `draw_numbers` lists the real draws.
-    SchemePage(scheme_kind kind, SchemeStore& store, Indicators& indicators, QAbstractItemModel* draw_numbers);
+    /// `draw_numbers` lists the real draws; the grid and 更多操作 open `menu`.
+    SchemePage(scheme_kind kind, SchemeStore& store, Indicators& indicators, QAbstractItemModel* draw_numbers,
+               QMenu* menu);
 
     const scheme_kind kind;
 
@@ -42,7 +44,7 @@ public:
 
     /// Fills the grid, and reports a formula that failed.
     void analyse();
-    /// The last analysis; throws when there was none.
+    /// The last analysis; throws when there was none, or when it failed.
     const ResultTable& table() const;
     /// The selected draw or prediction row; throws `complaint` when there is none.
     int chosen_row(const QString& complaint) const;
@@ -55,11 +57,13 @@ public:
 
 signals:
     void commanded(lumora::killfix::Command command);
-    void menu_wanted(const QPoint& global_position);
+    /// A label that brings out the search buttons was double-clicked.
+    void search_buttons_wanted();
 
 protected:
     void refill() override;
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QString name(const QString& prefix, const QString& suffix = {}) const { return prefix + key_of(kind) + suffix; }
@@ -68,6 +72,7 @@ private:
     int formula_slot() const;
 
     void lay_out();
+    QLabel* revealing_label(const QString& suffix, const QString& text);
     Flow choice_row();
     LayoutItem indicator_row();
     QPushButton* make_button(const ButtonDesign& design);
@@ -75,7 +80,9 @@ private:
     void show_settings();
     void show_indicator();
     void enable_buttons();
+    Analysis run_analysis();
     void fill_grid();
+    void forget_results();
     void list_row(int row);
     void choose_indicator();
     void choose_style();
@@ -84,6 +91,7 @@ private:
 
     SchemeStore& store_;
     Indicators& indicators_;
+    QMenu* const menu_;
     const PageDesign& design_ = page_design(kind);
     std::shared_ptr<const ResultTable> table_;
     QList<QWidget*> waiting_for_analysis_;
@@ -96,7 +104,7 @@ private:
     QLineEdit* const e_formula = line_edit(name("e_"));
     QPushButton* const b_save = button(name("b_", "_save"), "确认修改");
     QProgressBar* const pb_draws = named(name("pb_"), new QProgressBar);
-    QPlainTextEdit* const m_list = memo(name("m_", "_hm"));
+    QPlainTextEdit* const m_list = kind == scheme_kind::ddtj ? base_list_memo("m_ddtj_hm") : memo(name("m_", "_hm"));
 
     // Each of these is missing from some pages.
     QComboBox* cb_lbxs = nullptr;  ///< the list display

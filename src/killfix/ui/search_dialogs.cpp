@@ -1,6 +1,7 @@
 #include "killfix/ui/search_dialogs.h"
 
 #include <QDeadlineTimer>
+#include <utility>
 
 #include "formula/catalogue.h"
 #include "platform/error.h"
@@ -46,13 +47,20 @@ void SearchDialog::lay_out(const LayoutItem& inputs, const LayoutItem& outputs, 
     on_click(b_apply, this, &QDialog::accept);
 }
 
-void SearchDialog::prepare(const Subject& subject, int lowest_accuracy) {
-    subject_ = subject;
+void SearchDialog::preset_targets(int lowest_accuracy) {
     accuracy_.from->setText(QString::number(lowest_accuracy));
-    const ValueRange values = subject.formula_range(store_.core.game.playway_main_count);
+    const ValueRange values = subject_.formula_range(store_.core.game.playway_main_count);
     values_.from->setText(QString::number(values.min));
     values_.to->setText(QString::number(values.max));
+}
 
+void SearchDialog::show_miss_run(std::optional<int> longest) {
+    e_contwrong->setText(longest ? QString("实际最大连错：%1").arg(*longest) : QString());
+}
+
+void SearchDialog::prepare(const Subject& subject) {
+    subject_ = subject;
+    e_contwrong->clear();
     const QStringList draws = draw_number_texts(store_.core);
     for (const auto& [combo, from_end] : {std::pair(draws_.from, default_window), {draws_.to, 1}}) {
         combo->clear();
@@ -108,17 +116,19 @@ Tf_searchgs::Tf_searchgs(SchemeStore& store, QWidget* parent)
     inputs_ << cb_gszb << limit;
     lay_out(scope_rows("<=目标准确率<=", Row{"公式所用指标：", grow(cb_gszb)})
                 .add(Row{limit, Space{16}, cb_quick, Stretch{}}),
-            Column{Form{{"新的准确率：", Row{grow(e_xdzql), "%", grow(e_contwrong)}}, {"搜索到的公式：", e_ssgs}},
+            Column{Form{{"新的准确率：", Row{e_xdzql, "%", Space{16}, grow(e_contwrong)}}, {"搜索到的公式：", e_ssgs}},
                    Stretch{}},
             b_beginss);
     combo_contwrong->setEnabled(false);
     connect(cb_contwrong, &QCheckBox::toggled, combo_contwrong, &QWidget::setEnabled);
-    prefer_size(680, 0);
+    prefer_size(760, 0);
 }
 
 std::optional<QString> Tf_searchgs::search(const Subject& subject, int lowest_accuracy) {
-    prepare(subject, lowest_accuracy);
-    for (QLineEdit* result : {e_xdzql, e_ssgs, e_contwrong}) result->clear();
+    prepare(subject);
+    if (const std::pair wanted(subject.kind, subject.range); std::exchange(preset_for_, wanted) != wanted)
+        preset_targets(lowest_accuracy);
+    for (QLineEdit* result : {e_xdzql, e_ssgs}) result->clear();
     if (!ask() || e_ssgs->text().isEmpty()) return std::nullopt;
     return "[q]" + e_ssgs->text();
 }
@@ -132,7 +142,7 @@ bool Tf_searchgs::try_candidate() {
     const auto limit = cb_contwrong->isChecked() ? std::optional(int_of(combo_contwrong)) : std::nullopt;
     const auto found = search_->try_candidate(store_.random, cb_quick->isChecked(), limit);
     if (!found) return true;
-    e_contwrong->setText(limit ? QString("实际最大连错：%1").arg(found->longest_miss_run) : QString());
+    show_miss_run(limit ? std::optional(found->longest_miss_run) : std::nullopt);
     e_xdzql->setText(QString::number(found->accuracy, 'g', 15));
     e_ssgs->setText(found->formula);
     return false;
@@ -150,7 +160,10 @@ Tf_scfa::Tf_scfa(SchemeStore& store, Indicators& indicators, QWidget* parent)
     QWidget* const count = panel(Row{"通过搜索优化前", combo_yhcount, "个公式"});
     QWidget* const method = panel(Row{rb_randsc, rb_sssc, Space{16}, count, Stretch{}});
     QWidget* const scheme_limits = panel(Column{limit_row(scheme_miss_run_), limit_row(misses_per_draw_)});
-    QWidget* const limits = panel(Column{limit_row(last_miss_run_), limit_row(formula_miss_run_), scheme_limits});
+    QWidget* const limits = panel(Column{
+        limit_row(last_miss_run_), Row{limit_row(formula_miss_run_), Space{16}, grow(e_contwrong)}, scheme_limits});
+    for (const LimitFields& fields : all_limits())
+        fields.tick->setMinimumWidth(misses_per_draw_.tick->sizeHint().width());
     inputs_ << cb_gszb << method << limits;
     scheme_only_ << count << scheme_limits << pb_results;
 
@@ -163,7 +176,7 @@ Tf_scfa::Tf_scfa(SchemeStore& store, Indicators& indicators, QWidget* parent)
         Column{grow(m_results), pb_results}, b_beginsc);
     on(rb_sssc, &QRadioButton::toggled, this, &Tf_scfa::enable_fields);
     enable_fields();
-    prefer_size(720, 480);
+    prefer_size(760, 540);
 }
 
 Tf_scfa::LimitFields Tf_scfa::limit_fields(const QString& name, const QString& caption, int bound,
@@ -172,27 +185,33 @@ Tf_scfa::LimitFields Tf_scfa::limit_fields(const QString& name, const QString& c
             formulas_name.isEmpty() ? nullptr : typable(combo_box(formulas_name), 3)};
 }
 
-QWidget* Tf_scfa::limit_row(const LimitFields& fields) {
+std::array<Tf_scfa::LimitFields, 4> Tf_scfa::all_limits() const {
+    return {last_miss_run_, formula_miss_run_, scheme_miss_run_, misses_per_draw_};
+}
+
+Row Tf_scfa::limit_row(const LimitFields& fields) {
     Row row{fields.tick, fields.bound};
     if (fields.formulas) {
         scheme_only_ << panel(Row{"适用前", fields.formulas, "个公式"});
         row.add(scheme_only_.last());
     }
     on(fields.tick, &QCheckBox::toggled, this, &Tf_scfa::enable_fields);
-    return panel(row.add(Stretch{}));
+    row.add(Stretch{});
+    return row;
 }
 
 void Tf_scfa::enable_fields() {
     for (QWidget* field : std::initializer_list<QWidget*>{accuracy_.from, accuracy_.to, combo_yhcount})
         field->setEnabled(rb_sssc->isChecked());
-    for (const LimitFields& fields : {last_miss_run_, formula_miss_run_, scheme_miss_run_, misses_per_draw_}) {
+    for (const LimitFields& fields : all_limits()) {
         fields.bound->setEnabled(fields.tick->isChecked());
         if (fields.formulas) fields.formulas->setEnabled(fields.tick->isChecked());
     }
 }
 
 QStringList Tf_scfa::generate(const Subject& subject, int lowest_accuracy, std::optional<SchemeSize> scheme) {
-    prepare(subject, lowest_accuracy);
+    prepare(subject);
+    preset_targets(lowest_accuracy);
     scheme_ = scheme;
     optimiser_.reset();
     setWindowTitle(scheme ? "优化方案" : "单个公式搜索");
@@ -248,6 +267,7 @@ void Tf_scfa::start() {
     optimiser_.emplace(std::move(optimiser));
 
     m_results->clear();
+    e_contwrong->clear();
     pb_results->setRange(0, slot_count);
     pb_results->setValue(0);
     clock_.start();
@@ -258,6 +278,7 @@ bool Tf_scfa::try_candidate() {
     if (optimiser_->try_candidate(store_.random)) {
         m_results->appendPlainText(optimiser_->results().last());
         pb_results->setValue(int(optimiser_->results().size()));
+        if (formula_miss_run_.tick->isChecked()) show_miss_run(optimiser_->longest_miss_run());
     }
     return !optimiser_->is_complete();
 }

@@ -21,8 +21,12 @@ protected:
     SearchDialog(const QString& name, const QString& caption, const QString& lowest_accuracy_name, SchemeStore& store,
                  QWidget* parent);
 
-    /// Before each showing: whose formulas are wanted, and from which accuracy on.
-    void prepare(const Subject& subject, int lowest_accuracy);
+    /// Before each showing: whose formulas are wanted.
+    void prepare(const Subject& subject);
+    /// Fills in the values that the subject's formulas should yield, and the accuracy wanted of them.
+    void preset_targets(int lowest_accuracy);
+    /// Shows nothing where the runs of misses were not limited.
+    void show_miss_run(std::optional<int> longest);
     /// The rows for the scope, around the row that chooses the indicator.
     Column scope_rows(const QString& accuracy_caption, const LayoutItem& indicator_row);
     void lay_out(const LayoutItem& inputs, const LayoutItem& outputs, QPushButton* start_button);
@@ -43,6 +47,7 @@ protected:
     /// Disabled during a run.
     QList<QWidget*> inputs_;
     const RangeFields<QLineEdit> accuracy_;
+    QLabel* const e_contwrong = label("e_contwrong");  ///< the longest run of misses that was found
     QPushButton* const b_apply = button("b_apply", "应用");
 
 private:
@@ -69,6 +74,8 @@ private:
     void show_state() override;
 
     std::optional<FormulaSearch> search_;
+    /// What the targets were preset for. The user's own stay as long as that does not change.
+    std::optional<std::pair<scheme_kind, ValueRange>> preset_for_;
 
     QComboBox* const cb_gszb = typable(combo_box("cb_gszb"), 20);  ///< the indicator
     QCheckBox* const cb_contwrong = check_box("cb_contwrong", "允许最大连错");
@@ -76,7 +83,6 @@ private:
     QCheckBox* const cb_quick = check_box("cb_quick", "加速", true);
     QLineEdit* const e_xdzql = read_only(line_edit("e_xdzql"));  ///< the accuracy reached
     QLineEdit* const e_ssgs = line_edit("e_ssgs");               ///< the formula found
-    QLineEdit* const e_contwrong = read_only(line_edit("e_contwrong"));
     QPushButton* const b_beginss = button("b_beginss", "开始搜索");
 };
 
@@ -107,7 +113,8 @@ private:
 
     static LimitFields limit_fields(const QString& name, const QString& caption, int bound,
                                     const QString& formulas_name = {});
-    QWidget* limit_row(const LimitFields& fields);
+    Row limit_row(const LimitFields& fields);
+    std::array<LimitFields, 4> all_limits() const;
     std::optional<SchemeLimit> entered_limit(const LimitFields& fields) const;
     void enable_fields();
 

@@ -1,6 +1,6 @@
 #include "killfix/ui/synthesis_window.h"
 
-#include <QGroupBox>
+#include <QHeaderView>
 #include <QShowEvent>
 
 #include "combine/ui/hand_over.h"
@@ -111,7 +111,8 @@ void SynthesisPage::refill() {
     compute();
 }
 
-std::shared_ptr<const Synthesis> SynthesisPage::synthesise(int first, int last) const {
+std::shared_ptr<const Synthesis> SynthesisPage::synthesise(int first, int last) {
+    sg_lists->set_texts({}, {});  // after a failure, the lists of another choice must not pass for these
     const SchemeSet& schemes = store_.schemes(kind());
     return std::make_shared<Synthesis>(
         store_.core, schemes,
@@ -149,8 +150,10 @@ void SynthesisPage::offer_text(const QModelIndex& index) {
 
 ComparisonPage::ComparisonPage(SchemeStore& store, Combine& combine, Tf_fazh_set& choice)
     : SynthesisPage("fabj", store, combine, choice) {
+    sg_lists->horizontalHeader()->setStretchLastSection(true);  // the empty column takes the spare width
     indicator_fields_ << panel(Row{"当前指标值：", e_fabj_zbz});
-    lay_out(Row{"分析期号", cb_fabj_ycq, grow(e_fabj_ycq), indicator_fields_.first(), Stretch{}});
+    e_fabj_ycq->setFixedWidth(fontMetrics().horizontalAdvance("00 ") * (max_positions + 4));
+    lay_out(Row{"分析期号", cb_fabj_ycq, e_fabj_ycq, indicator_fields_.first(), Stretch{}});
     on_entered(cb_fabj_ycq, this, [this] {
         store_.core.working_set.setrecno(chosen_record());
         compute();
@@ -182,13 +185,13 @@ void ComparisonPage::compute() {
     const auto synthesis = synthesise(record, record);
     if (kind() == selfsh) e_fabj_zbz->setText(synthesis->drawn_text(0));
 
-    const QStringList headings = is_banker(kind()) ? QStringList{"方案", "推荐列表", "推荐个数", "正确个数"}
-                                                   : QStringList{"方案", "杀号列表", "杀号个数", "杀错个数"};
+    const QStringList headings = is_banker(kind()) ? QStringList{"方案", "推荐列表", "推荐个数", "正确个数", ""}
+                                                   : QStringList{"方案", "杀号列表", "杀号个数", "杀错个数", ""};
     sg_lists->set_contents(headings, synthesis->scheme_count() + 1, [synthesis](int list, int column) -> Cell {
         if (column == 0) return {synthesis->list_caption(list), colours::white, colours::blue};
         if (column == 1) return synthesis_list_cell(*synthesis, 0, list);
-        return {column == 2 ? QString::number(synthesis->value_count(0, list)) : synthesis->hits_text(0, list),
-                colours::white, colours::black};
+        if (column == 2) return {QString::number(synthesis->value_count(0, list)), colours::white, colours::black};
+        return {column == 3 ? synthesis->hits_text(0, list) : QString(), colours::white, colours::black};
     });
     sg_lists->fit_columns();
     // As wide as a full list, unless that would push the counts out of sight.
@@ -289,7 +292,8 @@ void Tf_fazh::show_from(int first) {
     const QStringList draws = draw_number_texts(core_);
     ts_fabj->offer_draws(draws);
     ts_fazh->offer_draws(draws, first);
-    prefer_size(parentWidget()->width(), parentWidget()->height());
+    const QSize size = parentWidget()->window()->size();
+    prefer_size(size.width(), size.height());
     exec();
 }
 

@@ -38,8 +38,8 @@ protected:
 
     void lay_out(const LayoutItem& draw_row);
     scheme_kind kind() const;
-    /// Over the record numbers first..last.
-    std::shared_ptr<const Synthesis> synthesise(int first, int last) const;
+    /// Over the record numbers first..last. Empties the grid.
+    std::shared_ptr<const Synthesis> synthesise(int first, int last);
     int prediction_record() const { return int(real_draws(store_.core).size()) + 1; }
     /// Wide enough for every number of the game.
     int full_list_width() const;
@@ -113,7 +113,7 @@ class Tf_fazh : public Dialog {
 public:
     Tf_fazh(SchemeStore& store, Combine& combine, QWidget* parent);
 
-    /// Shows the window modally, as large as its parent, with the combination starting at record `first`.
+    /// Shows the window modally, as large as the main window, with the combination starting at record `first`.
     void show_from(int first);
 
 private:

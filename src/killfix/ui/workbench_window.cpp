@@ -28,11 +28,10 @@ Tf_tdsh::Tf_tdsh(SchemeStore& store, Combine& combine, QWidget* parent)
     : BigWindow("f_tdsh", "提胆与杀号", parent), store_(store), combine_(combine) {
     for (int index = 0; index < kind_count; ++index) {
         const auto kind = scheme_kind(index);
-        auto* page = new SchemePage(kind, store, combine.indicators, draw_numbers_);
+        auto* page = new SchemePage(kind, store, combine.indicators, draw_numbers_, kind == xtjs ? pm1 : pm);
         add_page(pc_tdsh, "ts_" + key_of(kind), page_design(kind).caption, page);
         on(page, &SchemePage::commanded, this, [this, page](Command command) { run(command, *page); });
-        on(page, &SchemePage::menu_wanted, this,
-           [menu = kind == xtjs ? pm1 : pm](const QPoint& at) { menu->popup(at); });
+        on(page, &SchemePage::search_buttons_wanted, this, &Tf_tdsh::show_search_buttons);
     }
     fill_menus();
     set_layout(this, pc_tdsh, 4);
@@ -69,6 +68,10 @@ void Tf_tdsh::fill_menus() {
     add_group(pm1, {{"n_xtjs_gszqlsort", "公式按准确率排序", Command::sort_by_accuracy},
                     {"n_xtjs_gsplsort", "公式按频率排序", Command::sort_by_frequency}});
     add_group(pm1, {{"n_xtjs_randfa", "随机所有方案", Command::randomise_schemes}});
+}
+
+void Tf_tdsh::show_search_buttons() {
+    for (const char* name : {"b_hmsh_gsss", "b_lmsh_gsss", "b_hmtd_gsss"}) findChild<QPushButton*>(name)->show();
 }
 
 SchemePage& Tf_tdsh::page(scheme_kind kind) const {

@@ -33,6 +33,7 @@ public:
 private:
     void fill_menus();
     void show_pages();
+    void show_search_buttons();
     SchemePage& page(scheme_kind kind) const;
     QString caption_of(const SchemePage& page) const;
 
