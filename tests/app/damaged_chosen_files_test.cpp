@@ -1,0 +1,275 @@
+// The files that the user picks, loaded into the running program: a damaged copy is read, or it is refused with a
+// message and changes nothing. After a crash, the copy that caused it still lies in the temporary program folder.
+
+#include <QDir>
+#include <QMessageBox>
+#include <QRegularExpression>
+
+#include "app/damage.h"
+#include "app/good_files.h"
+#include "app/program_test.h"
+#include "combine/bets/bet_text.h"
+#include "combine/condition_report.h"
+#include "combine/files/condition_file.h"
+#include "combine/filter/filter_run.h"
+#include "combine/special/special_condition_file.h"
+#include "indicators/dissection/field_charts.h"
+#include "maintenance/archive.h"
+#include "maintenance/draw_entry.h"
+#include "maintenance/notice.h"
+#include "maintenance/update.h"
+#include "plans/recommend/recommendation_files.h"
+#include "platform/code_page.h"
+#include "platform/files.h"
+#include "skin/packer.h"
+#include "widgets/check_list.h"
+
+namespace lumora::app {
+namespace {
+
+/// `keeps_good_lines` is also for files that are taken whole, and whose faulty formulas are named as they are used.
+enum class OnFault { changes_nothing, keeps_good_lines };
+
+struct ChosenFile {
+    const char* test_name;
+    SampleGame game;
+    /// The controls that lead to the file dialog, from a menu item on. "name:" is a modal dialog that the control
+    /// before it opens, and "name/" any other window or page; "name*" is a check list, whose first line is ticked.
+    QString way;
+    QString good_text;
+    OnFault on_fault = OnFault::changes_nothing;
+};
+
+using enum SampleGame;
+using enum OnFault;
+
+const ChosenFile chosen_files[] = {
+    {"draws", double_colour, "n_gxsjq f_gxsjq: b_overlapdr", "2024001 01 02 03 04 05 33 16\n2024002 7 8 9 10 11 12\n"},
+    {"digit_draws", three_digits, "n_gxsjq f_gxsjq: b_adddr", "2024001 1 2 3\n2024002 0 9 9\n"},
+    {"conditions", five_of_eleven, "n_zh n_load_conditions", good_files::conditions, keeps_good_lines},
+    {"number_groups", five_of_eleven, "n_zh b_chset_dr", "01 05 11=0 1 2 容错\n7,1-3:0 1\n", keeps_good_lines},
+    {"tail_groups", five_of_eleven, "n_zh b_wsset_load", "1 3=0 1 不计相同 容错\n0 5=1\n", keeps_good_lines},
+    {"group_text", five_of_eleven, "n_zh b_chset_jsb f_chset_jsb/ b_load", "01 05 11=0 1 2 容错\n7,1-3:0 1\n"},
+    {"condition_group", five_of_eleven, "n_zh b_addfz f_tjfz: b_load", good_files::condition_group},
+    {"advanced_condition", three_digits, "n_zh cb_adv_sel1 b_adv_set1 f_adv_dwpp: b_load",
+     good_files::advanced_condition},
+    {"bets", five_of_eleven, "n_zh n_zq_load", "01 02 03 04 05\n02 04 06 08 11\n", keeps_good_lines},
+    {"digit_bets", three_digits, "n_zh n_zq_load", "123 456\n789\n", keeps_good_lines},
+    {"bets_to_remove", five_of_eleven, "n_zh n_zq_lczh f_zq_lczh: b_load", "01 02 03 04 05\n"},
+    {"bets_to_match", three_digits, "n_zh cb_adv_sel1 b_adv_set1 f_adv_dwpp: clb_gs* b_dr", "123 456\n789\n", keeps_good_lines},
+    {"alarm_bets", three_digits, "n_set b_alarm_add f_alarm_set: rb_dd b_dd_load", "012\n456\n"},
+    {"field_matrix", five_of_eleven, "n_moredb ts_tyzsd/ b_tyzsd_load", good_files::field_matrix},
+    {"indicators", five_of_eleven, "n_zbpx b_drselfzb", "和值    z_hz\nref(z_num1,2)\n"},
+    {"search_results", five_of_eleven, "n_jzcondsearch f_searchcond: b_fitcond_load", "跨度 取值: 3 4 ---错误\n"},
+    {"alarms", five_of_eleven, "n_set b_alarm_load", good_files::alarm_set},
+    {"special_bets", super_lotto, "n_zh ts_fqgl/ n_fqgl_load", "01 02\n05 12\n", keeps_good_lines},
+    {"two_zone_bets", double_colour, "n_zh ts_sqzh/ n_sqgl_load", "01 02 03 04 05 33 16\n07 08 09 10 11 12 01\n",
+     keeps_good_lines},
+    {"plan_set", three_digits, "n_zhgl n_ssjh_load_set", good_files::plan_set, keeps_good_lines},
+    {"plan_items", three_digits, "n_zhgl b_ssjh_editor f_zhgl_ssjh_editor: b_load", "甲|任选二\n乙|尾 z_hz%10\n"},
+    {"plan_bets", three_digits, "n_zhgl n_loadzh", "123 456\n789\n"},
+    {"formula_set", five_of_eleven, "n_tdsh b_hmsh_dr", good_files::formula_set, keeps_good_lines},
+    {"self_kill", five_of_eleven, "n_tdsh ts_selfsh/ b_selfsh_load",
+     "z_num1\n头号\n1\n7\n" + good_files::formula_set.repeated(3), keeps_good_lines},
+};
+
+class DamagedInput : public ProgramTest {
+protected:
+    void begin(SampleGame game) {
+        program.reset();
+        install(game, 12);
+        launch();
+        click(window(), "n_forbiddenskin");
+        user.otherwise = [](QDialog& box) { dynamic_cast<QMessageBox&>(box).button(QMessageBox::Yes)->click(); };
+    }
+
+    /// Gives `load` the good file and then its damaged copies, each as `wrap` makes it; after each, calls `use`.
+    void feed(
+        const QByteArray& good, OnFault on_fault, const std::function<void(const QString& path)>& load,
+        const std::function<void()>& use = [] {},
+        const std::function<QByteArray(const QByteArray&)>& wrap = std::identity()) {
+        const auto complaints_about = [&](const QByteArray& copy) {
+            write_bytes(path("chosen.txt"), wrap(copy));
+            guarded([&] { load(path("chosen.txt")); });
+            QStringList messages = user.take_messages();
+            messages.removeIf([](const QString& message) { return message.contains("请选“是”"); });
+            return messages;
+        };
+        ASSERT_THAT(complaints_about(good), testing::IsEmpty());
+
+        Damage damage;
+        for (const QByteArray& copy : damage.copies_of(good, 10)) {
+            SCOPED_TRACE(testing::PrintToString(copy.left(1000)));
+            const QStringList before = state();
+            const QStringList complaints = complaints_about(copy);
+            expect_meant_for_users(complaints);
+            if (!complaints.isEmpty() && on_fault == changes_nothing) {
+                EXPECT_EQ(state(), before);
+            }
+            use();
+            expect_meant_for_users(user.take_messages());
+        }
+    }
+
+    /// Feeds the file dialog at the end of a `ChosenFile::way`.
+    void feed_through(const QString& way, const QByteArray& good, OnFault on_fault, const QString& then_press = {}) {
+        follow(window(), way.split(' '), [&](QWidget& root, const QString& button) {
+            const auto load = [&](const QString& path) {
+                user.will_choose_file(path);
+                click_hidden(root, button);
+            };
+            feed(good, on_fault, load, [&] {
+                if (!then_press.isEmpty()) click_hidden(root, then_press);
+                use_what_was_read(root);
+            });
+        });
+    }
+
+private:
+    /// Presses the controls of `way` but the last, and does `work` with that one and its window.
+    void follow(QWidget& root, const QStringList& way, const std::function<void(QWidget&, const QString&)>& work) {
+        if (way.size() == 1) return work(root, way[0]);
+        if (way[0].endsWith('/')) {
+            open_page(root, way[0].chopped(1));
+            return follow(find<QWidget>(root, way[0].chopped(1)), way.mid(1), work);
+        }
+        const bool opens_dialog = way[1].endsWith(':');
+        if (opens_dialog) {
+            user.in_dialog(way[1].chopped(1), [&](QDialog& dialog) {
+                follow(dialog, way.mid(2), work);
+                dialog.reject();
+            });
+        }
+        way[0].endsWith('*') ? find<CheckList>(root, way[0].chopped(1)).set_checked(0, true) : click_hidden(root, way[0]);
+        if (!opens_dialog) follow(root, way.mid(1), work);
+    }
+
+    /// Paints the window, and filters with whatever conditions there now are.
+    void use_what_was_read(QWidget& root) {
+        browse(root);
+        Combine& combine = program->workspace().combine;
+        error_of([&] { judged_condition_report(combine, 1, {}); });
+        if (core().game.playway_main_count <= 5) error_of([&] { run_filter(combine); });
+        program->workspace().alarms.compute_alarms();
+    }
+
+    QStringList state() {
+        Workspace& workspace = program->workspace();
+        QStringList lines = zh_file_lines(workspace.combine) + stats::captions_of(workspace.alarms.alarm_conditions) +
+                            maintenance::draw_lines(core().draw_store.records(), core().type(), true) +
+                            bet_lines(core().bet_list, true, 1);
+        for (const IndicatorGroup& group : workspace.indicators.indicator_collection.user_groups)
+            lines += group.lines();
+        lines += workspace.follow_plans.plan_table.item_lines() + workspace.indicators.blue_custom_conditions.lines() +
+                 workspace.indicators.second_zone_custom_conditions.lines();
+        const QDir saved(path("save"));
+        for (const QString& name : saved.entryList(QDir::Files)) lines << name << read_text(saved.filePath(name));
+        return lines;
+    }
+};
+
+class DamagedChosenFile : public DamagedInput, public testing::WithParamInterface<ChosenFile> {};
+
+TEST_P(DamagedChosenFile, IsReadOrRefused) {
+    const ChosenFile& file = GetParam();
+    begin(file.game);
+    feed_through(file.way, encode_936(file.good_text), file.on_fault);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DamagedChosenFile, testing::ValuesIn(chosen_files),
+                         [](const auto& info) { return info.param.test_name; });
+
+TEST_F(DamagedInput, SpecialNumberConditionsAreReadOrRefused) {
+    const std::tuple<SampleGame, SpecialZone, QString, QString, QString> pages[] = {
+        {double_colour, SpecialZone::blue, "good.lzh", "n_zh ts_lhgl/ b_lhgl_loadcond", "b_bluefilter"},
+        {super_lotto, SpecialZone::second, "good.fzh", "n_zh ts_fqgl/ b_fqgl_loadcond", "b_fqgl_start"}};
+    for (const auto& [game, zone, name, way, filter_button] : pages) {
+        begin(game);
+        Workspace& workspace = program->workspace();
+        SpecialConditions conditions(zone);
+        for (auto& condition : conditions.standard) {
+            condition = {
+                .selected = true, .tolerant = true, .chosen_class = 1, .values = {1, 2}, .from = "1", .to = "9"};
+        }
+        conditions.tolerance = {true, 1, 9};
+        workspace.indicators.blue_custom_conditions.append({"甲", "f_num1%3", false, {1, 2}});
+        workspace.indicators.second_zone_custom_conditions.append({"乙", "f_num2%3", false, {1, 2}});
+        save_special_conditions(workspace.combine, conditions, path(name));
+        feed_through(way, read_bytes(path(name)), changes_nothing, filter_button);
+    }
+}
+
+TEST_F(DamagedInput, RecommendationFilesAreReadOrRefused) {
+    begin(five_of_eleven);
+    plans::RecommendationSchemeSet schemes;
+    schemes.fill({.lucky_number = 7, .seed_row = 5});
+    plans::write_recommendation_schemes(path("good.dz"), schemes);
+    feed_through("n_zntj f_zntj: b_load", read_bytes(path("good.dz")), changes_nothing);
+
+    const std::int32_t first = core().working_set.at(2).id(), last = core().working_set.at(5).id();
+    const plans::recommendation_condition condition{first, last, 4, 2, -1, true, 1};
+    plans::write_recommendation_conditions(path("good.dyt"), std::array{condition, condition});
+    feed_through("n_zntj f_zntj: b_yh f_dztj_yh: b_load", read_bytes(path("good.dyt")), changes_nothing);
+}
+
+TEST_F(DamagedInput, AnArchiveIsReadOrRefused) {
+    begin(five_of_eleven);
+    write_text(path("packed/alarm_set_p50.ini"), good_files::alarm_set);
+    write_text(path("packed/selfzbcollect.zbc"), good_files::indicator_groups);
+    maintenance::sst_pack(path("packed"), path("good.sst"));
+    feed(read_bytes(path("good.sst")), changes_nothing,
+         [this](const QString& archive) { maintenance::sst_unpack(path("save"), archive); });
+}
+
+TEST_F(DamagedInput, ANoticeIsReadOrRefused) {
+    begin(five_of_eleven);
+    feed(encode_936(good_files::notice), changes_nothing, [this](const QString& file) {
+        const maintenance::Notice notice = maintenance::parse_notice(read_text(file));
+        for (const auto& update : maintenance::select_updates(notice.update_list, core())) {
+            EXPECT_TRUE(QDir::cleanPath(update.installed_path).startsWith(path("")));
+        }
+    });
+}
+
+TEST_F(DamagedInput, FieldChartsAreRead) {
+    begin(five_of_eleven);
+    load_field_charts(folder, 3);
+    feed(read_bytes(path("database/tyzsd3.txt")), changes_nothing, [this](const QString& file) {
+        write_bytes(path("database/tyzsd3.txt"), read_bytes(file));
+        EXPECT_THAT(load_field_charts(folder, 3).row_of(9, 3), testing::AllOf(testing::Ge(1), testing::Le(4)));
+    });
+}
+
+// Damage to the packed file seldom gets past the decompressor, so the description and a bitmap inside get their own.
+TEST_F(DamagedInput, ASkinIsWornOrRefused) {
+    begin(five_of_eleven);
+    click(window(), "n_changeskin");
+    click(window(), "n_set");
+    const auto load = [this](const QString& file) {
+        user.will_choose_file(file);
+        click_hidden(window(), "n_loadskin");
+    };
+    const auto paint = [this] {
+        QApplication::processEvents();
+        window().grab();
+    };
+    const QByteArray packed = read_bytes(path("skins/01.skn"));
+    feed(packed, changes_nothing, load, paint);
+
+    const auto shipped = skin::TSkinReader::Load(packed);
+    std::vector<skin::SkinEntry> entries{{"skin.ini", shipped.ExtractEntry("skin.ini")}};
+    for (const auto& match : QRegularExpression(R"(\w+\.bmp)").globalMatch(decode_936(entries[0].bytes))) {
+        entries.push_back({match.captured(), shipped.ExtractEntry(match.captured())});
+    }
+    for (const int index : {0, 1}) {
+        const auto repacked = [&](const QByteArray& copy) {
+            std::vector<skin::SkinEntry> changed = entries;
+            changed[index].bytes = copy;
+            return skin::compress_container(skin::build_container(changed, 20000));
+        };
+        feed(entries.at(index).bytes, changes_nothing, load, paint, repacked);
+    }
+}
+
+}  // namespace
+}  // namespace lumora::app

@@ -1,0 +1,133 @@
+// The files that the program keeps for itself: it starts on any damaged copy, and shows the windows that use it.
+// After a crash, the copy that caused it still lies in the temporary program folder.
+
+#include <QFile>
+
+#include "app/damage.h"
+#include "app/good_files.h"
+#include "app/program_test.h"
+#include "platform/code_page.h"
+#include "platform/files.h"
+
+namespace lumora::app {
+namespace {
+
+struct OwnFile {
+    const char* test_name;
+    QString name;
+    QStringList menu_items;  ///< those that lead to its windows
+    QString good_text;       ///< when empty, the file is taken as it ships or as the program makes it
+    QString button;          ///< to be pressed in the last of the windows
+};
+
+const OwnFile own_files[] = {
+    {"settings",
+     "save/datainfo.ini",
+     {"n_zh", "n_fxd", "n_zhgl", "n_set", "n_playsel", "n_gqcl"},
+     good_files::settings},
+    {"program_info", "database/procinfo.ini", {"n_set"}},
+    {"lottery_types", "database/cps.typ", {"n_zh", "n_fxd", "n_tjq", "n_set", "n_gxsjq"}},
+    {"draws", "database/basedata0.rec", {"n_fxd", "n_moredb", "n_tjq", "n_tdsh", "n_predict", "n_zhgl", "n_gxsjq"}},
+    {"cold_and_hot", "save/lwrset.lwr", {"n_fxd", "n_set"}},
+    {"five_elements", "save/property_wh.ini", {"n_set"}, good_files::year_table},
+    {"zodiac", "save/property_sx.ini", {"n_set"}, good_files::year_table},
+    {"playways", "save/cpplaywayset.cps", {"n_playway"}},
+    {"system_indicators", "database/syszbcollect_p80.zbc", {"n_fxd", "n_zbpx", "n_jzcondsearch"}},
+    {"user_indicators", "save/selfzbcollect.zbc", {"n_fxd", "n_zbpx"}, good_files::indicator_groups},
+    {"common_indicators", "database/zhzbcollect_p80.zbc", {"n_zh"}},
+    {"advanced_rows", "database/funcpart.fp", {"n_zh"}},
+    {"alarms", "save/alarm_set_p80.ini", {"n_set"}, good_files::alarm_set, "b_alarm_history"},
+    {"alarm_history", "save/alarm_calc.xml", {"n_set"}, good_files::alarm_history, "b_alarm_history"},
+    {"exit_conditions", "exitset.zh", {"n_zh"}, good_files::conditions, "n_load_exit"},
+    {"field_styles", "save/tyzsdstyle.txt", {"n_moredb"}},
+    {"field_matrix", "save/mb_tyd0.jz", {"n_moredb"}, good_files::field_matrix},
+    {"plans", "save/zhgl_xml_file.xml", {"n_zhgl"}, good_files::plan_tables},
+    {"plan_formulas",
+     "save/zhgl_ssjh_gs_library.txt",
+     {"n_zhgl"},
+     "z_hz/7\\100\\尾胆\\定码\\快乐十分\\1\\3\\对错\n",
+     "b_ssjh_loadgs"},
+    {"magic_schemes", "save/predict_xml_file_80.xml", {"n_predict"}, good_files::magic_schemes},
+    {"magic_selectors", "save/usinggs.mug", {"n_predict"}, good_files::formula_set + "z_hz\n"},
+    {"single_recommendations", "save/dztj0.dz", {"n_zntj"}},
+    {"multiple_recommendations", "save/fstj0.fs", {"n_zntj"}},
+    {"workbench_settings", "save/control.ini", {"n_tdsh"}, good_files::workbench_settings},
+    {"kill_schemes", "save/tdsh/hmsh0.txt", {"n_tdsh"}, good_files::formula_set.repeated(3)},
+    {"kill_indicators", "save/tdsh/xtjs_zb.txt", {"n_tdsh"}, "和尾    z_hz%10\n振幅    zf(z_num1)*2\n"},
+};
+
+void show_every_page(QWidget& window) {
+    browse(window);
+    for (QTabWidget* book : window.findChildren<QTabWidget*>()) {
+        for (int page = 1; page < book->count() && book->isVisible(); ++page) {
+            if (!book->isTabVisible(page)) continue;
+            book->setCurrentIndex(page);
+            browse(*book);
+        }
+    }
+}
+
+class DamagedOwnFile : public ProgramTest, public testing::WithParamInterface<OwnFile> {
+protected:
+    DamagedOwnFile() {
+        install(SampleGame::happy_ten, 12);
+        tcpdatainfo settings = load_datainfo(folder);
+        settings.i_skin_index = -1;
+        save_datainfo(folder, settings);
+        user.otherwise = [](QDialog& dialog) {
+            show_every_page(dialog);
+            dialog.reject();
+        };
+    }
+
+    /// Whether the data loads without this copy being set aside. One that is must be named, and kept as it was.
+    bool is_accepted(const QByteArray& copy) {
+        write_bytes(path(file.name), copy);
+        problems.clear();
+        const Workspace workspace(folder);
+        const QString kept = path(file.name + ".bad");
+        if (!QFile::exists(kept)) return true;
+        EXPECT_EQ(read_bytes(kept), copy);
+        EXPECT_THAT(problems.filter(file.name), testing::SizeIs(1));
+        QFile::remove(kept);
+        return false;
+    }
+
+    /// Returns the messages that came up.
+    QStringList work() {
+        launch();
+        for (const QString& item : file.menu_items) {
+            click_hidden(window(), item);
+            show_every_page(*find<QStackedWidget>(window(), "p_dock").currentWidget());
+        }
+        if (!file.button.isEmpty()) click_hidden(window(), file.button);
+        QApplication::processEvents();
+        EXPECT_TRUE(program->workspace().save_all());
+        program.reset();
+        QFile::remove(path(file.name + ".bad"));
+        return user.take_messages();
+    }
+
+    const OwnFile& file = GetParam();
+};
+
+TEST_P(DamagedOwnFile, IsSetAsideOrUsable) {
+    if (!file.good_text.isEmpty()) write_text(path(file.name), file.good_text);
+    ASSERT_THAT(work(), testing::IsEmpty());
+    const QByteArray good = file.good_text.isEmpty() ? read_bytes(path(file.name)) : encode_936(file.good_text);
+
+    Damage damage;
+    const auto accepts = [this](const QByteArray& copy) { return is_accepted(copy); };
+    for (const QByteArray& copy : damage.copies_of(good, 10)) is_accepted(copy);
+    for (const QByteArray& copy : damage.copies_of(good, 1) + damage.extreme_copies_of(good, accepts)) {
+        SCOPED_TRACE(testing::PrintToString(copy.left(1000)));
+        write_bytes(path(file.name), copy);
+        expect_meant_for_users(work());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DamagedOwnFile, testing::ValuesIn(own_files),
+                         [](const auto& info) { return info.param.test_name; });
+
+}  // namespace
+}  // namespace lumora::app
