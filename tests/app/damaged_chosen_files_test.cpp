@@ -56,7 +56,8 @@ const ChosenFile chosen_files[] = {
     {"bets", five_of_eleven, "n_zh n_zq_load", "01 02 03 04 05\n02 04 06 08 11\n", keeps_good_lines},
     {"digit_bets", three_digits, "n_zh n_zq_load", "123 456\n789\n", keeps_good_lines},
     {"bets_to_remove", five_of_eleven, "n_zh n_zq_lczh f_zq_lczh: b_load", "01 02 03 04 05\n"},
-    {"bets_to_match", three_digits, "n_zh cb_adv_sel1 b_adv_set1 f_adv_dwpp: clb_gs* b_dr", "123 456\n789\n", keeps_good_lines},
+    {"bets_to_match", three_digits, "n_zh cb_adv_sel1 b_adv_set1 f_adv_dwpp: clb_gs* b_dr", "123 456\n789\n",
+     keeps_good_lines},
     {"alarm_bets", three_digits, "n_set b_alarm_add f_alarm_set: rb_dd b_dd_load", "012\n456\n"},
     {"field_matrix", five_of_eleven, "n_moredb ts_tyzsd/ b_tyzsd_load", good_files::field_matrix},
     {"indicators", five_of_eleven, "n_zbpx b_drselfzb", "和值    z_hz\nref(z_num1,2)\n"},
@@ -140,7 +141,8 @@ private:
                 dialog.reject();
             });
         }
-        way[0].endsWith('*') ? find<CheckList>(root, way[0].chopped(1)).set_checked(0, true) : click_hidden(root, way[0]);
+        way[0].endsWith('*') ? find<CheckList>(root, way[0].chopped(1)).set_checked(0, true)
+                             : click_hidden(root, way[0]);
         if (!opens_dialog) follow(root, way.mid(1), work);
     }
 

@@ -252,6 +252,20 @@ TEST_F(FilterRunTest, RandomBetsAreDifferentAndEquallyLikely) {
     EXPECT_EQ(all.notice, "可供机选的投注只有21注。");
 }
 
+TEST_F(FilterRunTest, RandomBetsOfAHugeGameComeFromASample) {
+    start(tcpstyle{.name = "8/80", .main_count = 8, .main_max = 80, .extra_count = 0, .has_extra = false},
+          {{1, 2, 3, 4, 5, 6, 7, 8}});
+    Indicators indicators(core());
+    Combine huge(indicators);
+    indicators.custom_conditions.append({.formula = "z_num1", .values = {20}});
+    const Bets bets = numbers_of(run_filter(huge, {FilterAction::random_passed, 50}).bets);
+    EXPECT_EQ(std::set(bets.begin(), bets.end()).size(), 50U);
+    EXPECT_THAT(bets, testing::Each(testing::Contains(20)));
+
+    indicators.custom_conditions.append({.formula = "z_num2", .values = {19}});
+    EXPECT_TRUE(run_filter(huge, {FilterAction::random_passed, 50}).notice.contains("只有0注可选"));
+}
+
 TEST_F(FilterRunTest, WheelsKeepTheirGuarantee) {
     begin(SampleGame::double_colour, 1);
     combine().main_pool_flags = NumberFlags::range(20, 31);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <random>
 #include <unordered_set>
 
 #include "combine/filter/compiled_conditions.h"
@@ -46,6 +47,29 @@ std::uint64_t lot_of(std::int64_t place, std::uint64_t seed) {
     return lot ^ (lot >> 31);
 }
 
+/// A random selection of candidates, each at most once.
+class SampledBets : public Candidates {
+public:
+    SampledBets(const Candidates& all, int size, std::uint64_t seed) : all_(all) {
+        std::mt19937_64 random(seed);
+        std::uniform_int_distribution<std::int64_t> any_place(0, all.place_count() - 1);
+        std::generate_n(std::back_inserter(places_), size, [&] { return any_place(random); });
+        std::ranges::sort(places_);
+        places_.erase(std::unique(places_.begin(), places_.end()), places_.end());
+    }
+
+    int width() const override { return all_.width(); }
+    std::int64_t place_count() const override { return std::ssize(places_); }
+    void walk(std::int64_t first, std::int64_t end, const Visit& visit) const override {
+        for (const std::int64_t place : std::span(places_).subspan(first, end - first))
+            all_.walk(place, place + 1, visit);
+    }
+
+private:
+    const Candidates& all_;
+    std::vector<std::int64_t> places_;
+};
+
 class FilterRun {
 public:
     explicit FilterRun(Combine& combine)
@@ -60,8 +84,8 @@ public:
         }
         const EnumeratedBets candidates(combine_);
         switch (request.action) {
-            case FilterAction::random: return draw_lots(candidates, Demand::options, request);
-            case FilterAction::random_passed: return draw_lots(candidates, Demand::conditions, request);
+            case FilterAction::random: return pick_at_random(candidates, Demand::options, request);
+            case FilterAction::random_passed: return pick_at_random(candidates, Demand::conditions, request);
             case FilterAction::wheel_passed: return wheel(candidates, Demand::conditions, request.guarantee);
             case FilterAction::wheel: {
                 const FilterResult wheeled = wheel(candidates, Demand::options, request.guarantee);
@@ -96,6 +120,20 @@ private:
             return found.size() <= room;
         };
         scan_candidates<std::vector<bet_row>>(candidates, history_, judge, gather);
+        return result;
+    }
+
+    /// A game of the user's own, such as 8 of 80, can have so many bets that giving each a lot would take hours.
+    FilterResult pick_at_random(const Candidates& candidates, Demand demand, const FilterRequest& request) const {
+        constexpr std::int64_t most_lots = 1'000'000'000;
+        if (candidates.place_count() <= most_lots) return draw_lots(candidates, demand, request);
+        const SampledBets sample(candidates, 200'000 + 2 * request.random_count, request.seed);
+        FilterResult result = draw_lots(sample, demand, request);
+        if (result.bets.bet_count() < request.random_count) {
+            result.notice = QString("投注总数过多，随机抽取的%1注中只有%2注可选。请减少可选号码或放宽条件。")
+                                .arg(sample.place_count())
+                                .arg(result.bets.bet_count());
+        }
         return result;
     }
 
