@@ -1,5 +1,7 @@
 #include "widgets/page.h"
 
+#include <QWindow>
+
 #include "platform/ui/guard.h"
 
 namespace lumora {
@@ -11,7 +13,13 @@ void Page::invalidate() {
 
 void Page::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (stale_) invalidate();
+    if (!stale_) return;
+    const QWindow* handle = window()->windowHandle();
+    if (handle && handle->isVisible()) return invalidate();
+    // Qt is still going through the window's children, and the event loop of a box could delete one of them.
+    // `Application` shows what is thrown here once that is over.
+    stale_ = false;
+    refill();
 }
 
 BigWindow::BigWindow(const QString& name, const QString& caption, QWidget* parent) : Page(parent) {
