@@ -74,7 +74,7 @@ std::span<const draw_record> Combine::cut_working_set() const {
     if (const auto number = filter_draw ? core.working_set.find(*filter_draw) : std::nullopt) {
         return draws.first(*number - 1);
     }
-    return !draws.empty() && !draws.back().is_real() ? draws.first(draws.size() - 1) : draws;
+    return without_reserved_row(draws);
 }
 
 }  // namespace lumora

@@ -33,7 +33,7 @@ QString NumberFlags::text() const {
 }
 
 QString two_digit_text(std::span<const std::int32_t> numbers, const QString& after) {
-    return join(numbers, "", [&](int number) { return inttostr2(number) + after; });
+    return terminated(numbers, after, inttostr2);
 }
 
 }  // namespace lumora

@@ -45,6 +45,13 @@ QString draw_caption(std::int32_t id) {
     return id == PREDICTION_DRAW_ID ? QString("预测区") : QString::number(id);
 }
 
+QStringList draw_number_texts(std::span<const draw_record> draws) {
+    QStringList texts;
+    texts.reserve(qsizetype(draws.size()));
+    for (const draw_record& draw : draws) texts << QString::number(draw.id());
+    return texts;
+}
+
 const draw_record& t_s_dm::at(int number) const {
     if (number < 1 || number > recordcount()) throw_range_error();
     return records_[number - 1];

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -18,9 +18,7 @@ inline constexpr std::int32_t last_real_draw_id = 2111111109;
 inline constexpr int draw_field_count = 51;
 /// Fields 1 to this may hold numbers; those above are value columns that no play-way reaches.
 inline constexpr int max_draw_numbers = 47;
-inline constexpr int docked_value_field = 48;     ///< the values of the docked dissection window
 inline constexpr int dissected_value_field = 49;  ///< the values of the stand-alone dissection window
-inline constexpr int signal_value_field = 50;     ///< a series derived from dissected values
 
 /// One draw, laid out as in the store file.
 struct draw_record {
@@ -47,6 +45,14 @@ struct draw_record {
 /// How grids show a draw number: in decimal, or "预测区" for the prediction row.
 QString draw_caption(std::int32_t id);
 
+/// The draw number of each of `draws`, in decimal.
+QStringList draw_number_texts(std::span<const draw_record> draws);
+
+/// `draws` without the prediction row or candidate bet that may end them.
+inline std::span<const draw_record> without_reserved_row(std::span<const draw_record> draws) {
+    return draws.empty() || draws.back().is_real() ? draws : draws.first(draws.size() - 1);
+}
+
 /// A table of draws in memory, numbered from 1, in ascending order of their draw numbers.
 ///
 /// Most code reads `records()` or `at()`. The cursor is the "current draw" that windows share.
@@ -57,6 +63,8 @@ public:
 
     std::span<const draw_record> records() const { return records_; }
     std::span<draw_record> records() { return records_; }
+    /// The records without the prediction row that may end them.
+    std::span<const draw_record> real_draws() const { return without_reserved_row(records_); }
     /// Record `number`, 1..recordcount; anything else throws the range error.
     const draw_record& at(int number) const;
     draw_record& at(int number);

@@ -35,7 +35,6 @@ struct Game {
     bool is_lotto = true;  ///< a combination game; otherwise a digit game
 
     int number_count() const { return number_max - number_min + 1; }
-    int extra_number_count() const { return extra_max - extra_min + 1; }
 
     /// The numbers of a working-set draw.
     std::span<const std::int32_t> main_numbers(const draw_record& draw) const {

@@ -53,7 +53,7 @@ History History::with_chart(const ChartCell& cell) const {
 
 Candidate::Candidate(const History& history, std::int32_t id) : history_(history), record_(draw_record::of(id)) {
     auto& draws = history_.draws_;
-    if (!draws.empty() && !draws.back().is_real()) draws = draws.first(draws.size() - 1);
+    draws = without_reserved_row(draws);
     history_.count_ = history_.cursor_ = int(draws.size()) + 1;
     history_.outsider_ = &record_;
     history_.outsider_main_count_ = history.game().playway_main_count;

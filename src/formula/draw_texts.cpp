@@ -39,7 +39,7 @@ QString neighbour_numbers_text(DrawRef at) {
             if (previous == number - 1 || previous == number + 1) neighbours.insert(number);
         }
     }
-    return join(neighbours, "", [](std::int32_t number) { return QString(inttostr2(number) + ','); });
+    return terminated(neighbours, ",", inttostr2);
 }
 
 QString same_tail_groups_text(DrawRef at) {

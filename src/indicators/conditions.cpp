@@ -66,7 +66,7 @@ bool tselfcondnode::holds(int hits) const {
 }
 
 QString tselfcondnode::number_line() const {
-    return "号码组: " + join(numbers, "", [](int number) { return inttostr2(number) + ' '; }) + hits_text(*this);
+    return "号码组: " + terminated(numbers, " ", inttostr2) + hits_text(*this);
 }
 
 QString tselfcondnode::tail_line() const {

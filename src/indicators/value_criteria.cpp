@@ -5,6 +5,7 @@
 
 #include "formula/number_properties.h"
 #include "indicators/conditions.h"
+#include "platform/arithmetic.h"
 #include "platform/text.h"
 
 namespace lumora {
@@ -12,7 +13,7 @@ namespace lumora {
 bool ValueCriteria::passes(std::int32_t value) const {
     const auto has_allowed_remainder = [value](const auto& criterion) {
         const auto& [divisor, allowed] = criterion;
-        return allowed.contains((value % divisor + divisor) % divisor);
+        return allowed.contains(floor_mod(value, divisor));
     };
     return (!listed || listed->contains(value)) && (!odd || *odd == (value % 2 != 0)) &&
            (!prime || *prime == is_prime(value)) && (!tails || tails->contains(QString::number(value % 10))) &&

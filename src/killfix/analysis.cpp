@@ -20,8 +20,9 @@ Analysis::Analysis(const Core& core, const Subject& subject, const QStringList& 
                    const std::function<void(int)>& progress)
     : subject_(subject),
       game_(core.game),
-      draws_(real_draws(core).begin() + first - 1, real_draws(core).end()),
-      judging_(subject, History(core, real_draws(core)), first, int(real_draws(core).size())) {
+      draws_(core.working_set.real_draws().begin() + first - 1, core.working_set.real_draws().end()),
+      judging_(subject, History(core, core.working_set.real_draws()), first,
+               int(core.working_set.real_draws().size())) {
     const Candidate next_draw(History(core), PREDICTION_DRAW_ID);
     const History& history = next_draw.history();
     for (const QString& formula : formulas) {

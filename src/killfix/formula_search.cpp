@@ -21,7 +21,7 @@ const SearchScope& checked(const SearchScope& scope) {
 
 CandidateTrial::CandidateTrial(const Core& core, const SearchScope& scope)
     : scope(checked(scope)),
-      judging(scope.subject, History(core, real_draws(core)), scope.first, scope.last),
+      judging(scope.subject, History(core, core.working_set.real_draws()), scope.first, scope.last),
       candidate_{.range = scope.values},
       earlier_values_(std::size_t(scope.depth) * judging.draw_count()),
       misses_(judging.draw_count()) {}
@@ -46,15 +46,15 @@ std::optional<std::int32_t> CandidateTrial::value(int index) const {
 bool CandidateTrial::passes(const std::function<std::optional<std::int32_t>(int)>& result,
                             std::optional<int> max_miss_run) {
     const std::int64_t draws = judging.draw_count();
-    miss_count_ = longest_miss_run_ = last_miss_run_ = 0;
+    miss_count_ = 0;
+    miss_run_ = {};
     for (int index = 0; index < draws; ++index) {
         const auto given = result(index);
         if (!given) return false;
         misses_[index] = !judging.is_right(index, *given);
         miss_count_ += misses_[index];
-        last_miss_run_ = misses_[index] ? last_miss_run_ + 1 : 0;
-        longest_miss_run_ = std::max(longest_miss_run_, last_miss_run_);
-        if (max_miss_run && longest_miss_run_ > *max_miss_run) return false;
+        miss_run_.count(misses_[index]);
+        if (max_miss_run && miss_run_.longest > *max_miss_run) return false;
         if ((draws - miss_count_) * 100 < scope.accuracy.min * draws) return false;
     }
     return (draws - miss_count_) * 100 <= scope.accuracy.max * draws;
@@ -65,7 +65,9 @@ double CandidateTrial::accuracy() const {
 }
 
 FormulaSearch::FormulaSearch(const Core& core, const SearchScope& scope)
-    : trial_(core, scope), core_(core), draws_(real_draws(core).begin(), real_draws(core).end()) {
+    : trial_(core, scope),
+      core_(core),
+      draws_(core.working_set.real_draws().begin(), core.working_set.real_draws().end()) {
     // Candidates differ only in their numbers, so one speaks for all.
     const tgs sample(WeightedSum{std::vector<int>(scope.depth), 0, scope.values}.quick_text(scope.indicator));
     if (!sample.ok()) throw Error("公式有误:" + sample.error_text());
@@ -99,7 +101,7 @@ std::optional<FormulaSearch::Found> FormulaSearch::try_candidate(Random& random,
 SchemeOptimiser::SchemeOptimiser(const Core& core, const SearchScope& scope, const OptimiserLimits& limits,
                                  int slot_count)
     : trial_(core, scope), limits_(limits), slot_count_(slot_count), misses_per_draw_(trial_.judging.draw_count()) {
-    const History history(core, real_draws(core));
+    const History history(core, core.working_set.real_draws());
     trial_.set_earlier_values([&](int back) {
         const QString term = "ref(" + scope.indicator + ',' + QString::number(back) + ')';
         const FormulaResults compiled(term, history, scope.first, scope.last);

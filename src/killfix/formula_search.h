@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include "core/streak.h"
 #include "killfix/judging.h"
 #include "killfix/random_formula.h"
 
@@ -43,8 +44,8 @@ public:
     /// 1 for each draw that was missed.
     const std::vector<int>& misses() const { return misses_; }
     double accuracy() const;
-    int longest_miss_run() const { return longest_miss_run_; }
-    int last_miss_run() const { return last_miss_run_; }
+    int longest_miss_run() const { return miss_run_.longest; }
+    int last_miss_run() const { return miss_run_.current; }
 
     const SearchScope scope;
     const Judging judging;
@@ -54,8 +55,7 @@ private:
     std::vector<std::int32_t> earlier_values_;  ///< `depth` for each draw
     std::vector<int> misses_;
     int miss_count_ = 0;
-    int longest_miss_run_ = 0;
-    int last_miss_run_ = 0;
+    Streak miss_run_;
 };
 
 /// 公式搜索: looks for one quick formula over a key of the catalogue.

@@ -37,11 +37,6 @@ QString failure_at(const Formula& formula, DrawRef at) {
 
 }  // namespace
 
-std::span<const draw_record> real_draws(const Core& core) {
-    const auto draws = core.working_set.records();
-    return !draws.empty() && !draws.back().is_real() ? draws.first(draws.size() - 1) : draws;
-}
-
 int record_of_draw(const Core& core, std::int32_t id) {
     const auto record = id <= last_real_draw_id ? core.working_set.find(id) : std::nullopt;
     if (!record) throw Error(QString("没有期号为 %1 的开奖数据，请从列表中选择。").arg(id));

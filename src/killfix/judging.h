@@ -8,8 +8,6 @@
 
 namespace lumora::killfix {
 
-/// The working set without a prediction row.
-std::span<const draw_record> real_draws(const Core& core);
 /// The record number of a real draw; any other draw number throws.
 int record_of_draw(const Core& core, std::int32_t id);
 

@@ -88,12 +88,4 @@ enum class ListDisplay { regular, rare_first, frequent_first };
 std::vector<std::int32_t> listed_values(std::span<const std::int32_t> values, ListDisplay display,
                                         ValueRange regular_range);
 
-/// The text of each value, followed by `after`.
-template <typename Format>
-QString terminated(std::span<const std::int32_t> values, const QString& after, Format format) {
-    QString text;
-    for (const std::int32_t value : values) text += format(value) + after;
-    return text;
-}
-
 }  // namespace lumora::killfix

@@ -52,7 +52,7 @@ bool write_settings(IniFile& ini, scheme_kind kind, const PageSettings& settings
 ValueRange indicator_range(const QString& code, const Core& core) {
     const auto formula = Formula::try_compile(code);
     if (!formula) throw Error("无权限使用该指标，或指标有误");
-    const History history(core, real_draws(core));
+    const History history(core, core.working_set.real_draws());
     if (history.count() == 0) return {0, 9};
     try {
         const FormulaRange range = formula_max_min_over_draws(*formula, history);
@@ -104,7 +104,7 @@ void SchemeStore::load_xtjs_schemes(int choice) {
     const QString name = xtjs_file(xtjs_indicator_list_[choice]);
     const auto defaults = [&] { return random_formulas(scheme_count * indicator_scheme_capacity, range, random); };
     // Without draws the range is only a guess, which is not worth a file.
-    const bool guessed = real_draws(core).empty() && !QFile::exists(core.path(name));
+    const bool guessed = core.working_set.real_draws().empty() && !QFile::exists(core.path(name));
     schemes(xtjs) =
         SchemeSet(indicator_scheme_capacity, guessed ? defaults() : read_or_create(name, defaults), core.path(name));
     xtjs_is_loaded_ = true;

@@ -10,8 +10,8 @@ namespace lumora::killfix {
 Synthesis::Synthesis(const Core& core, const SchemeSet& schemes, Request request)
     : request_(std::move(request)),
       game_(core.game),
-      judging_(request_.subject, History(core, real_draws(core)), request_.first,
-               std::min(request_.last, int(real_draws(core).size()))) {
+      judging_(request_.subject, History(core, core.working_set.real_draws()), request_.first,
+               std::min(request_.last, int(core.working_set.real_draws().size()))) {
     const Candidate next_draw(History(core), PREDICTION_DRAW_ID);
     const History& history = next_draw.history();
     for (int row = 0; row < judging_.draw_count(); ++row)

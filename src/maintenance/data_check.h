@@ -24,7 +24,6 @@ public:
 
     /// Starts a check unless one is running. The two handles are only passed on to the plug-in.
     void start(quintptr main_window, void* screen);
-    bool is_idle() const { return idle_; }
 
 signals:
     /// With the text for the pop-up.

@@ -3,8 +3,18 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <utility>
 
 namespace lumora {
+
+/// Unlike `QChar::isDigit` and `isLetter`, these refuse full-width digits and Chinese characters.
+constexpr bool is_ascii_digit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+constexpr bool is_ascii_letter(QChar c) {
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
 
 /// The decimal integer that `text` holds, blanks around it allowed.
 std::optional<int> try_int(QStringView text);
@@ -40,6 +50,14 @@ QString join(const Values& values, const QString& separator, Format format) {
 template <typename Values>
 QString join(const Values& values, const QString& separator) {
     return join(values, separator, [](int value) { return QString::number(value); });
+}
+
+/// The text that `format` gives for each of `values`, followed by `after`.
+template <typename Values, typename Format>
+QString terminated(const Values& values, const QString& after, Format format) {
+    QString text;
+    for (const auto& value : values) text += format(value) + after;
+    return text;
 }
 
 }  // namespace lumora

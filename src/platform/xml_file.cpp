@@ -24,6 +24,11 @@ void save_xml(const QString& path, const pugi::xml_document& document) {
     write_text(path, QString::fromStdString(text.str()));
 }
 
+pugi::xml_node child_or_new(pugi::xml_node parent, const std::string& name) {
+    const pugi::xml_node child = parent.child(name.c_str());
+    return child ? child : parent.append_child(name.c_str());
+}
+
 QString read_xml_attribute(pugi::xml_node node, const char* name, const QString& fallback) {
     const pugi::xml_attribute attribute = node.attribute(name);
     return attribute ? QString::fromUtf8(attribute.value()) : fallback;

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <pugixml.hpp>
+#include <string>
 
 // XML settings files: version "1.0" and encoding "GB2312" on disk, UTF-8 inside the document.
 namespace lumora {
@@ -9,6 +10,9 @@ namespace lumora {
 /// Throws when the file cannot be read or is not well-formed.
 pugi::xml_document load_xml(const QString& path);
 void save_xml(const QString& path, const pugi::xml_document& document);
+
+/// The first child of that name, which is appended when there is none.
+pugi::xml_node child_or_new(pugi::xml_node parent, const std::string& name);
 
 QString read_xml_attribute(pugi::xml_node node, const char* name, const QString& fallback = {});
 /// Throws when the attribute holds no integer.

@@ -7,6 +7,14 @@
 
 namespace lumora {
 
+QComboBox* typable(QComboBox* combo, int characters) {
+    combo->setEditable(true);
+    combo->setCompleter(nullptr);  // it would turn a typed "2" into a longer number
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    combo->setMinimumContentsLength(characters);
+    return combo;
+}
+
 QPushButton* button(const QString& name, const QString& caption) {
     auto* control = named(name, new QPushButton(caption));
     control->setAutoDefault(false);  // Enter belongs to a dialog's 确定
@@ -64,6 +72,10 @@ QComboBox* number_combo(const QString& name, int low, int high, int value) {
     return combo_box(name, items, value - low);
 }
 
+QComboBox* typed_number_combo(const QString& name, int low, int high, int value) {
+    return typable(number_combo(name, low, high, value));
+}
+
 QListWidget* list_box(const QString& name) {
     return named(name, new QListWidget);
 }
@@ -107,6 +119,10 @@ QStringList lines_of(const QListWidget* list) {
     QStringList lines;
     for (int row = 0; row < list->count(); ++row) lines << list->item(row)->text();
     return lines;
+}
+
+int selected_line(const QListWidget* list) {
+    return list->selectedItems().isEmpty() ? -1 : list->currentRow();
 }
 
 void set_text_colour(QWidget* widget, const QColor& colour) {

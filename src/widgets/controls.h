@@ -34,6 +34,15 @@ Control* hidden(Control* control) {
     return control;
 }
 
+template <typename Edit>
+Edit* read_only(Edit* edit) {
+    edit->setReadOnly(true);
+    return edit;
+}
+
+/// Lets the user type any other text into a combo box, which is about `characters` wide whatever it offers.
+QComboBox* typable(QComboBox* combo, int characters = 5);
+
 QPushButton* button(const QString& name, const QString& caption);
 /// Shows its text as it is, never as markup.
 QLabel* label(const QString& name, const QString& text = {});
@@ -44,6 +53,8 @@ QSpinBox* spin_box(const QString& name, int low, int high, int value);
 QComboBox* combo_box(const QString& name, const QStringList& items = {}, int index = 0);
 /// Offers low..high.
 QComboBox* number_combo(const QString& name, int low, int high, int value);
+/// Offers low..high, and takes any other number that is typed.
+QComboBox* typed_number_combo(const QString& name, int low, int high, int value);
 QListWidget* list_box(const QString& name);
 QPlainTextEdit* memo(const QString& name);
 QTabWidget* tabs(const QString& name);
@@ -62,6 +73,9 @@ int int_of(const QComboBox* combo);
 
 /// The texts of all lines of a list box.
 QStringList lines_of(const QListWidget* list);
+
+/// The row of the selected line; -1 when there is none, even if a line has the focus.
+int selected_line(const QListWidget* list);
 
 void set_text_colour(QWidget* widget, const QColor& colour);
 void set_background(QWidget* widget, const QColor& colour);

@@ -75,13 +75,10 @@ bool Tf_qh::confirm() {
 }
 
 void fill_draw_numbers(QComboBox* combo, std::span<const draw_record> draws) {
-    QStringList numbers;
-    numbers.reserve(qsizetype(draws.size()));
-    for (const draw_record& draw : draws) numbers << QString::number(draw.id());
     combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     combo->setMinimumContentsLength(7);
     combo->clear();
-    combo->addItems(numbers);
+    combo->addItems(draw_number_texts(draws));
     combo->setCurrentIndex(combo->count() - 1);
 }
 

@@ -82,6 +82,9 @@ public:
 };
 
 /// A row that wraps onto further lines when the window is narrow; a nested `Row` stays together.
+///
+/// Each nested layout gets a parent widget of its own, so radio buttons in different nested rows do not exclude
+/// each other: put those in a `QButtonGroup`.
 class Flow : public LayoutItem {
 public:
     Flow(std::initializer_list<LayoutItem> items = {});

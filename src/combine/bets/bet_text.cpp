@@ -9,10 +9,6 @@ namespace {
 
 constexpr int widest_loaded_bet = 8;
 
-bool is_digit(QChar c) {
-    return c >= '0' && c <= '9';
-}
-
 /// A bet with numbers of `size` digits each.
 bet_row bet_of_digits(QStringView digits, int size) {
     bet_row bet;
@@ -51,8 +47,8 @@ ParsedBets parse_digit_bets(const QStringList& lines, int width) {
         const QStringView line = lines[i];
         bool all_fit = true;
         for (auto end = line.begin(); end != line.end();) {
-            const auto start = std::find_if(end, line.end(), is_digit);
-            end = std::find_if_not(start, line.end(), is_digit);
+            const auto start = std::find_if(end, line.end(), is_ascii_digit);
+            end = std::find_if_not(start, line.end(), is_ascii_digit);
             if (end - start == width) add(parsed, bet_of_digits({start, end}, 1));
             all_fit &= end - start == width || end == start;
         }
@@ -104,7 +100,7 @@ ParsedBets parse_bets(const QStringList& lines, const Game& game) {
 }
 
 QString digits_of_line(const QString& line) {
-    return QString(line).removeIf(std::not_fn(is_digit));
+    return QString(line).removeIf(std::not_fn(is_ascii_digit));
 }
 
 }  // namespace lumora

@@ -5,6 +5,7 @@
 
 #include "combine/filter/compiled_conditions.h"
 #include "combine/filter/scan.h"
+#include "platform/arithmetic.h"
 
 namespace lumora {
 namespace {
@@ -35,10 +36,7 @@ Counts count_removed(Combine& combine, int first, int count) {
 
 /// With at most two decimals; a tie goes to the even digit.
 QString percentage(std::int64_t part, std::int64_t whole) {
-    if (whole == 0) return "0";
-    auto [hundredths, rest] = std::div(part * 10000, whole);
-    if (2 * rest > whole || (2 * rest == whole && hundredths % 2 == 1)) ++hundredths;
-    return QString::number(double(hundredths) / 100);
+    return QString::number(double(quotient_half_even(part * 10000, whole)) / 100);
 }
 
 QString formula_text(const tselfzbnode& condition) {

@@ -4,6 +4,7 @@
 
 #include "combine/ui/hover_hints.h"
 #include "platform/error.h"
+#include "widgets/command_button.h"
 #include "widgets/menu_button.h"
 
 namespace lumora {
@@ -21,9 +22,8 @@ QString ConditionListPage::hint_of(int row) const {
 }
 
 QPushButton* ConditionListPage::add_button(const QString& name, const QString& caption, std::function<void()> handler) {
-    QPushButton* added = button(name, caption);
+    QPushButton* added = command_button(name, caption, this, std::move(handler));
     buttons_.add(added);
-    on_click(added, this, std::move(handler));
     return added;
 }
 

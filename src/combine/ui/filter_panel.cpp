@@ -90,12 +90,8 @@ void FilterPanel::follow_playway() {
 }
 
 void FilterPanel::refill() {
-    QStringList draws;
-    for (const draw_record& draw : combine_.core.working_set.records()) {
-        if (draw.is_real()) draws << QString::number(draw.id());
-    }
     cb_glqh->clear();
-    cb_glqh->addItems(draws << "未开奖期");
+    cb_glqh->addItems(draw_number_texts(combine_.core.working_set.real_draws()) << "未开奖期");
     cb_glqh->setCurrentIndex(cb_glqh->count() - 1);
 }
 

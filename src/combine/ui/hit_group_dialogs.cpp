@@ -7,6 +7,7 @@
 #include "platform/files.h"
 #include "platform/text.h"
 #include "platform/ui/boxes.h"
+#include "widgets/command_button.h"
 #include "widgets/input_dialogs.h"
 
 namespace lumora {
@@ -104,9 +105,8 @@ Tf_chset_jsb::Tf_chset_jsb(Combine& combine, QWidget* parent)
     setWindowFlag(Qt::WindowStaysOnTopHint);
     Column commands;
     const auto add_button = [&](const QString& name, const QString& caption, auto handler) {
-        QPushButton* added = button(name, caption);
+        QPushButton* added = command_button(name, caption, this, handler);
         commands.add(added);
-        on_click(added, this, handler);
         return added;
     };
     add_button("b_save", "保存记事本  ", &Tf_chset_jsb::save);

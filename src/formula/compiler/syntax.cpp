@@ -4,19 +4,12 @@
 #include <utility>
 
 #include "platform/error.h"
+#include "platform/text.h"
 
 namespace lumora {
 namespace {
 
 constexpr qsizetype max_expanded_length = 1'000'000;
-
-bool is_digit(QChar c) {
-    return c >= u'0' && c <= u'9';
-}
-
-bool is_letter(QChar c) {
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
-}
 
 int depth_change(QChar c) {
     return (c == u'(') - (c == u')');
@@ -83,12 +76,13 @@ bool ends_with_only_group(QStringView text) {
 }
 
 bool isnumber(QStringView text) {
-    return !text.isEmpty() && std::ranges::all_of(text, [](QChar c) { return is_digit(c) || c == u'.' || c == u'-'; });
+    return !text.isEmpty() &&
+           std::ranges::all_of(text, [](QChar c) { return is_ascii_digit(c) || c == u'.' || c == u'-'; });
 }
 
 bool isidentifier(QStringView text) {
-    return !text.isEmpty() && is_letter(text.front()) &&
-           std::ranges::all_of(text, [](QChar c) { return is_letter(c) || is_digit(c) || c == u'_'; });
+    return !text.isEmpty() && is_ascii_letter(text.front()) &&
+           std::ranges::all_of(text, [](QChar c) { return is_ascii_letter(c) || is_ascii_digit(c) || c == u'_'; });
 }
 
 std::vector<QStringView> split_arguments(QStringView text) {

@@ -15,14 +15,6 @@ struct Fault {
     QString message;
 };
 
-bool is_digit(QChar c) {
-    return c >= '0' && c <= '9';
-}
-
-bool is_letter(QChar c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
 bool is_operator(QChar c) {
     return QStringView(u"+-*/%!&#><=").contains(c);
 }
@@ -58,9 +50,9 @@ private:
             complaint = "\"(\"后应接数据或指标";
         }
         IndicatorEvaluator operand;
-        if (is_digit(peek())) {
+        if (is_ascii_digit(peek())) {
             operand = read_number();
-        } else if (is_letter(peek())) {
+        } else if (is_ascii_letter(peek())) {
             operand = read_name();
         } else if (peek() == '[') {
             operand = read_offset_name();
@@ -86,7 +78,7 @@ private:
 
     IndicatorEvaluator read_number() {
         const qsizetype start = position_;
-        while (is_digit(peek())) ++position_;
+        while (is_ascii_digit(peek())) ++position_;
         if (!at_operand_end()) throw Fault{"数值型数据不能是字符，或者指标名开头不能是数字"};
         return [number = to_int(text_from(start))](DrawRef) { return number; };
     }
@@ -94,7 +86,7 @@ private:
     /// Empty when the text ends inside the brackets.
     IndicatorEvaluator read_offset_name() {
         const qsizetype start = ++position_;
-        while (is_digit(peek()) || peek() == '-' || peek() == '+') ++position_;
+        while (is_ascii_digit(peek()) || peek() == '-' || peek() == '+') ++position_;
         if (at_end()) return {};
         if (peek() != ']') throw Fault{"＂[＂没有＂]＂匹配"};
         const std::int64_t offset = to_int(text_from(start));

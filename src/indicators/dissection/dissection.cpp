@@ -56,9 +56,9 @@ void Dissection::set_range(std::pair<int, int> ends) {
 QString Dissection::numbers_text(int index) const {
     const draw_record& draw = draws[index];
     if (draw.fields[1] == -1) return {};
-    const auto padded = [](int number) { return inttostr2(number) + ' '; };
-    QString text = game.is_lotto ? join(game.main_numbers(draw), "", padded) : join(game.main_numbers(draw), "");
-    if (game.playway_extra_count > 0) text += "- " + join(game.extra_numbers(draw), "", padded);
+    QString text =
+        game.is_lotto ? terminated(game.main_numbers(draw), " ", inttostr2) : join(game.main_numbers(draw), "");
+    if (game.playway_extra_count > 0) text += "- " + terminated(game.extra_numbers(draw), " ", inttostr2);
     return text;
 }
 

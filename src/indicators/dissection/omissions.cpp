@@ -4,14 +4,10 @@
 
 #include "formula/number_properties.h"
 #include "indicators/dissection/value_split.h"
+#include "platform/arithmetic.h"
 
 namespace lumora {
 namespace {
-
-/// Never negative, so that every value has its place among the columns.
-int residue(std::int32_t value, int divisor) {
-    return (value % divisor + divisor) % divisor;
-}
 
 GapStats stats_of(const std::vector<int>& hit_rows, int row_count) {
     if (hit_rows.empty()) return {.largest = row_count, .current = row_count};
@@ -55,7 +51,7 @@ std::vector<GapColumn> calc_gap_stats(const Dissection& dissection, DrawSpan spa
     for (int index = 0; index < std::ssize(columns); ++index) {
         GapColumn& column = columns[index];
         column.value = dissection.value_min + index;
-        column.shade = order < 2 ? shades.class_of(column.value).value_or(0) : residue(column.value, order);
+        column.shade = order < 2 ? shades.class_of(column.value).value_or(0) : floor_mod(column.value, order);
         column.gap_stats = stats_of(column.hit_rows, span.count);
     }
     std::ranges::stable_sort(columns, {}, &GapColumn::shade);
@@ -69,7 +65,7 @@ bool passes(GapFilter filter, std::int32_t value) {
         case GapFilter::even: return value % 2 == 0;
         case GapFilter::prime: return is_prime(value);
         case GapFilter::composite: return !is_prime(value);
-        default: return residue(value, 3) == int(filter) - int(GapFilter::remainder_0);
+        default: return floor_mod(value, 3) == int(filter) - int(GapFilter::remainder_0);
     }
 }
 

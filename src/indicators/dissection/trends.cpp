@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numeric>
 
+#include "platform/arithmetic.h"
+
 namespace lumora {
 namespace {
 
@@ -11,24 +13,19 @@ std::int64_t sum_of(std::span<const std::int32_t> values) {
     return std::accumulate(values.begin(), values.end(), std::int64_t(0));
 }
 
-/// Halves go to the even neighbour; a double holds them exactly at these sizes.
-std::int64_t rounded_quotient(std::int64_t dividend, std::int64_t divisor) {
-    return std::llrint(double(dividend) / double(divisor));
-}
-
 std::int64_t mean_amplitude(std::span<const std::int32_t> values) {
     std::int64_t sum = 0;
     for (std::size_t index = 1; index < values.size(); ++index) {
         sum += std::abs(std::int64_t(values[index]) - values[index - 1]);
     }
-    return values.size() < 2 ? 0 : rounded_quotient(sum, std::ssize(values) - 1);
+    return values.size() < 2 ? 0 : quotient_half_even(sum, std::ssize(values) - 1);
 }
 
 }  // namespace
 
 std::int64_t moving_average(std::span<const std::int32_t> values, int index, int length) {
     const std::int64_t sum = sum_of(values.first(index + 1).last(std::min(length, index + 1)));
-    return rounded_quotient(rounded_quotient(100 * sum, length), 10);
+    return quotient_half_even(quotient_half_even(100 * sum, length), 10);
 }
 
 QString tenths_text(std::int64_t tenths) {
@@ -56,7 +53,7 @@ DistributionRows build_distribution_order(std::int32_t lowest, std::int32_t high
 std::int64_t segment_statistic(std::span<const std::int32_t> values, SegmentStatistic statistic) {
     switch (statistic) {
         case SegmentStatistic::sum: return sum_of(values);
-        case SegmentStatistic::mean: return rounded_quotient(sum_of(values), std::ssize(values));
+        case SegmentStatistic::mean: return quotient_half_even(sum_of(values), std::ssize(values));
         case SegmentStatistic::maximum: return std::ranges::max(values);
         case SegmentStatistic::minimum: return std::ranges::min(values);
         case SegmentStatistic::mean_amplitude: return mean_amplitude(values);

@@ -1,10 +1,10 @@
 #include "indicators/ui/criteria_panel.h"
 
-#include "indicators/ui/typed_number_combo.h"
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/text.h"
 #include "platform/ui/boxes.h"
+#include "widgets/controls.h"
 
 namespace lumora {
 namespace {

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "indicators/indicators.h"
-#include "indicators/ui/typed_number_combo.h"
 #include "widgets/check_list.h"
 #include "widgets/controls.h"
 #include "widgets/dialog.h"

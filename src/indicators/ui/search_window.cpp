@@ -239,7 +239,7 @@ void Tf_searchcond::tidy() {
 }
 
 void Tf_searchcond::dissect_selected() {
-    const int row = m_fitcond->selectedItems().isEmpty() ? -1 : m_fitcond->currentRow();
+    const int row = selected_line(m_fitcond);
     if (row < 0 || row >= conditions_.count()) {
         throw Error("请先在右边的列表框中选中要剖析的指标项目,再点击指标剖析");
     }

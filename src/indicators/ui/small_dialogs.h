@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "indicators/indicators.h"
-#include "indicators/ui/typed_number_combo.h"
 #include "widgets/controls.h"
 #include "widgets/dialog.h"
 

@@ -53,7 +53,7 @@ IndicatorGroup& UserGroupsPage::current_group() {
     return indicators_.user_group(cb_fz->currentIndex());
 }
 
-int UserGroupsPage::selected_line(const QString& none_selected) const {
+int UserGroupsPage::required_line(const QString& none_selected) const {
     if (lb_save->selectedItems().isEmpty()) throw Error(none_selected);
     return lb_save->row(lb_save->selectedItems().first());
 }
@@ -66,7 +66,7 @@ void UserGroupsPage::show_group() {
 }
 
 void UserGroupsPage::choose_selected() {
-    const int line = selected_line("请在列表框中单击你要输入的内容");
+    const int line = required_line("请在列表框中单击你要输入的内容");
     emit chosen(current_group().items.at(line));
 }
 
@@ -83,7 +83,7 @@ void UserGroupsPage::add() {
 }
 
 void UserGroupsPage::modify() {
-    const int line = selected_line("请先在列表中点击你要修改的指标，再点击修改按钮。");
+    const int line = required_line("请先在列表中点击你要修改的指标，再点击修改按钮。");
     if (const auto edited = Tf_addselfzb(indicators_, this).edit("修改自定义指标", current_group().items.at(line))) {
         current_group().items.at(line) = *edited;
         announce_change();
@@ -92,7 +92,7 @@ void UserGroupsPage::modify() {
 }
 
 void UserGroupsPage::remove() {
-    const int line = selected_line("请先在列表中点击你要删除的指标，再点击删除按钮。");
+    const int line = required_line("请先在列表中点击你要删除的指标，再点击删除按钮。");
     auto& items = current_group().items;
     items.erase(items.begin() + line);
     announce_change();

@@ -24,7 +24,7 @@ protected:
 private:
     IndicatorGroup& current_group();
     /// Throws `none_selected` when no line is.
-    int selected_line(const QString& none_selected) const;
+    int required_line(const QString& none_selected) const;
     void show_group();
     void choose_selected();
     void announce_change();

@@ -25,14 +25,6 @@ protected:
 
 }  // namespace
 
-QComboBox* typable(QComboBox* combo, int characters) {
-    combo->setEditable(true);
-    combo->setCompleter(nullptr);
-    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    combo->setMinimumContentsLength(characters);
-    return combo;
-}
-
 void on_entered(QComboBox* combo, QObject* receiver, const std::function<void()>& handler) {
     on(combo, &QComboBox::activated, receiver, handler);
     on(combo->lineEdit(), &QLineEdit::returnPressed, receiver, [combo, handler] {
@@ -58,11 +50,6 @@ QLineEdit* number_edit(const QString& name, const QString& text) {
     return edit;
 }
 
-QLineEdit* read_only(QLineEdit* edit) {
-    edit->setReadOnly(true);
-    return edit;
-}
-
 QComboBox* list_display_combo(const QString& name) {
     return combo_box(name, {"常规显示", "按频率从低到高", "按频率从高到低"});
 }
@@ -81,12 +68,6 @@ void choose_indicator_into(QLineEdit* field, Indicators& indicators) {
 
 QString indicator_code_of(const QString& text) {
     return text.section(' ', 0, 0);
-}
-
-QStringList draw_number_texts(const Core& core) {
-    QStringList texts;
-    for (const draw_record& draw : real_draws(core)) texts << QString::number(draw.id());
-    return texts;
 }
 
 }  // namespace lumora::killfix

@@ -9,15 +9,12 @@
 
 namespace lumora::killfix {
 
-/// Lets the user type into a combo box that is about `characters` wide.
-QComboBox* typable(QComboBox* combo, int characters);
 /// Runs a handler when the user picks an item of such a box, or ends a typed text with Enter.
 void on_entered(QComboBox* combo, QObject* receiver, const std::function<void()>& handler);
 /// Offers 1..count, and shows `text`.
 void offer_numbers(QComboBox* combo, int count, const QString& text);
 
 QLineEdit* number_edit(const QString& name, const QString& text = {});
-QLineEdit* read_only(QLineEdit* edit);
 QComboBox* list_display_combo(const QString& name);
 /// A memo for "003,120,789" whose lines end between the numbers.
 QPlainTextEdit* base_list_memo(const QString& name);
@@ -45,8 +42,6 @@ void choose_indicator_into(QLineEdit* field, Indicators& indicators);
 /// The code that starts such a text.
 QString indicator_code_of(const QString& text);
 
-/// The numbers of the real draws, oldest first.
-QStringList draw_number_texts(const Core& core);
 /// How many of the latest draws are analysed or searched until the user chooses others.
 inline constexpr int default_window = 50;
 

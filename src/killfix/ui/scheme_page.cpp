@@ -223,7 +223,7 @@ int SchemePage::formula_slot() const {
 }
 
 int SchemePage::first_record() const {
-    return real_draws(store_.core).empty() ? 1 : record_of_draw(store_.core, int_of(cb_qsq));
+    return store_.core.working_set.real_draws().empty() ? 1 : record_of_draw(store_.core, int_of(cb_qsq));
 }
 
 void SchemePage::select_scheme(int scheme) {
@@ -264,7 +264,7 @@ void SchemePage::refill() {
 Analysis SchemePage::run_analysis() {
     const QStringList formulas = schemes().first_formulas(scheme(), formula_count());
     const int first = first_record();
-    const int draws = std::max(int(real_draws(store_.core).size()) - first + 1, 1);
+    const int draws = std::max(int(store_.core.working_set.real_draws().size()) - first + 1, 1);
     pb_draws->setMaximum(draws);
     // Each step repaints the window, which only a long run is worth.
     const QDeadlineTimer short_run(200);

@@ -61,7 +61,7 @@ void SearchDialog::show_miss_run(std::optional<int> longest) {
 void SearchDialog::prepare(const Subject& subject) {
     subject_ = subject;
     e_contwrong->clear();
-    const QStringList draws = draw_number_texts(store_.core);
+    const QStringList draws = draw_number_texts(store_.core.working_set.real_draws());
     for (const auto& [combo, from_end] : {std::pair(draws_.from, default_window), {draws_.to, 1}}) {
         combo->clear();
         combo->addItems(draws);
@@ -70,7 +70,7 @@ void SearchDialog::prepare(const Subject& subject) {
 }
 
 SearchScope SearchDialog::entered_scope(const QString& indicator) const {
-    if (real_draws(store_.core).empty()) throw Error("没有开奖数据，无法搜索。");
+    if (store_.core.working_set.real_draws().empty()) throw Error("没有开奖数据，无法搜索。");
     const ValueRange draws = draws_.range();
     return {.subject = subject_,
             .values = values_.range(),

@@ -9,10 +9,6 @@
 namespace lumora::killfix {
 namespace {
 
-int selected_line(const QListWidget* list) {
-    return list->selectedItems().isEmpty() ? -1 : list->currentRow();
-}
-
 QPlainTextEdit* read_only_memo(const QString& name, const QString& text) {
     QPlainTextEdit* const control = memo(name);
     control->setReadOnly(true);

@@ -94,7 +94,7 @@ void Tf_tdsh_dctj::run() {
                               .proceed = std::bind_front(&Tf_tdsh_dctj::proceed, this),
                               .analyse_anew = std::bind_front(&Tf_tdsh_dctj::analyse_anew, this),
                               .print = [this](const QStringList& lines) { m_tj->appendPlainText(lines.join('\n')); }};
-    require_rows(deduction.rows, int(real_draws(store_.core).size()) - page_.first_record() + 1);
+    require_rows(deduction.rows, int(store_.core.working_set.real_draws().size()) - page_.first_record() + 1);
     m_tj->clear();
     b_starttj->setEnabled(false);
     const auto idle_again = qScopeGuard([this] { b_starttj->setEnabled(true); });
@@ -135,7 +135,7 @@ Tf_sh_pltj::Tf_sh_pltj(SchemePage& page, Indicators& indicators)
 
 SchemeFrequencies Tf_sh_pltj::gather() {
     const int rows = int_of(e_tjq);
-    const int draws = int(real_draws(indicators_.core).size());
+    const int draws = int(indicators_.core.working_set.real_draws().size());
     if (rows < 1 || rows > draws) throw Error(QString("统计期数应在1到开奖数据的期数（%1）之间。").arg(draws));
     SchemeFrequencies frequencies(rows, rb_tjcs->isChecked() ? std::optional(wanted_.range()) : std::nullopt);
     page_.set_formula_count(int_of(cb_gsgs));

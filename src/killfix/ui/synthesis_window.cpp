@@ -289,7 +289,7 @@ Tf_fazh::Tf_fazh(SchemeStore& store, Combine& combine, QWidget* parent)
 }
 
 void Tf_fazh::show_from(int first) {
-    const QStringList draws = draw_number_texts(core_);
+    const QStringList draws = draw_number_texts(core_.working_set.real_draws());
     ts_fabj->offer_draws(draws);
     ts_fazh->offer_draws(draws, first);
     const QSize size = parentWidget()->window()->size();

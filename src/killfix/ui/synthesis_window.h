@@ -40,7 +40,7 @@ protected:
     scheme_kind kind() const;
     /// Over the record numbers first..last. Empties the grid.
     std::shared_ptr<const Synthesis> synthesise(int first, int last);
-    int prediction_record() const { return int(real_draws(store_.core).size()) + 1; }
+    int prediction_record() const { return int(store_.core.working_set.real_draws().size()) + 1; }
     /// Wide enough for every number of the game.
     int full_list_width() const;
     void select_last_row();

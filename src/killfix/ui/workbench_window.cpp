@@ -85,7 +85,7 @@ QString Tf_tdsh::caption_of(const SchemePage& page) const {
 void Tf_tdsh::receive(Broadcast message) {
     if (message != WM_DRAWS_CHANGED && message != WM_PLAYWAY_CHANGED) return;
     // Also for a new play-way, because hiding a page shows and analyses another.
-    draw_numbers_->setStringList(draw_number_texts(store_.core));
+    draw_numbers_->setStringList(draw_number_texts(store_.core.working_set.real_draws()));
     for (int index = 0; index < kind_count; ++index) page(scheme_kind(index)).select_last_draws(default_window);
     if (message == WM_PLAYWAY_CHANGED) return show_pages();
     page(scheme_kind(pc_tdsh->currentIndex())).invalidate();

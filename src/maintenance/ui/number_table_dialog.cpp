@@ -34,9 +34,9 @@ struct NumberCells {
     }
 
     QString text_of(const draw_record& draw) const {
-        QString text = join(game.main_numbers(draw), "", [](int number) { return inttostr2(number) + ' '; });
+        QString text = terminated(game.main_numbers(draw), " ", inttostr2);
         if (!with_specials) return text;
-        return text + "| " + join(game.extra_numbers(draw), "", [](int number) { return inttostr2(number) + ','; });
+        return text + "| " + terminated(game.extra_numbers(draw), ",", inttostr2);
     }
 
     Game game;

@@ -28,7 +28,7 @@ void FollowPlans::save_library() const {
 }
 
 tzhgl_ssjh_gs_library FollowPlans::blank_library_entry(const tzhgl_ssjh_item_data& item) const {
-    const int draws = int(drawn_records(History(core)).size());
+    const int draws = int(core.working_set.real_draws().size());
     const int start = core.working_set.find(item.i_ssjh_fix_qsq).value_or(1);
     const QString span = QString("从%1期到%2期（共%3期）的统计结果：")
                              .arg(item.i_ssjh_fix_qsq)
@@ -55,7 +55,7 @@ void FollowPlans::notice_new_draw() {
 }
 
 std::int32_t first_of_latest_draws(const Core& core, int count) {
-    const auto draws = drawn_records(History(core));
+    const auto draws = core.working_set.real_draws();
     return draws.empty() ? 0 : draws.last(std::clamp<std::size_t>(count, 1, draws.size())).front().id();
 }
 

@@ -21,10 +21,10 @@ double FoundPlanFormula::column_value(int column) const {
         case 2: return tally.plans;
         case 3: return tally.wrong;
         case 4: return draws_left;
-        case 5: return tally.longest_wrong_run;
-        case 6: return tally.wrong_run;
-        case 7: return tally.longest_right_run;
-        case 8: return tally.right_run;
+        case 5: return tally.wrong_run.longest;
+        case 6: return tally.wrong_run.current;
+        case 7: return tally.right_run.longest;
+        case 8: return tally.right_run.current;
         default: return 0;
     }
 }
@@ -44,8 +44,8 @@ QString FoundPlanFormula::record_text() const {
 
 bool PlanSearchBounds::accept(const FoundPlanFormula& found) const {
     const PlanTally& tally = found.tally;
-    return within(tally.accuracy(), accuracy) && within(tally.longest_wrong_run, longest_wrong_run) &&
-           within(tally.wrong_run, wrong_run) && within(tally.right_run, right_run) &&
+    return within(tally.accuracy(), accuracy) && within(tally.wrong_run.longest, longest_wrong_run) &&
+           within(tally.wrong_run.current, wrong_run) && within(tally.right_run.current, right_run) &&
            within(found.draws_left, draws_left);
 }
 
@@ -54,7 +54,7 @@ PlanFormulaSearch::PlanFormulaSearch(const tzhgl_ssjh_item_data& item, const Pla
       simulation_(item, options.bln_ssjh_sort, History(core, draws_)),
       period_(item.i_ssjh_zq) {
     // Where a run would have no draw to judge, the search takes the last one.
-    const auto drawn = drawn_records(simulation_.history());
+    const auto drawn = without_reserved_row(simulation_.history().draws());
     start_ = std::min(plan_start_record(item, options.only_today, drawn), std::max(int(drawn.size()), 1));
 }
 

@@ -87,8 +87,9 @@ void follow_plan(const Item& item, const PlanOptions& options, const History& hi
 
     PlanOutcome outcome;
     if (const auto formula = PlanFormula::compile(item.formula())) {
-        outcome = simulation.run(*formula, plan_start_record(item, options.only_today, drawn_records(history)),
-                                 [&](const PlanRound& round, bool hit) { run.lines << lines.ended(round, hit); });
+        outcome =
+            simulation.run(*formula, plan_start_record(item, options.only_today, without_reserved_row(history.draws())),
+                           [&](const PlanRound& round, bool hit) { run.lines << lines.ended(round, hit); });
     }
     if (const auto& open = outcome.open) {
         run.lines << lines.open(*open);
@@ -120,10 +121,10 @@ QStringList plan_statistics_lines(const PlanTally& tally) {
     return {
         QString("当前共有%1个计划，其中错误%2个，正确率:%3 %").arg(tally.plans).arg(tally.wrong).arg(tally.accuracy()),
         QString("最大连对%1个，当前连对%2个，最大连错%3个，当前连错%4个")
-            .arg(tally.longest_right_run)
-            .arg(tally.right_run)
-            .arg(tally.longest_wrong_run)
-            .arg(tally.wrong_run)};
+            .arg(tally.right_run.longest)
+            .arg(tally.right_run.current)
+            .arg(tally.wrong_run.longest)
+            .arg(tally.wrong_run.current)};
 }
 
 QString PlanValueFormat::text(const PlanValues& values) const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/arithmetic.h"
 #include "platform/error.h"
 
 namespace lumora::plans {
@@ -27,19 +28,12 @@ std::int32_t next_draw_number(std::span<const draw_record> draws) {
 void PlanTally::count(bool hit) {
     ++plans;
     wrong += !hit;
-    right_run = hit ? right_run + 1 : 0;
-    wrong_run = hit ? 0 : wrong_run + 1;
-    longest_right_run = std::max(longest_right_run, right_run);
-    longest_wrong_run = std::max(longest_wrong_run, wrong_run);
+    right_run.count(hit);
+    wrong_run.count(!hit);
 }
 
 double PlanTally::accuracy() const {
-    return plans == 0 ? 0 : std::nearbyint(1000.0 * (plans - wrong) / plans) / 10;
-}
-
-std::span<const draw_record> drawn_records(const History& history) {
-    const auto draws = history.draws();
-    return draws.empty() || draws.back().is_real() ? draws : draws.first(draws.size() - 1);
+    return double(quotient_half_even(1000LL * (plans - wrong), plans)) / 10;
 }
 
 int plan_start_record(const tzhgl_ssjh_item_data& item, bool only_today, std::span<const draw_record> draws) {
@@ -52,7 +46,7 @@ int plan_start_record(const tzhgl_ssjh_item_data& item, bool only_today, std::sp
 
 PlanSimulation::PlanSimulation(const tzhgl_ssjh_item_data& item, bool sorts, const History& history)
     : rules_(item.str_ssjh_item_type, history),
-      next_draw_(history, next_draw_number(drawn_records(history))),
+      next_draw_(history, next_draw_number(without_reserved_row(history.draws()))),
       value_count_(item.i_ssjh_hmgs),
       period_(item.i_ssjh_zq),
       kills_(item.kills()),

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 
+#include "core/streak.h"
 #include "plans/follow/plan_formula.h"
 #include "plans/follow/plan_table.h"
 
@@ -12,10 +13,8 @@ namespace lumora::plans {
 struct PlanTally {
     int plans = 0;
     int wrong = 0;
-    int right_run = 0;
-    int longest_right_run = 0;
-    int wrong_run = 0;
-    int longest_wrong_run = 0;
+    Streak right_run;
+    Streak wrong_run;
 
     void count(bool hit);
     /// In percent, to one decimal; 0 without plans.
@@ -38,9 +37,6 @@ struct PlanOutcome {
     /// The plan that stands for the next draw; nothing when the formula failed on the way.
     std::optional<PlanRound> open;
 };
-
-/// The draws of a history without the prediction row.
-std::span<const draw_record> drawn_records(const History& history);
 
 /// The record number at which a plan starts; one more than there are draws stands for the next draw.
 int plan_start_record(const tzhgl_ssjh_item_data& item, bool only_today, std::span<const draw_record> draws);

@@ -57,11 +57,6 @@ void read_slots(const QString& text, Item& item) {
     if (item.b_ssjh_fa < 0 || item.b_ssjh_fa >= plan_formula_slots) item.b_ssjh_fa = 0;
 }
 
-pugi::xml_node child_or_new(pugi::xml_node parent, const std::string& name) {
-    const pugi::xml_node child = parent.child(name.c_str());
-    return child ? child : parent.append_child(name.c_str());
-}
-
 pugi::xml_node table_node(const pugi::xml_document& document, PlanTableKey key) {
     const pugi::xml_node types = child_or_new(document.child("zhgl"), "cpstyle");
     const pugi::xml_node type = child_or_new(types, "cp" + std::to_string(key.type_index));

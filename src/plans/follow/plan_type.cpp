@@ -6,6 +6,7 @@
 #include "formula/digit_numbers.h"
 #include "formula/pattern_names.h"
 #include "formula/primitives.h"
+#include "plans/count_among.h"
 #include "platform/error.h"
 
 namespace lumora::plans {
@@ -15,10 +16,6 @@ using Values = std::span<const std::int32_t>;
 
 bool contains(Values values, std::int64_t value) {
     return std::ranges::find(values, value) != values.end();
-}
-
-int count_among(Values drawn, Values values) {
-    return int(std::ranges::count_if(drawn, [&](int number) { return contains(values, number); }));
 }
 
 bool has_pair_value(const PlanType& type, Values drawn, Values values) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "formula/quick_formula.h"
-#include "plans/real_draws.h"
 #include "platform/error.h"
 
 namespace lumora::plans {
@@ -27,7 +26,8 @@ std::vector<std::int32_t> own_formula_values(const MagicEvaluator& evaluator, co
 }  // namespace
 
 MagicEvaluator::MagicEvaluator(const Core& core)
-    : draws_(real_draws(core).begin(), real_draws(core).end()), next_draw_(History(core, draws_), PREDICTION_DRAW_ID) {}
+    : draws_(core.working_set.real_draws().begin(), core.working_set.real_draws().end()),
+      next_draw_(History(core, draws_), PREDICTION_DRAW_ID) {}
 
 std::vector<std::int32_t> MagicEvaluator::values(const Formula& formula, RecordRange targets) const {
     return formula.series(next_draw_.history(), targets.first, targets.last);

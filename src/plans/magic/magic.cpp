@@ -16,14 +16,9 @@ QByteArray numbered(const char* name, int number) {
     return name + QByteArray::number(number);
 }
 
-pugi::xml_node child_or_new(pugi::xml_node parent, const char* name) {
-    const pugi::xml_node child = parent.child(name);
-    return child ? child : parent.append_child(name);
-}
-
 pugi::xml_node scheme_list_node(pugi::xml_document& document, int type) {
     const pugi::xml_node types = child_or_new(document.child("predict"), "cpstyle");
-    return child_or_new(child_or_new(types, numbered("cp", type)), "mls");
+    return child_or_new(child_or_new(types, "cp" + std::to_string(type)), "mls");
 }
 
 pugi::xml_document new_predict_xml() {

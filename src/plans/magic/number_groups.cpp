@@ -5,7 +5,6 @@
 #include <numeric>
 
 #include "formula/formula.h"
-#include "plans/real_draws.h"
 #include "platform/error.h"
 #include "platform/text.h"
 
@@ -60,7 +59,7 @@ BrokenGroups break_up(const NumberGroup& ranking) {
 }  // namespace
 
 std::vector<NumberGroup> rank_numbers_after_pattern(const Core& core, int first, bool any_order, int step, int length) {
-    const auto draws = real_draws(core);
+    const auto draws = core.working_set.real_draws();
     const Game& game = core.game;
     FollowerCounts counts(game);
     std::vector<NumberGroup> rankings;
@@ -78,7 +77,7 @@ std::vector<NumberGroup> rank_numbers_after_pattern(const Core& core, int first,
 BankerRun analyse_banker_groups(const Core& core, int first, int step, int group_size, bool count_once) {
     BankerRun run{.groups = rank_numbers_after_pattern(core, first, true, step, group_size)};
     for (NumberGroup& group : run.groups) std::ranges::sort(group);
-    for (int row = 0; const draw_record& draw : real_draws(core).subspan(first - 1)) {
+    for (int row = 0; const draw_record& draw : core.working_set.real_draws().subspan(first - 1)) {
         int hits = 0;
         for (const std::int32_t number : run.groups[row++]) {
             const int times = int(std::ranges::count(core.game.main_numbers(draw), number));
@@ -96,7 +95,7 @@ BrokenRun analyse_broken_groups(const Core& core, int first, int step) {
     for (const NumberGroup& ranking : rank_numbers_after_pattern(core, first, false, step, digit_count)) {
         run.groups.push_back(break_up(ranking));
     }
-    const History history(core, real_draws(core));
+    const History history(core, core.working_set.real_draws());
     std::map<BrokenGroups, std::optional<Formula>> formulas;
     for (int record = first; record <= history.count(); ++record) {
         const BrokenGroups& groups = run.groups[record - first];

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/arithmetic.h"
 #include "platform/error.h"
 
 namespace lumora::plans {
@@ -22,8 +23,7 @@ void MagicRanking::advance_to(int target) {
 
 std::int32_t MagicRanking::pick_ranked_formula_value(int target, std::int32_t selector_value) {
     advance_to(target);
-    std::int64_t place = selector_value % range_size_;
-    if (place < 0) place += range_size_;
+    const std::int64_t place = floor_mod(selector_value, range_size_);
     return target < 3 ? ranked_at({}, place) : ranked_at(followers_[series_[target - 3]], place);
 }
 

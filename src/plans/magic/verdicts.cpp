@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/streak.h"
 #include "formula/checked.h"
 
 namespace lumora::plans {
@@ -16,12 +17,9 @@ QString Verdicts::accuracy_text() const {
 }
 
 int Verdicts::longest_run(bool of_right) const {
-    int longest = 0, run = 0;
-    for (const bool verdict : right) {
-        run = verdict == of_right ? run + 1 : 0;
-        longest = std::max(longest, run);
-    }
-    return longest;
+    Streak run;
+    for (const bool verdict : right) run.count(verdict == of_right);
+    return run.longest;
 }
 
 int Verdicts::final_wrong_run() const {

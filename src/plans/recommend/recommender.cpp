@@ -5,20 +5,10 @@
 #include <numeric>
 
 #include "core/combinations.h"
-#include "plans/real_draws.h"
+#include "plans/count_among.h"
+#include "platform/arithmetic.h"
 
 namespace lumora::plans {
-namespace {
-
-std::int64_t wrapped(std::int64_t value, std::int64_t count) {
-    return (value % count + count) % count;
-}
-
-int count_among(std::span<const std::int32_t> numbers, std::span<const std::int32_t> others) {
-    return int(std::ranges::count_if(numbers, [&](int number) { return std::ranges::count(others, number) > 0; }));
-}
-
-}  // namespace
 
 RecommendationZone::RecommendationZone(int low, int high, int size)
     : low_(low), high_(high), size_(size), row_count_(countcombos(high - low + 1, size)) {}
@@ -38,7 +28,7 @@ void RecommendationZone::store_rows() {
 
 std::vector<std::int32_t> RecommendationZone::shifted(int index, std::int64_t shift) const {
     if (size_ == 0 || row_count_ == 0) return {};
-    const std::int64_t rows_before = wrapped(rows_[index] + shift - 1, row_count_);
+    const std::int64_t rows_before = floor_mod(rows_[index] + shift - 1, row_count_);
     if (stored_.empty()) return combination_at(rows_before + 1, low_, high_, size_);
     const auto row = stored_.begin() + rows_before * size_;
     return {row, row + size_};
@@ -50,7 +40,7 @@ std::vector<std::int32_t> RecommendationZone::shuffled(int target, std::int64_t 
     std::vector<std::int32_t> numbers(number_count);
     std::iota(numbers.begin(), numbers.end(), low_);
     for (int place = 0; place < std::min(number_count, target); ++place) {
-        std::swap(numbers[place], numbers[wrapped(rows_[target - 1 - place] + shift, number_count)]);
+        std::swap(numbers[place], numbers[floor_mod(rows_[target - 1 - place] + shift, number_count)]);
     }
     // The numbers are taken from place 1 on, so place 0 of a digit game comes last.
     if (low_ == 0) std::ranges::rotate(numbers, numbers.begin() + 1);
@@ -61,7 +51,7 @@ std::vector<std::int32_t> RecommendationZone::shuffled(int target, std::int64_t 
 
 Recommender::Recommender(const Core& core)
     : game_(core.game),
-      draws_(real_draws(core).begin(), real_draws(core).end()),
+      draws_(core.working_set.real_draws().begin(), core.working_set.real_draws().end()),
       main_(game_.number_min, game_.number_max, game_.playway_main_count),
       extra_(game_.extra_min, game_.extra_max, game_.playway_extra_count) {
     for (const draw_record& draw : draws_) {

@@ -84,10 +84,6 @@ std::optional<QString> choose_file_to_open(QWidget* parent, const FileRequest& r
     return files.isEmpty() ? std::nullopt : std::optional(files.first());
 }
 
-QStringList choose_files_to_open(QWidget* parent, const FileRequest& request) {
-    return run_file_dialog(parent, request, QFileDialog::ExistingFiles).files;
-}
-
 std::optional<QString> choose_file_to_save(QWidget* parent, const FileRequest& request) {
     const auto [files, extension] = run_file_dialog(parent, request, QFileDialog::AnyFile);
     if (files.isEmpty()) return std::nullopt;

@@ -25,7 +25,6 @@ struct FileRequest {
 };
 
 std::optional<QString> choose_file_to_open(QWidget* parent, const FileRequest& request);
-QStringList choose_files_to_open(QWidget* parent, const FileRequest& request);
 
 /// Asks before it hands back the name of a file that exists.
 std::optional<QString> choose_file_to_save(QWidget* parent, const FileRequest& request);

@@ -8,7 +8,6 @@ namespace lumora::stats {
 
 /// The values are stored in parameter texts.
 enum class AlarmKind { number, number_group, tail_group, tail_shape, indicator, base_list };
-inline constexpr int alarm_kind_count = 6;
 
 /// What is watched: a run of draws without the subject, a run of draws that repeat it, or how often it came up.
 enum class AlarmMeasure { omission, repetition, frequency };

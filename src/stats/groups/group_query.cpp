@@ -1,19 +1,10 @@
 #include "stats/groups/group_query.h"
 
+#include "platform/arithmetic.h"
 #include "platform/error.h"
 #include "platform/text.h"
 
 namespace lumora::stats {
-namespace {
-
-/// dividend / divisor in hundredths, halves to even; 0 without a divisor.
-std::int64_t rounded_hundredths(std::int64_t dividend, std::int64_t divisor) {
-    if (divisor == 0) return 0;
-    const auto [quotient, remainder] = std::div(100 * dividend, divisor);
-    return quotient + (2 * remainder + quotient % 2 > divisor);
-}
-
-}  // namespace
 
 void GroupQuery::Tally::hit(int age) {
     run = age == gap_start ? run + 1 : 1;
@@ -93,7 +84,7 @@ std::int64_t GroupQuery::hundredths(const Tally& tally, int column) const {
     const int figure = column - group_column - 1;
     if (figure < std::ssize(whole_figures)) return 100 * whole_figures[figure];
     const auto [dividend, divisor] = ratios[figure - std::ssize(whole_figures)];
-    return rounded_hundredths(dividend, divisor);
+    return quotient_half_even(100 * dividend, divisor);
 }
 
 }  // namespace lumora::stats

@@ -5,6 +5,7 @@
 
 #include "formula/catalogue.h"
 #include "formula/number_properties.h"
+#include "platform/arithmetic.h"
 #include "stats/more_charts/draw_wording.h"
 
 namespace lumora::stats {
@@ -66,7 +67,7 @@ BallChart prime_chart(const Core& core) {
 
 BallChart remainder_chart(const Core& core, int divisor) {
     return feature_chart(core, digits_below(divisor),
-                         [divisor](std::int32_t number) { return remainder_of(number, divisor); });
+                         [divisor](std::int32_t number) { return floor_mod(number, divisor); });
 }
 
 BallChart field_chart(const Core& core, const FieldMatrix& matrix, bool tails) {
@@ -80,7 +81,7 @@ BallChart field_chart(const Core& core, const FieldMatrix& matrix, bool tails) {
     }
     chart.ball = [matrix, tails](DrawRef at, int block) {
         const std::int32_t number = at.field(block + 1);
-        const std::int32_t value = tails ? remainder_of(number, 10) : number;
+        const std::int32_t value = tails ? floor_mod(number, 10) : number;
         return Ball{matrix.column_of(value), QString::number(value)};
     };
     return chart;

@@ -5,13 +5,14 @@
 
 #include "formula/number_properties.h"
 #include "formula/zones.h"
+#include "platform/arithmetic.h"
 #include "platform/text.h"
 #include "stats/more_charts/draw_wording.h"
 
 namespace lumora::stats {
 
 int ShapeRule::digit_of(std::int32_t value, const Game& game) const {
-    if (tails) value = remainder_of(value, 10);
+    if (tails) value = floor_mod(value, 10);
     const auto above = [&](int last_tail, int zones, int zone) {
         return int(value > (tails ? last_tail : zone_bound(game, zones, zone)));
     };
@@ -22,7 +23,7 @@ int ShapeRule::digit_of(std::int32_t value, const Game& game) const {
         case prime_composite: return !is_prime(value);
         case remainder: break;
     }
-    return remainder_of(value, divisor);
+    return floor_mod(value, divisor);
 }
 
 std::vector<std::int32_t> gaps_of(const Game& game, const draw_record& draw) {

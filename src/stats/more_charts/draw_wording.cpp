@@ -17,7 +17,7 @@ QStringList position_headings(const Core& core, const QString& suffix) {
 }
 
 QString spaced_numbers(std::span<const std::int32_t> numbers) {
-    return join(numbers, "", [](int number) { return inttostr2(number) + ' '; });
+    return terminated(numbers, " ", inttostr2);
 }
 
 QString spaced_draw(const Game& game, const draw_record& draw, const QString& divider) {

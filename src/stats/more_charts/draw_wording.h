@@ -16,9 +16,4 @@ QString spaced_numbers(std::span<const std::int32_t> numbers);
 /// The main numbers, and after `divider` the special ones if there are any.
 QString spaced_draw(const Game& game, const draw_record& draw, const QString& divider);
 
-/// 0..divisor-1 for a negative value too, because it picks a column or a colour.
-constexpr int remainder_of(std::int64_t value, int divisor) {
-    return int((value % divisor + divisor) % divisor);
-}
-
 }  // namespace lumora::stats

@@ -42,8 +42,8 @@ void BlueFilterPage::show_numbers(bool two_digits) {
     l_lhgl_tzresult->setText(QString("过滤结果：共%1个").arg(lb_bluefilter->count()));
 }
 
-int BlueFilterPage::selected_line(const QString& purpose) const {
-    return require_bet_row(lb_bluefilter->selectedItems().isEmpty() ? -1 : lb_bluefilter->currentRow(), purpose);
+int BlueFilterPage::required_line(const QString& purpose) const {
+    return require_bet_row(selected_line(lb_bluefilter), purpose);
 }
 
 void BlueFilterPage::add_number() {
@@ -54,13 +54,13 @@ void BlueFilterPage::add_number() {
 }
 
 void BlueFilterPage::delete_number() {
-    core_.extra_bet_list.erase(core_.extra_bet_list.begin() + selected_line("需要删除的"));
+    core_.extra_bet_list.erase(core_.extra_bet_list.begin() + required_line("需要删除的"));
     show_numbers(false);
 }
 
 void BlueFilterPage::put_in_prediction_row() {
     std::vector<std::int32_t> numbers = placeholder_main_numbers(core_.game);
-    numbers.push_back(core_.extra_bet_list.at(selected_line(""))[0]);
+    numbers.push_back(core_.extra_bet_list.at(required_line(""))[0]);
     write_prediction_row(core_, numbers);
 }
 

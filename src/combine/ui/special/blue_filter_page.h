@@ -21,7 +21,7 @@ protected:
 private:
     /// A run lists its numbers with two digits; a list edited by hand has them plain.
     void show_numbers(bool two_digits);
-    int selected_line(const QString& purpose) const;
+    int required_line(const QString& purpose) const;
     void add_number();
     void delete_number();
     void put_in_prediction_row();

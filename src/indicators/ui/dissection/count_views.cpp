@@ -2,8 +2,8 @@
 
 #include <QGroupBox>
 
-#include "indicators/ui/typed_number_combo.h"
 #include "platform/text.h"
+#include "widgets/controls.h"
 
 namespace lumora {
 namespace {
@@ -12,7 +12,7 @@ constexpr const char* all_draws = "所有";
 
 QComboBox* latest_combo(const QString& name) {
     const QStringList counts = QString("5 10 15 20 25 30 40 50 60 70 80 90 100 150 200 250 300").split(' ');
-    return typeable(combo_box(name, counts + QStringList{all_draws}, int(counts.indexOf("100"))));
+    return typable(combo_box(name, counts + QStringList{all_draws}, int(counts.indexOf("100"))));
 }
 
 }  // namespace

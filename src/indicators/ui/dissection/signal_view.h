@@ -5,8 +5,8 @@
 #include "indicators/dissection/signal_line.h"
 #include "indicators/ui/dissection/dissection_view.h"
 #include "indicators/ui/dissection/frozen_grid.h"
-#include "indicators/ui/typed_number_combo.h"
 #include "widgets/chart_view.h"
+#include "widgets/controls.h"
 
 namespace lumora {
 
@@ -48,7 +48,7 @@ private:
     QComboBox* const cb_ftc_dxd = typed_number_combo("cb_ftc_dxd", 1, 1000, 1);
     QComboBox* const cb_ftc_showstyle = combo_box("cb_ftc_showstyle", {"符号表示", "文字表示"});
     QCheckBox* const cb_ftc_limit_y = check_box("cb_ftc_limit_y", "限制y轴最大值");
-    QComboBox* const cb_ftc_y_max = typeable(combo_box(
+    QComboBox* const cb_ftc_y_max = typable(combo_box(
         "cb_ftc_y_max",
         QString("10 20 30 40 50 60 70 80 90 100 120 150 200 250 300 350 400 500 600 700 800 900 1000").split(' '), 4));
     QPushButton* const bb_ftc_larger = button("bb_ftc_larger", "放大");

@@ -66,7 +66,7 @@ QListWidget* plan_card_list(const QString& name) {
 }
 
 void ssjh_kjh_grid(TableView& grid, const Core& core) {
-    const auto drawn = drawn_records(History(core));
+    const auto drawn = core.working_set.real_draws();
     grid.set_contents(
         {"期号", "开奖号"}, int(drawn.size()),
         [draws = std::vector(drawn.begin(), drawn.end()), game = core.game](int row, int column) {

@@ -4,7 +4,6 @@
 #include <numeric>
 
 #include "combine/ui/hand_over.h"
-#include "plans/real_draws.h"
 #include "platform/error.h"
 #include "platform/text.h"
 #include "platform/ui/boxes.h"
@@ -109,7 +108,7 @@ void BankerGroupPage::analyse(int first) {
 ResultColumns BankerGroupPage::scheme_columns(int index, int first) const {
     const BankerRun& run = runs_[index];
     std::vector<NumberGroup> drawn;
-    for (const draw_record& draw : real_draws(core_).subspan(first - 1)) {
+    for (const draw_record& draw : core_.working_set.real_draws().subspan(first - 1)) {
         const auto numbers = core_.game.main_numbers(draw);
         drawn.emplace_back(numbers.begin(), numbers.end());
     }
@@ -202,7 +201,8 @@ BrokenGroupPage::BrokenGroupPage(Combine& combine, QProgressBar* progress)
 void BrokenGroupPage::analyse(int first) {
     if (core_.game.playway_main_count != 3) throw Error("断组只适合数字三玩法，请选择合适的玩法，再查看此功能。");
     QStringList drawn_digits;
-    for (const draw_record& draw : real_draws(core_).subspan(first - 1)) drawn_digits << numbers_text(draw);
+    for (const draw_record& draw : core_.working_set.real_draws().subspan(first - 1))
+        drawn_digits << numbers_text(draw);
     predicted_.clear();
     std::vector<ResultColumns> results;
     for (const int scheme : schemes()) {

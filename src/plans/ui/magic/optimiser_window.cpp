@@ -2,7 +2,6 @@
 
 #include <QGroupBox>
 
-#include "plans/real_draws.h"
 #include "platform/error.h"
 #include "platform/text.h"
 #include "widgets/draw_dialogs.h"
@@ -56,14 +55,14 @@ bool Tf_predict_scfa::optimise(MagicMethod method, std::vector<tmlszh_fa_data> c
     result_selectors = magic_.magic_selector_formulas;
     setWindowTitle(mode == MagicMethod::magic ? "优化当前方案中的魔力杀" : "优化当前方案中的公式杀");
     cb_simple->setVisible(mode == MagicMethod::formula);
-    for (QComboBox* combo : {cb_ssfw_from, cb_ssfw_to}) fill_draw_numbers(combo, real_draws(magic_.core));
+    for (QComboBox* combo : {cb_ssfw_from, cb_ssfw_to}) fill_draw_numbers(combo, magic_.core.working_set.real_draws());
     cb_ssfw_from->setCurrentIndex(std::max(cb_ssfw_from->count() - usual_stretch, 0));
     return ask();
 }
 
 MagicGoal Tf_predict_scfa::goal() const {
     const auto [first, last] = std::minmax({cb_ssfw_from->currentIndex() + 1, cb_ssfw_to->currentIndex() + 1});
-    if (first < 1 || last > std::ssize(real_draws(magic_.core))) throw Error("搜索范围内没有开奖数据。");
+    if (first < 1 || last > std::ssize(magic_.core.working_set.real_draws())) throw Error("搜索范围内没有开奖数据。");
     return {.stretch = {first, last},
             .accept_any = rb_randsc->isChecked(),
             .min_accuracy = percent_of(e_mbzqlfrom),

@@ -5,7 +5,6 @@
 
 #include "combine/ui/hand_over.h"
 #include "indicators/ui/dissection/dissect.h"
-#include "plans/real_draws.h"
 #include "platform/ui/boxes.h"
 #include "widgets/colours.h"
 #include "widgets/draw_dialogs.h"
@@ -86,7 +85,7 @@ void PredictionPage::draws_changed() {
 
 void PredictionPage::refill() {
     constexpr int usual_draws = 100;
-    const auto draws = real_draws(core_);
+    const auto draws = core_.working_set.real_draws();
     if (std::exchange(start_draws_stale_, false)) {
         fill_draw_numbers(cb_qsq, draws);
         cb_qsq->setCurrentIndex(std::max(cb_qsq->count() - usual_draws, 0));
@@ -114,7 +113,7 @@ QAction* PredictionPage::add_command(const QString& name, const QString& caption
 }
 
 void PredictionPage::show_results(int first, std::vector<ResultColumns> results) {
-    const auto draws = real_draws(core_).subspan(first - 1);
+    const auto draws = core_.working_set.real_draws().subspan(first - 1);
     QStringList numbers_texts;
     for (const draw_record& draw : draws) numbers_texts << numbers_text(draw);
     fill_grid({{draws.begin(), draws.end()}, numbers_texts, std::move(results), true});

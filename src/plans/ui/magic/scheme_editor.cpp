@@ -8,7 +8,6 @@
 #include "indicators/ui/small_dialogs.h"
 #include "plans/magic/item_evaluator.h"
 #include "plans/magic/random_formulas.h"
-#include "plans/real_draws.h"
 #include "platform/error.h"
 #include "platform/ui/boxes.h"
 #include "widgets/command_button.h"
@@ -17,7 +16,7 @@ namespace lumora::plans {
 namespace {
 
 FormulaRange range_over_draws(const Formula& formula, const Core& core) {
-    return formula_max_min_over_draws(formula, History(core, real_draws(core)));
+    return formula_max_min_over_draws(formula, History(core, core.working_set.real_draws()));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/ui/boxes.h"
 #include "widgets/colours.h"
 #include "widgets/command_button.h"
+#include "widgets/menu_button.h"
 
 namespace lumora::plans {
 namespace {
@@ -49,8 +50,7 @@ MagicSchemeList::MagicSchemeList(Magic& magic, Indicators& indicators) : magic_(
     on(lb_mlszh, &QListWidget::currentRowChanged, this, [this] { emit scheme_changed(); });
 
     QPushButton* b_gl = button("b_gl", "更多");
-    QMenu* pm_mlszh_fa = named("pm_mlszh_fa", new QMenu(this));
-    b_gl->setMenu(pm_mlszh_fa);
+    QMenu* pm_mlszh_fa = button_menu("pm_mlszh_fa", b_gl);
     on_click(add_action(pm_mlszh_fa, "n_clear", "清除"), this, &MagicSchemeList::clear_schemes);
     on_click(add_action(pm_mlszh_fa, "n_clone", "克隆当前选中方案"), this, &MagicSchemeList::clone_scheme);
     on_click(add_action(pm_mlszh_fa, "n_clone_all", "克隆方案系统至所有的彩种"), this,

@@ -5,6 +5,7 @@
 #include "stats/ui/alarms/alarm_builder.h"
 #include "stats/ui/alarms/alarm_watch.h"
 #include "stats/ui/alarms/compound_dialog.h"
+#include "widgets/command_button.h"
 #include "widgets/input_dialogs.h"
 
 namespace lumora::stats {
@@ -17,9 +18,7 @@ constexpr int ms_per_second = 1000;
 AlarmPage::AlarmPage(Alarms& alarms, AlarmWatch& watch, Indicators& indicators)
     : alarm_conditions(alarms.alarm_conditions), indicators_(indicators), core_(alarms.core) {
     const auto command = [this](const char* name, const char* caption, auto work) {
-        QPushButton* control = button(name, caption);
-        on_click(control, this, work);
-        return control;
+        return command_button(name, caption, this, work);
     };
     const Flow commands{command("b_alarm_add", "添加", &AlarmPage::add_alarms),
                         command("b_alarm_modify", "修改", &AlarmPage::modify_alarm),

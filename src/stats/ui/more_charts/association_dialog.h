@@ -1,7 +1,7 @@
 #pragma once
 
-#include "indicators/ui/typed_number_combo.h"
 #include "stats/more_charts/relation.h"
+#include "widgets/controls.h"
 #include "widgets/dialog.h"
 
 namespace lumora::stats {
@@ -22,8 +22,8 @@ private:
     const Core& core_;
     DrawPattern pattern_;
 
-    QComboBox* const cb_qsfrom = typeable(combo_box("cb_qsfrom"));
-    QComboBox* const cb_qsto = typeable(combo_box("cb_qsto"));
+    QComboBox* const cb_qsfrom = typable(combo_box("cb_qsfrom"));
+    QComboBox* const cb_qsto = typable(combo_box("cb_qsto"));
     QComboBox* const cb_next = typed_number_combo("cb_next", 1, 50, 1);
     QComboBox* const cb_from = typed_number_combo("cb_from", 0, 50, 1);
     QCheckBox* const cb_sort = check_box("cb_sort", "按次数排序");

@@ -2,8 +2,8 @@
 
 #include <QGroupBox>
 
-#include "indicators/ui/typed_number_combo.h"
 #include "widgets/colours.h"
+#include "widgets/controls.h"
 #include "widgets/layout.h"
 #include "widgets/pinned_column.h"
 

@@ -3,9 +3,9 @@
 #include <QScrollBar>
 
 #include "combine/combine.h"
-#include "indicators/ui/typed_number_combo.h"
 #include "stats/more_charts/pair_counts.h"
 #include "stats/ui/more_charts/rebuilt_page.h"
+#include "widgets/controls.h"
 #include "widgets/layout.h"
 
 namespace lumora::stats {
@@ -42,10 +42,10 @@ private:
     int smallest_cell_ = 0;  ///< the side that the highest count needs
 
     QRadioButton* const rb_xsxk_self = radio("rb_xsxk_self", "自定义");
-    QComboBox* const combo_xsxk_nearqs = typeable(combo_box("combo_xsxk_nearqs"));
+    QComboBox* const combo_xsxk_nearqs = typable(combo_box("combo_xsxk_nearqs"));
     QScrollBar* const sb_xsxk = named("sb_xsxk", new QScrollBar(Qt::Horizontal));
-    QComboBox* const cb_xsxk_from = typeable(combo_box("cb_xsxk_from"));
-    QComboBox* const cb_xsxk_to = typeable(combo_box("cb_xsxk_to"));
+    QComboBox* const cb_xsxk_from = typable(combo_box("cb_xsxk_from"));
+    QComboBox* const cb_xsxk_to = typable(combo_box("cb_xsxk_to"));
     QLabel* const l_xsxk = label("l_xsxk");
     QLabel* const l_xsxk_xs = label("l_xsxk_xs");  ///< xs: 相生
     QLabel* const l_xsxk_xk = label("l_xsxk_xk");  ///< xk: 相克
