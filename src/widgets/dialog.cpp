@@ -43,8 +43,9 @@ bool Dialog::event(QEvent* event) {
 void Dialog::centre_on_owner() {
     const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
     const QRect room = (owner ? owner->screen() : screen())->availableGeometry();
-    QRect place = frameGeometry();
-    place.moveCenter((owner && owner->isVisible() ? owner->frameGeometry() : room).center());
+    // A frame that is measured before the desktop has sized it comes out smaller than its window.
+    QRect place(QPoint(), frameSize().expandedTo(size()));
+    place.moveCenter((owner && owner->isVisible() ? owner->geometry() : room).center());
     place.moveBottomRight({std::min(place.right(), room.right()), std::min(place.bottom(), room.bottom())});
     move(std::max(place.left(), room.left()), std::max(place.top(), room.top()));
 }
