@@ -103,8 +103,12 @@ void Tf_main::connect_menus() {
     on_click(n_perm_style, this, &Tf_main::choose_number_order);
     on_click(n_saveset, this, &Tf_main::save_workspace);
     on_click(n_loadset, this, &Tf_main::load_workspace);
-    with_sound(n_jsq, open_calculator);
-    with_sound(n_jsb, open_text_editor);
+    with_sound(n_jsq, [this] {
+        if (!open_calculator()) show_message(this, "系统中没有找到计算器程序");
+    });
+    with_sound(n_jsb, [this] {
+        if (!open_text_editor()) show_message(this, "系统中没有找到文本编辑器");
+    });
     with_sound(n_pltjq, &Tf_main::show_frequency_counter);
     with_sound(n_help, &Tf_main::open_help);
     on(l_status2_info1, &LinkLabel::pressed, this, &Tf_main::quick_update);
@@ -178,7 +182,7 @@ void Tf_main::play(const char* sound) const {
 void Tf_main::open_help() {
     const QString page = core_.path("help.htm");
     if (!QFile::exists(page)) return show_message(this, "帮助文件丢失");
-    open_file(page);
+    if (!open_file(page)) show_message(this, "无法启动浏览器，请自行打开 " + page);
 }
 
 }  // namespace lumora::app

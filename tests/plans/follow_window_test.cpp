@@ -1,9 +1,11 @@
 #include <QClipboard>
 #include <QProcess>
 #include <QTest>
+#include <QThread>
 
 #include "plans/follow_fixture.h"
 #include "platform/files.h"
+#include "platform/ui/foreign_windows.h"
 #include "support/build_paths.h"
 
 namespace lumora::plans {
@@ -291,8 +293,8 @@ TEST_F(FollowWindow, SetOperationsReadTheirFilesAsTheCurrentGameWritesThem) {
 /// A chat window of another process.
 class Chat {
 public:
-    explicit Chat(const QStringList& arguments) {
-        process_.start(build_dir() + "/tests/chat_window", arguments);
+    explicit Chat(const QString& title) {
+        process_.start(build_dir() + "/tests/chat_window", {title});
         EXPECT_EQ(next_line(), "ready");
     }
     ~Chat() {
@@ -314,7 +316,7 @@ using DesktopPlanDelivery = FollowWindow;
 
 TEST_F(DesktopPlanDelivery, ListedWindowsGetTheTextAndTheSendKey) {
     Tf_zhgl& shown = open_plans({plan_item("不定位胆码", 1)});
-    Chat longer({"彩友群(1)二"}), group({"彩友群(1)"}), other({"B"});
+    Chat longer("彩友群(1)二"), group("彩友群(1)"), other("B");
     core().datainfo.str_deliver_qqlist = "没有的\\彩友群(1)\\B";
     for (int choice = 0; const char* keys : {"Ctrl+Return ", "Return ", "Alt+S "}) {
         if (choice == 2) core().datainfo.str_deliver_qqlist += '\\';
@@ -329,12 +331,16 @@ TEST_F(DesktopPlanDelivery, ListedWindowsGetTheTextAndTheSendKey) {
 
 TEST_F(DesktopPlanDelivery, NoKeyGoesToAnotherWindowWhenTheListedOneCloses) {
     Tf_zhgl& shown = open_plans({plan_item("不定位胆码", 1)});
-    Chat leaving({"A", "leave"}), next({"B"});
+    std::optional<Chat> leaving("A");
+    Chat next("B");
     core().datainfo.str_deliver_qqlist = "A\\B\\";
     core().datainfo.b_deliver_button_set = 1;
     const QString before = text_of(shown, "m_ssjh");
     find<QWidget>(shown, "m_ssjh").setFocus();
     click(shown, "b_deliver");
+    // No event loop runs until the desktop has let the window go, so the delivery cannot get ahead of this.
+    leaving.reset();
+    for (const ForeignWindows desktop; desktop.find("A");) QThread::msleep(10);
     QStringList messages;
     EXPECT_TRUE(QTest::qWaitFor([&] { return !(messages += user.take_messages()).isEmpty(); }, 30'000));
     EXPECT_THAT(messages, ElementsAre("发送消息出错，请重试！"));

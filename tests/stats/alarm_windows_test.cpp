@@ -193,6 +193,9 @@ TEST_F(AlarmWindows, ThePopupWaitsWhileADialogWouldMakeItImpossibleToClose) {
     in_builder("b_alarm_add", [&](QDialog&) {
         desk->watch.compute_alarms();
         EXPECT_TRUE(popup_becomes(false));
+        desk->watch.compute_alarms();  // due again, behind the same dialog
+        QTest::qWait(20);
+        EXPECT_FALSE(desk->watch.popup()->isVisible());
     });
     EXPECT_TRUE(popup_becomes(true));
 

@@ -1,6 +1,5 @@
-// Stands for a chat program: `chat_window TITLE [leave]`.
-// It prints "ready" once it is minimised, and then a line for each send key, with the text it held. With "leave" it
-// closes as soon as something is pasted.
+// Stands for a chat program: `chat_window TITLE`.
+// It prints "ready" once it is minimised, and then a line for each send key, with the text it held.
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -43,7 +42,6 @@ int main(int argc, char** argv) {
     const QApplication application(argc, argv);
     ChatWindow window;
     window.setWindowTitle(QApplication::arguments().value(1));
-    if (argc > 2) QObject::connect(&window, &QPlainTextEdit::textChanged, &window, &QWidget::close);
     window.show();
     return QApplication::exec();
 }

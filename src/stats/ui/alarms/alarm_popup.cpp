@@ -81,6 +81,7 @@ void tf_alarm::initData() {
     is_due_ = true;
     show();
     raise();
+    give_way_to_dialogs();  // a window that is blocked already is not told so again
 }
 
 void tf_alarm::dismiss() {
