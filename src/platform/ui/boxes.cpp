@@ -46,6 +46,7 @@ FileChoice run_file_dialog(QWidget* parent, const FileRequest& request, QFileDia
     QFileDialog dialog(owner(parent), request.title, request.folder);
     dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
     dialog.setFileMode(mode);
+    dialog.setViewMode(QFileDialog::List);
     dialog.setAcceptMode(mode == QFileDialog::AnyFile ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     if (!request.filter.isEmpty()) dialog.setNameFilters(name_filters(request.filter));
     if (dialog.exec() != QDialog::Accepted) return {};
