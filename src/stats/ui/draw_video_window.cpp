@@ -46,7 +46,8 @@ void Tf_vedio::showEvent(QShowEvent* event) {
 
 void Tf_vedio::load_video() {
     const auto address = draw_video_address(core_.procinfo.video_host, core_.type().name);
-    address&& url_responds_ok(*address) ? show_page(*address) : show_empty_page();
+    if (!address || !url_responds_ok(*address)) return show_empty_page();
+    show_page(*address);
 }
 
 void Tf_vedio::show_page(const QUrl& address) {

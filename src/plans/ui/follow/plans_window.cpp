@@ -17,7 +17,6 @@
 #include "plans/ui/follow/plan_settings_panel.h"
 #include "plans/ui/follow/plan_views.h"
 #include "platform/error.h"
-#include "platform/files.h"
 #include "platform/text.h"
 #include "platform/ui/boxes.h"
 #include "platform/ui/opener.h"
@@ -273,9 +272,7 @@ void Tf_zhgl::import_items() {
 
 void Tf_zhgl::export_text() {
     const auto path = choose_file_to_save(this, {"保存结果", "计划结果文件(*.txt)|*.txt", {}, ".txt"});
-    if (!path) return;
-    write_lines(*path, split_lines(m_ssjh->toPlainText()));
-    open_file(*path);
+    if (path) show_as_text_file(*path, split_lines(m_ssjh->toPlainText()));
 }
 
 void Tf_zhgl::copy_prediction() {
