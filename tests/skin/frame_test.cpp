@@ -227,7 +227,11 @@ protected:
     static bool drag(const QWidget& window, QPoint from, const std::function<bool()>& arrived) {
         point_at(window, from);
         mouse("mousedown 1");
-        for (int step = 0; step < 10; ++step) mouse("mousemove_relative 10 10");
+        // The first step hands the drag to the window manager; on a busy machine it takes the pointer late,
+        // and the steps before that would be lost.
+        mouse("mousemove_relative 10 10");
+        QTest::qWait(400);
+        for (int step = 1; step < 10; ++step) mouse("mousemove_relative 10 10");
         mouse("mouseup 1");
         return QTest::qWaitFor(arrived);
     }
