@@ -1,7 +1,10 @@
+#include <dlfcn.h>
 #include <gmock/gmock.h>
+#include <link.h>
 #include <unistd.h>
 
 #include <QTemporaryDir>
+#include <string>
 #include <vector>
 
 #include "platform/files.h"
@@ -30,6 +33,19 @@ int restart_on_desktop(std::vector<char*> arguments) {
     return 1;
 }
 
+/// Keeps the graphics drivers that the desktop loaded until the program ends. They are unloaded with the display,
+/// and what their globals still hold would then be reported as leaked, from a module that no suppression can name.
+void keep_graphics_drivers_loaded() {
+    std::vector<std::string> drivers;
+    const auto collect = [](dl_phdr_info* info, size_t, void* found) {
+        if (std::string_view(info->dlpi_name).find("/dri/") != std::string_view::npos)
+            static_cast<std::vector<std::string>*>(found)->push_back(info->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(collect, &drivers);
+    for (const std::string& driver : drivers) dlopen(driver.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -52,5 +68,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", on_desktop ? "xcb" : "offscreen:configfile=" + screen.toUtf8());
     const lumora::Application application(argc, argv);
     qInstallMessageHandler(fail_on_warning);
-    return RUN_ALL_TESTS();
+    const int failed = RUN_ALL_TESTS();
+    if (on_desktop) keep_graphics_drivers_loaded();
+    return failed;
 }
