@@ -49,7 +49,9 @@ void SchemePage::lay_out() {
     // the help must not wrap for that.
     const int spare = kind == ddtj ? fontMetrics().horizontalAdvance("000,") : 0;
     m_list->setMinimumWidth(fontMetrics().horizontalAdvance(QString(22, QChar(u'号'))) + spare);
-    const Column list_height{Space{fontMetrics().lineSpacing() * 6}};
+    // Tall enough for the whole help, with a line to spare for the frame and the margins.
+    const int lines = std::max(6, int(design_.help.size()) + 2);
+    const Column list_height{Space{fontMetrics().lineSpacing() * lines}};
     m_list->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     pb_draws->setTextVisible(false);
     pb_draws->setFixedHeight(6);
