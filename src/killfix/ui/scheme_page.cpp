@@ -45,8 +45,13 @@ void SchemePage::lay_out() {
 
     m_list->setPlainText(design_.help.join('\n'));
     m_list->setReadOnly(kind != ddtj);
-    m_list->setMinimumWidth(fontMetrics().horizontalAdvance(QString(22, QChar(u'号'))));
-    const Column list_height{Space{fontMetrics().lineSpacing() * 6}};
+    // The help has lines of 20 characters. The base list gives up part of a line to wrap between whole items, and
+    // the help must not wrap for that.
+    const int spare = kind == ddtj ? fontMetrics().horizontalAdvance("000,") : 0;
+    m_list->setMinimumWidth(fontMetrics().horizontalAdvance(QString(22, QChar(u'号'))) + spare);
+    // Tall enough for the whole help, with a line to spare for the frame and the margins.
+    const int lines = std::max(6, int(design_.help.size()) + 2);
+    const Column list_height{Space{fontMetrics().lineSpacing() * lines}};
     m_list->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     pb_draws->setTextVisible(false);
     pb_draws->setFixedHeight(6);
