@@ -123,13 +123,20 @@ public:
 
     talarminfodata of_number_group() const {
         require_members("号码组不能为空！", "0123456789,");
-        return of_group("号码组报警：号码组：", "e_hmzh(0," + members_ + ')', members_.count(',') + 1);
+        const QString hits = "e_hmzh(0," + members_ + ')';
+        if (game_.is_lotto)
+            return of_group("号码组报警：号码组：", hits, hits + '=' + QString::number(members_.count(',') + 1));
+        // A digit game may draw a member twice, so no count of hits tells that every member came.
+        const QStringList members = members_.split(',');
+        return of_group("号码组报警：号码组：", hits,
+                        join(members, "&", [](const QString& member) { return "(e_hmzh(0," + member + ")>0)"; }));
     }
 
     talarminfodata of_tail_group() const {
         require_members("尾号组不能为空！", "0123456789");
         const QString digits = join(members_, ",", [](QChar digit) { return digit; });
-        return of_group("尾号组报警：尾号组：", "e_whzh(0,1," + digits + ')', members_.size());
+        const QString hits = "e_whzh(0,1," + digits + ')';
+        return of_group("尾号组报警：尾号组：", hits, hits + '=' + QString::number(members_.size()));
     }
 
     talarminfodata of_tail_shape() const {
@@ -165,10 +172,10 @@ private:
         return {caption, formula, recipe_.parameter_text()};
     }
 
-    /// A group appears in a draw that holds all its members.
-    talarminfodata of_group(const QString& prefix, const QString& hits, qsizetype size) const {
+    /// A group appears in a draw that holds all its members, and is omitted in one that holds none.
+    talarminfodata of_group(const QString& prefix, const QString& hits, const QString& appears) const {
         if (recipe_.measure == omission) return alarm(prefix + members_ + omitted_, count(hits + "=0") + '=' + draws_);
-        return alarm(prefix + members_ + counted_, count(hits + '=' + QString::number(size)) + threshold_);
+        return alarm(prefix + members_ + counted_, count(appears) + threshold_);
     }
 
     void require_members(const char* missing_message, const QString& characters) const {
