@@ -70,6 +70,8 @@ void Tf_zhgl::lay_out() {
     p_ifshow->setAutoRaise(true);
     p_ifshow->setFixedWidth(fontMetrics().horizontalAdvance(">>") + 10);
     p_ifshow->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    keep_end_in_view(*m_ssjh);
+    keep_end_in_view(*sg_ssjh_kjh);
 
     const Row beside_list{grow(m_ssjh), p_zh_result, p_ifshow, sg_ssjh_kjh};
     const Column page{grow(splitter(Qt::Horizontal, lb_ssjh_item_style, beside_list, 124)), group({}, make_commands())};
