@@ -86,15 +86,6 @@ void ssjh_kjh_grid(TableView& grid, const Core& core) {
     grid.go_to_row(int(drawn.size()) - 1);
 }
 
-void keep_end_in_view(QAbstractScrollArea& view) {
-    QScrollBar* bar = view.verticalScrollBar();
-    // The value is still the old one while the new range is announced.
-    QObject::connect(bar, &QScrollBar::rangeChanged, bar, [bar, end = bar->maximum()](int, int maximum) mutable {
-        if (bar->value() >= end) bar->setValue(maximum);
-        end = maximum;
-    });
-}
-
 Cell plan_formula_cell(const QString& text, int column) {
     return column == 0 ? Cell{text, colours::fixed_column, colours::blue} : Cell{text, colours::body, colours::black};
 }

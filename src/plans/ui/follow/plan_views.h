@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QAbstractScrollArea>
 #include <QListWidget>
 
 #include "core/core.h"
@@ -14,10 +13,6 @@ QListWidget* plan_card_list(const QString& name);
 
 /// Lists the working set's draws (kjh), goes to the last, and makes the grid as wide as its columns.
 void ssjh_kjh_grid(TableView& grid, const Core& core);
-
-/// Keeps a view that shows its end at its end when its size or contents change, so that a newer look with other
-/// heights does not leave the newest line half out of sight. A view scrolled elsewhere stays where it is.
-void keep_end_in_view(QAbstractScrollArea& view);
 
 /// A cell in the colours of the formula grids.
 Cell plan_formula_cell(const QString& text, int column);

@@ -10,6 +10,7 @@
 #include "formula/formula_texts.h"
 #include "plans/follow/plan_bets.h"
 #include "plans/follow/plan_conditions.h"
+#include "plans/ui/end_in_view.h"
 #include "plans/ui/follow/formula_library_dialog.h"
 #include "plans/ui/follow/formula_search_dialog.h"
 #include "plans/ui/follow/plan_bets_panel.h"
