@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTextBlock>
 
@@ -196,6 +197,8 @@ void Tf_zhgl::show_run() {
     if (run_.prediction) mark_open_plan(*m_ssjh, 2 + run_.tally.plans);
     m_ssjh->moveCursor(QTextCursor::End);
     m_ssjh->moveCursor(QTextCursor::StartOfBlock);
+    // The caret's line may stand half in sight; the statistics at the end are what the user reads first.
+    m_ssjh->verticalScrollBar()->setValue(m_ssjh->verticalScrollBar()->maximum());
     show_bets();
 }
 
