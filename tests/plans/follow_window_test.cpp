@@ -1,5 +1,6 @@
 #include <QClipboard>
 #include <QProcess>
+#include <QScrollBar>
 #include <QTest>
 #include <QThread>
 
@@ -106,6 +107,28 @@ TEST_F(FollowWindow, TextsAndBetsGoOutInFull) {
     EXPECT_THAT(read_lines(path("kept.txt")), ElementsAre("035 053 305 350 530", "503"));
     menu("n_zq_clearzh");
     EXPECT_EQ(text_of(shown, "l_zh_count"), "计划组号：0注");
+}
+
+TEST_F(FollowWindow, TheNewestDrawAndTheLastLineStayInSightWhenTheViewsGetLower) {
+    for (int id = 240302002; id <= 240302060; ++id) core().draw_store.put(draw_record::of(id, Numbers{1, 2, 3}));
+    core().rebuild_working_set();
+    Tf_zhgl& shown = open_plans({plan_item("任选一", 1)});
+    QScrollBar& draws = *find<TableView>(shown, "sg_ssjh_kjh").verticalScrollBar();
+    QScrollBar& lines = *find<QPlainTextEdit>(shown, "m_ssjh").verticalScrollBar();
+    ASSERT_GT(draws.maximum(), 0);
+    ASSERT_GT(lines.maximum(), 0);
+    EXPECT_EQ(draws.value(), draws.maximum());
+    EXPECT_EQ(lines.value(), lines.maximum());
+    const auto lower = [&](int height) {
+        shown.resize(shown.width(), height);
+        QApplication::processEvents();
+    };
+    lower(560);
+    EXPECT_EQ(draws.value(), draws.maximum());
+    EXPECT_EQ(lines.value(), lines.maximum());
+    draws.setValue(0);
+    lower(520);
+    EXPECT_EQ(draws.value(), 0) << "a view the user scrolled away stays where it is";
 }
 
 TEST_F(FollowWindow, TheEditorChangesNamesAndTypesButFormulasKeepTheirPlaces) {

@@ -4,12 +4,14 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTextBlock>
 
 #include "formula/formula_texts.h"
 #include "plans/follow/plan_bets.h"
 #include "plans/follow/plan_conditions.h"
+#include "plans/ui/end_in_view.h"
 #include "plans/ui/follow/formula_library_dialog.h"
 #include "plans/ui/follow/formula_search_dialog.h"
 #include "plans/ui/follow/plan_bets_panel.h"
@@ -70,6 +72,8 @@ void Tf_zhgl::lay_out() {
     p_ifshow->setAutoRaise(true);
     p_ifshow->setFixedWidth(fontMetrics().horizontalAdvance(">>") + 10);
     p_ifshow->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    keep_end_in_view(*m_ssjh);
+    keep_end_in_view(*sg_ssjh_kjh);
 
     const Row beside_list{grow(m_ssjh), p_zh_result, p_ifshow, sg_ssjh_kjh};
     const Column page{grow(splitter(Qt::Horizontal, lb_ssjh_item_style, beside_list, 124)), group({}, make_commands())};
@@ -193,6 +197,8 @@ void Tf_zhgl::show_run() {
     if (run_.prediction) mark_open_plan(*m_ssjh, 2 + run_.tally.plans);
     m_ssjh->moveCursor(QTextCursor::End);
     m_ssjh->moveCursor(QTextCursor::StartOfBlock);
+    // The caret's line may stand half in sight; the statistics at the end are what the user reads first.
+    m_ssjh->verticalScrollBar()->setValue(m_ssjh->verticalScrollBar()->maximum());
     show_bets();
 }
 

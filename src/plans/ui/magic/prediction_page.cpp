@@ -5,6 +5,7 @@
 
 #include "combine/ui/hand_over.h"
 #include "indicators/ui/dissection/dissect.h"
+#include "plans/ui/end_in_view.h"
 #include "platform/ui/boxes.h"
 #include "widgets/colours.h"
 #include "widgets/draw_dialogs.h"
@@ -68,6 +69,7 @@ PredictionPage::PredictionPage(const QString& key, Combine& combine, QProgressBa
       pb_predict(progress),
       grid_menu_(context_menu("pm_" + key, grid)) {
     grid->set_heading_colours(prediction_heading_colour, colours::black);
+    keep_end_in_view(*grid);
     grid->horizontalHeader()->setMinimumSectionSize(separator_width);
     fill_draw_numbers(cb_qsq, {});
     fill_grid({});

@@ -5,6 +5,7 @@
 #include <QToolTip>
 
 #include "plans/recommend/recommendation_texts.h"
+#include "plans/ui/end_in_view.h"
 #include "plans/ui/recommend/lucky_dialogs.h"
 #include "platform/error.h"
 #include "platform/files.h"
@@ -48,6 +49,7 @@ class HistoryCheckDialog : public Dialog {
 public:
     HistoryCheckDialog(HistoryCheck check, QWidget* parent) : Dialog("f_history_check", "历史验证", parent) {
         auto* sg_history = new TableView("sg_history");
+        keep_end_in_view(*sg_history);
         set_content(grow(sg_history));
         b_cancel->hide();
         fill_result_grid(*sg_history, check.headings, std::move(check.rows),
@@ -213,6 +215,7 @@ void SingleBetsPage::export_result(QWidget* parent) const {
 MultipleBetPage::MultipleBetPage(RecommendationDesk& desk, QDialog& window)
     : RecommendationPage({"fstj_", "复式", ".fs"}, desk, desk.schemes.multiple, window) {
     sg_fstj->horizontalHeader()->setStretchLastSection(true);
+    keep_end_in_view(*sg_fstj);
     m_fstj->setReadOnly(true);
     m_fstj->setFixedHeight(fontMetrics().height() * 5);
     pb_fstj->setTextVisible(false);
