@@ -202,6 +202,21 @@ TEST_F(SearchWindow, ADrawThatArrivesWhileItIsOpenIsSearchedToo) {
     EXPECT_THAT(user.take_messages(), ElementsAre("搜索完毕，共找到1个条件。"));
 }
 
+TEST_F(SearchWindow, TheoriesThatLeaveNoValueInCommonOfferNeither) {
+    // The closing run of 1 has outgrown the longest before it (遗传极限: 2), and its own start repeats (序列: 1).
+    open_with_first_digits({2, 1, 2, 1, 1, 1});
+    show_window();
+    type_into(*window, "m_searchcond", "z_num1");
+    click_each(*window, {"cb_tx_sj", "cb_ll_xl"});
+    choose(*window, "combo_ll_xl_from", "1");
+    click(*window, "b_search");
+    EXPECT_THAT(found(), IsEmpty());
+
+    click_each(*window, {"cb_ll_xl", "b_search"});
+    EXPECT_THAT(found(), ElementsAre("z_num1(遗传极限) 取值: 2 "));
+    EXPECT_THAT(user.take_messages(), ElementsAre("搜索完毕，共找到0个条件。", "搜索完毕，共找到1个条件。"));
+}
+
 TEST_F(SearchWindow, LeavingStopsTheSearch) {
     open_with_first_digits({1, 2, 1});
     show_window();
