@@ -124,10 +124,11 @@ TEST_F(SearchWindow, DerivedFormulasAreSearchedCheckedAndHandedOver) {
                                                   "一共1个条件,其中错误的条件0个,正确的条件1个"));
     screenshot(*window, "search");
 
-    click(*window, "b_gencond");
+    click_each(*window, {"b_gencond", "b_gencond"});
     EXPECT_THAT(indicators->custom_conditions.nodes(),
                 ElementsAre(tselfzbnode{"一位的振幅(遗传极限)", "zf(z_num1)", true, {1}}));
-    EXPECT_THAT(user.take_messages(), SizeIs(1));
+    EXPECT_THAT(user.take_messages(),
+                ElementsAre("已将1个条件导至位过滤的自定义指标列表中。", "已将0个条件导至位过滤的自定义指标列表中。"));
 }
 
 TEST_F(SearchWindow, HistoryIsSearchedUpToEachDrawAndCheckedAgainstTheNext) {
