@@ -50,6 +50,12 @@ std::vector<tselfzbnode> conditions_from(const IndicatorEntry& subject, Series s
     };
     if (options.longest_run) consider("(遗传极限)", values_after_longest_run(series));
     if (options.sequence_lengths) consider("(序列)", values_after_sequence(series, *options.sequence_lengths));
+    // Theories that leave the next draw no value in common cannot both hold, and together would reject every bet.
+    if (conditions.size() == 2 && std::ranges::none_of(conditions[0].values, [&](std::int32_t value) {
+            return std::ranges::binary_search(conditions[1].values, value);
+        })) {
+        conditions.clear();
+    }
     return conditions;
 }
 

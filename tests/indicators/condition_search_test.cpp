@@ -124,10 +124,11 @@ TEST_F(SearchWindow, DerivedFormulasAreSearchedCheckedAndHandedOver) {
                                                   "一共1个条件,其中错误的条件0个,正确的条件1个"));
     screenshot(*window, "search");
 
-    click(*window, "b_gencond");
+    click_each(*window, {"b_gencond", "b_gencond"});
     EXPECT_THAT(indicators->custom_conditions.nodes(),
                 ElementsAre(tselfzbnode{"一位的振幅(遗传极限)", "zf(z_num1)", true, {1}}));
-    EXPECT_THAT(user.take_messages(), SizeIs(1));
+    EXPECT_THAT(user.take_messages(),
+                ElementsAre("已将1个条件导至位过滤的自定义指标列表中。", "已将0个条件导至位过滤的自定义指标列表中。"));
 }
 
 TEST_F(SearchWindow, HistoryIsSearchedUpToEachDrawAndCheckedAgainstTheNext) {
@@ -200,6 +201,21 @@ TEST_F(SearchWindow, ADrawThatArrivesWhileItIsOpenIsSearchedToo) {
     click(*window, "b_search");
     EXPECT_THAT(found(), ElementsAre("z_num1(遗传极限) 取值: 2 "));
     EXPECT_THAT(user.take_messages(), ElementsAre("搜索完毕，共找到1个条件。"));
+}
+
+TEST_F(SearchWindow, TheoriesThatLeaveNoValueInCommonOfferNeither) {
+    // The closing run of 1 has outgrown the longest before it (遗传极限: 2), and its own start repeats (序列: 1).
+    open_with_first_digits({2, 1, 2, 1, 1, 1});
+    show_window();
+    type_into(*window, "m_searchcond", "z_num1");
+    click_each(*window, {"cb_tx_sj", "cb_ll_xl"});
+    choose(*window, "combo_ll_xl_from", "1");
+    click(*window, "b_search");
+    EXPECT_THAT(found(), IsEmpty());
+
+    click_each(*window, {"cb_ll_xl", "b_search"});
+    EXPECT_THAT(found(), ElementsAre("z_num1(遗传极限) 取值: 2 "));
+    EXPECT_THAT(user.take_messages(), ElementsAre("搜索完毕，共找到0个条件。", "搜索完毕，共找到1个条件。"));
 }
 
 TEST_F(SearchWindow, LeavingStopsTheSearch) {

@@ -195,10 +195,15 @@ void Tf_searchcond::hand_over() {
     }
     if (to_main == Answer::cancel) return;
     tselfzb& target = to_main == Answer::yes ? indicators_.custom_conditions : indicators_.special_conditions();
-    target.require_room(conditions_.count());
-    for (const tselfzbnode& condition : conditions_) target.append(condition);
+    // Handing the same search over twice adds nothing the second time.
+    std::vector<tselfzbnode> news;
+    std::ranges::copy_if(conditions_, std::back_inserter(news), [&](const tselfzbnode& condition) {
+        return std::ranges::find(target, condition) == target.end();
+    });
+    target.require_room(std::ssize(news));
+    for (const tselfzbnode& condition : news) target.append(condition);
     show_message(this, QString("已将%1个条件导至%2过滤的自定义指标列表中。")
-                           .arg(conditions_.count())
+                           .arg(news.size())
                            .arg(to_main == Answer::yes ? type.main_label : type.extra_label));
 }
 

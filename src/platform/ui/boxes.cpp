@@ -4,6 +4,8 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QShowEvent>
 
 #include "platform/files.h"
 
@@ -14,13 +16,32 @@ QWidget* owner(QWidget* parent) {
     return parent ? parent->window() : QApplication::activeWindow();
 }
 
+/// Left to Qt, a box allows for a desktop frame that a skinned owner lacks, and over a dialog that has only just come
+/// up it can take the dialog for standing in the screen's corner. It is centred on its owner as that stands.
+class CentredBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);  // gives the box its final size
+        if (event->spontaneous()) return;
+        const QWidget* const owner = parentWidget() ? parentWidget()->window() : nullptr;
+        const QRect room = screen()->availableGeometry();
+        QRect place(QPoint(), frameSize().expandedTo(size()));
+        place.moveCenter((owner && owner->isVisible() ? owner->geometry() : room).center());
+        place.moveBottomRight({std::min(place.right(), room.right()), std::min(place.bottom(), room.bottom())});
+        move(std::max(place.left(), room.left()), std::max(place.top(), room.top()));
+    }
+};
+
 int run_box(QWidget* parent, QMessageBox::Icon icon, const QString& text, const QString& title,
             QMessageBox::StandardButtons buttons, QMessageBox::StandardButton preferred) {
     // A message may quote a list of any length; the box must stay on the screen.
     constexpr int longest_shown = 1500;
     const bool too_long = text.size() > longest_shown;
-    QMessageBox box(icon, title.isEmpty() ? QApplication::applicationName() : title,
-                    too_long ? text.left(longest_shown) + "……" : text, buttons, owner(parent));
+    CentredBox box(icon, title.isEmpty() ? QApplication::applicationName() : title,
+                   too_long ? text.left(longest_shown) + "……" : text, buttons, owner(parent));
     if (too_long) box.setDetailedText(text);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(preferred);
