@@ -85,6 +85,7 @@ void TFormSkinner::RefreshSkin(const Look& look) {
 
 void TFormSkinner::Detach() {
     form_.removeEventFilter(this);
+    if (QWindow* handle = form_.windowHandle()) handle->removeEventFilter(this);
     if (shaped_) form_.clearMask();
     FitWindowSize({});
     set_frameless(false);
@@ -156,8 +157,17 @@ WindowFrame TFormSkinner::frame() const {
             }};
 }
 
-bool TFormSkinner::eventFilter(QObject*, QEvent* event) {
+bool TFormSkinner::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != &form_) {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Expose) {
+            QMetaObject::invokeMethod(this, &TFormSkinner::keep_place_known, Qt::QueuedConnection);
+        }
+        return false;
+    }
     switch (event->type()) {
+        case QEvent::Show:
+            if (QWindow* handle = form_.windowHandle()) handle->installEventFilter(this);
+            break;
         case QEvent::Resize:
         case QEvent::WindowStateChange:
             UpdateRegion();
@@ -174,6 +184,14 @@ bool TFormSkinner::eventFilter(QObject*, QEvent* event) {
         default: break;
     }
     return false;
+}
+
+// Some desktops tell a window without their frame, as it is mapped, where it stands inside their own frame. The
+// window stays where it was put, but lists and menus that open from it would then come up in the screen's corner.
+void TFormSkinner::keep_place_known() {
+    QWindow* handle = form_.windowHandle();
+    if (!handle || !form_.isVisible() || form_.isMaximized() || form_.isFullScreen()) return;
+    if (handle->position() != form_.geometry().topLeft()) handle->setPosition(form_.geometry().topLeft());
 }
 
 void TFormSkinner::paintEvent(QPaintEvent*) {

@@ -47,6 +47,7 @@ private:
     void SysButtonClick(CaptionAction action, QPoint at);
     void ToggleMaximize();
     void PopupSysMenu(QPoint at);
+    void keep_place_known();
 
     QWidget& form_;
     Look look_;
