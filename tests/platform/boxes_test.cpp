@@ -2,6 +2,8 @@
 
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
 
 #include "platform/files.h"
 #include "support/window_test.h"
@@ -39,6 +41,27 @@ TEST_F(SaveDialog, AsksBeforeReplacingTheFileWithThatExtension) {
     user.will_answer(Answer::yes);
     EXPECT_EQ(saved_name("a", 1), "a.txt");
     EXPECT_THAT(user.take_messages(), testing::Each("文件 a.txt 已存在，是否替换？"));
+}
+
+using DesktopMessageBox = WindowTest;
+
+TEST_F(DesktopMessageBox, OpensInTheMiddleOfItsOwner) {
+    QWidget owner;
+    owner.setWindowFlag(Qt::FramelessWindowHint);
+    owner.setGeometry(200, 150, 600, 400);
+    owner.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&owner));
+    for (const QString& text : {QString("短"), QString("一段长一些的文字。\n").repeated(12)}) {
+        QRect box;
+        user.otherwise = [&](QDialog& dialog) {
+            box = dialog.frameGeometry();
+            dialog.reject();
+        };
+        ask_yes_no(&owner, text);
+        EXPECT_NEAR(box.center().x(), owner.geometry().center().x(), 1);
+        EXPECT_NEAR(box.center().y(), owner.geometry().center().y(), 1);
+    }
+    user.take_messages();
 }
 
 }  // namespace

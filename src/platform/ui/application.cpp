@@ -30,14 +30,10 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
 
 bool Application::notify(QObject* receiver, QEvent* event) {
     if (QThread::currentThread() != thread()) return QApplication::notify(receiver, event);
-    try {
-        return QApplication::notify(receiver, event);
-    } catch (const std::exception&) {
-        // Shown once this event is over: a box cannot open in the middle of painting or laying out.
-        const auto report = [error = std::current_exception()] { guarded([&] { std::rethrow_exception(error); }); };
-        QMetaObject::invokeMethod(this, report, Qt::QueuedConnection);
-        return true;
-    }
+    // A box cannot open in the middle of painting or laying out.
+    bool handled = true;
+    guarded_later([&] { handled = QApplication::notify(receiver, event); });
+    return handled;
 }
 
 }  // namespace lumora

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 
 #include "platform/files.h"
+#include "platform/ui/placement.h"
 
 namespace lumora {
 namespace {
@@ -14,13 +15,26 @@ QWidget* owner(QWidget* parent) {
     return parent ? parent->window() : QApplication::activeWindow();
 }
 
+/// A message box that opens in the middle of its owner, at the size it has once shown.
+class MessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    bool event(QEvent* event) override {
+        const bool handled = QMessageBox::event(event);
+        if (event->type() == QEvent::Show && !event->spontaneous()) centre_window(*this);
+        return handled;
+    }
+};
+
 int run_box(QWidget* parent, QMessageBox::Icon icon, const QString& text, const QString& title,
             QMessageBox::StandardButtons buttons, QMessageBox::StandardButton preferred) {
     // A message may quote a list of any length; the box must stay on the screen.
     constexpr int longest_shown = 1500;
     const bool too_long = text.size() > longest_shown;
-    QMessageBox box(icon, title.isEmpty() ? QApplication::applicationName() : title,
-                    too_long ? text.left(longest_shown) + "……" : text, buttons, owner(parent));
+    MessageBox box(icon, title.isEmpty() ? QApplication::applicationName() : title,
+                   too_long ? text.left(longest_shown) + "……" : text, buttons, owner(parent));
     if (too_long) box.setDetailedText(text);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(preferred);
