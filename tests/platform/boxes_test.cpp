@@ -45,22 +45,25 @@ TEST_F(SaveDialog, AsksBeforeReplacingTheFileWithThatExtension) {
 
 using DesktopMessageBox = WindowTest;
 
-TEST_F(DesktopMessageBox, OpensInTheMiddleOfItsOwner) {
+TEST_F(DesktopMessageBox, BoxesAndFileDialogsOpenInTheMiddleOfTheirOwner) {
     QWidget owner;
     owner.setWindowFlag(Qt::FramelessWindowHint);
     owner.setGeometry(200, 150, 600, 400);
     owner.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&owner));
-    for (const QString& text : {QString("短"), QString("一段长一些的文字。\n").repeated(12)}) {
-        QRect box;
+    const auto expect_centred = [&](const std::function<void()>& open) {
+        QRect shown;
         user.otherwise = [&](QDialog& dialog) {
-            box = dialog.frameGeometry();
+            shown = dialog.frameGeometry();
             dialog.reject();
         };
-        ask_yes_no(&owner, text);
-        EXPECT_NEAR(box.center().x(), owner.geometry().center().x(), 1);
-        EXPECT_NEAR(box.center().y(), owner.geometry().center().y(), 1);
-    }
+        open();
+        EXPECT_NEAR(shown.center().x(), owner.geometry().center().x(), 1);
+        EXPECT_NEAR(shown.center().y(), owner.geometry().center().y(), 1);
+    };
+    expect_centred([&] { ask_yes_no(&owner, "短"); });
+    expect_centred([&] { ask_yes_no(&owner, QString("一段长一些的文字。\n").repeated(12)); });
+    expect_centred([&] { choose_file_to_open(&owner, {.title = "打开"}); });
     user.take_messages();
 }
 

@@ -15,14 +15,15 @@ QWidget* owner(QWidget* parent) {
     return parent ? parent->window() : QApplication::activeWindow();
 }
 
-/// A message box that opens in the middle of its owner, at the size it has once shown.
-class MessageBox : public QMessageBox {
+/// A standard dialog that opens in the middle of its owner, at the size it has once shown.
+template <typename StandardDialog>
+class Centred : public StandardDialog {
 public:
-    using QMessageBox::QMessageBox;
+    using StandardDialog::StandardDialog;
 
 protected:
     bool event(QEvent* event) override {
-        const bool handled = QMessageBox::event(event);
+        const bool handled = StandardDialog::event(event);
         if (event->type() == QEvent::Show && !event->spontaneous()) centre_window(*this);
         return handled;
     }
@@ -33,8 +34,8 @@ int run_box(QWidget* parent, QMessageBox::Icon icon, const QString& text, const 
     // A message may quote a list of any length; the box must stay on the screen.
     constexpr int longest_shown = 1500;
     const bool too_long = text.size() > longest_shown;
-    MessageBox box(icon, title.isEmpty() ? QApplication::applicationName() : title,
-                   too_long ? text.left(longest_shown) + "……" : text, buttons, owner(parent));
+    Centred<QMessageBox> box(icon, title.isEmpty() ? QApplication::applicationName() : title,
+                             too_long ? text.left(longest_shown) + "……" : text, buttons, owner(parent));
     if (too_long) box.setDetailedText(text);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(preferred);
@@ -57,7 +58,7 @@ struct FileChoice {
 };
 
 FileChoice run_file_dialog(QWidget* parent, const FileRequest& request, QFileDialog::FileMode mode) {
-    QFileDialog dialog(owner(parent), request.title, request.folder);
+    Centred<QFileDialog> dialog(owner(parent), request.title, request.folder);
     dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
     dialog.setFileMode(mode);
     dialog.setViewMode(QFileDialog::List);
