@@ -6,6 +6,7 @@
 #include <QTranslator>
 
 #include "platform/ui/guard.h"
+#include "platform/ui/opener.h"
 
 namespace lumora {
 
@@ -26,6 +27,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     if (standard_texts->load("qtbase_zh_CN", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         installTranslator(standard_texts);
     }
+    open_urls_quietly(this);
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {
