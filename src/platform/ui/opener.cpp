@@ -24,7 +24,12 @@ class QuietOpener : public QObject {
     Q_OBJECT
 
 public:
-    QuietOpener(QString opener, QObject* owner) : QObject(owner), opener_(std::move(opener)) {}
+    QuietOpener(QString opener, QObject* owner) : QObject(owner), opener_(std::move(opener)) {
+        for (const char* scheme : schemes) QDesktopServices::setUrlHandler(scheme, this, "open");
+    }
+    ~QuietOpener() override {
+        for (const char* scheme : schemes) QDesktopServices::unsetUrlHandler(scheme);
+    }
 
 public slots:
     void open(const QUrl& url) {
@@ -37,6 +42,8 @@ public slots:
     }
 
 private:
+    static constexpr const char* schemes[] = {"file", "http", "https"};
+
     QString opener_;
 };
 
@@ -45,8 +52,7 @@ private:
 void open_urls_quietly(QObject* owner) {
     const QString opener = QStandardPaths::findExecutable("xdg-open");
     if (opener.isEmpty()) return;
-    auto* quiet = new QuietOpener(opener, owner);
-    for (const char* scheme : {"file", "http", "https"}) QDesktopServices::setUrlHandler(scheme, quiet, "open");
+    new QuietOpener(opener, owner);
 }
 
 bool open_file(const QString& path) {
