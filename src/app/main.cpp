@@ -1,9 +1,9 @@
 #include <QIcon>
 #include <QLabel>
-#include <QScreen>
 
 #include "app/program.h"
 #include "platform/ui/application.h"
+#include "platform/ui/placement.h"
 #include "widgets/paint_at_once.h"
 
 namespace {
@@ -18,7 +18,7 @@ public:
         setFixedSize(400, 295);
         setScaledContents(true);
         setPixmap(QPixmap(picture));
-        move(screen()->geometry().center() - rect().center());
+        centre_window(*this);
         paint_at_once(*this);
     }
 };

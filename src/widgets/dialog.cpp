@@ -2,8 +2,8 @@
 
 #include <QEvent>
 #include <QScreen>
-#include <algorithm>
 
+#include "platform/ui/placement.h"
 #include "widgets/controls.h"
 
 namespace lumora {
@@ -34,20 +34,8 @@ void Dialog::prefer_size(int width, int height) {
 }
 
 bool Dialog::event(QEvent* event) {
-    if (event->type() == QEvent::Show && !event->spontaneous() && !isMaximized()) centre_on_owner();
+    if (event->type() == QEvent::Show && !event->spontaneous() && !isMaximized()) centre_window(*this);
     return QDialog::event(event);
-}
-
-// Left to itself, QDialog allows for a desktop frame that a skinned window lacks, and one that is shown again can
-// come up in the screen's corner.
-void Dialog::centre_on_owner() {
-    const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
-    const QRect room = (owner ? owner->screen() : screen())->availableGeometry();
-    // A frame that is measured before the desktop has sized it comes out smaller than its window.
-    QRect place(QPoint(), frameSize().expandedTo(size()));
-    place.moveCenter((owner && owner->isVisible() ? owner->geometry() : room).center());
-    place.moveBottomRight({std::min(place.right(), room.right()), std::min(place.bottom(), room.bottom())});
-    move(std::max(place.left(), room.left()), std::max(place.top(), room.top()));
 }
 
 }  // namespace lumora

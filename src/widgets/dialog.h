@@ -35,9 +35,6 @@ protected:
 
     QPushButton* b_ok = nullptr;
     QPushButton* b_cancel = nullptr;
-
-private:
-    void centre_on_owner();
 };
 
 /// A window that is made on first use and then keeps its state. Its parent owns it.

@@ -17,9 +17,8 @@ void Page::showEvent(QShowEvent* event) {
     const QWindow* handle = window()->windowHandle();
     if (handle && handle->isVisible()) return invalidate();
     // Qt is still going through the window's children, and the event loop of a box could delete one of them.
-    // `Application` shows what is thrown here once that is over.
     stale_ = false;
-    refill();
+    guarded_later([this] { refill(); });
 }
 
 BigWindow::BigWindow(const QString& name, const QString& caption, QWidget* parent) : Page(parent) {

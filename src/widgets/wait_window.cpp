@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QPainter>
-#include <QScreen>
 #include <QTimer>
 
+#include "platform/ui/placement.h"
 #include "widgets/paint_at_once.h"
 
 namespace lumora {
@@ -29,8 +29,7 @@ public:
     void show_text(const QString& text) {
         setWindowTitle(text);
         setFixedSize(text_left + fontMetrics().horizontalAdvance(text) + 40, 27);
-        const bool has_owner = parentWidget() && parentWidget()->isVisible();
-        move((has_owner ? parentWidget()->geometry() : screen()->geometry()).center() - rect().center());
+        centre_window(*this);
         paint_at_once(*this);
     }
 

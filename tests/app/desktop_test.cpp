@@ -46,8 +46,13 @@ protected:
     }
 
     void open_data_window() {
-        run("xdotool", {"mousemove", "105", "40", "click", "1"});  // the second menu of the maximised window
-        keys("Down Down Down Return");
+        // A menu opened while the program is still coming up can close again.
+        for (int attempt = 0; attempt < 3 && !active_title().startsWith("更新数据库"); ++attempt) {
+            if (attempt > 0) keys("Escape Escape");
+            run("xdotool", {"mousemove", "105", "40", "click", "1"});  // the second menu of the maximised window
+            keys("Down Down Down Return");
+            std::ignore = QTest::qWaitFor([] { return active_title().startsWith("更新数据库"); }, 5'000);
+        }
         await("更新数据库");
     }
 

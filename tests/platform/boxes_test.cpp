@@ -2,6 +2,8 @@
 
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
 
 #include "platform/files.h"
 #include "support/window_test.h"
@@ -39,6 +41,30 @@ TEST_F(SaveDialog, AsksBeforeReplacingTheFileWithThatExtension) {
     user.will_answer(Answer::yes);
     EXPECT_EQ(saved_name("a", 1), "a.txt");
     EXPECT_THAT(user.take_messages(), testing::Each("文件 a.txt 已存在，是否替换？"));
+}
+
+using DesktopMessageBox = WindowTest;
+
+TEST_F(DesktopMessageBox, BoxesAndFileDialogsOpenInTheMiddleOfTheirOwner) {
+    QWidget owner;
+    owner.setWindowFlag(Qt::FramelessWindowHint);
+    owner.setGeometry(200, 150, 600, 400);
+    owner.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&owner));
+    const auto expect_centred = [&](const std::function<void()>& open) {
+        QRect shown;
+        user.otherwise = [&](QDialog& dialog) {
+            shown = dialog.frameGeometry();
+            dialog.reject();
+        };
+        open();
+        EXPECT_NEAR(shown.center().x(), owner.geometry().center().x(), 1);
+        EXPECT_NEAR(shown.center().y(), owner.geometry().center().y(), 1);
+    };
+    expect_centred([&] { ask_yes_no(&owner, "短"); });
+    expect_centred([&] { ask_yes_no(&owner, QString("一段长一些的文字。\n").repeated(12)); });
+    expect_centred([&] { choose_file_to_open(&owner, {.title = "打开"}); });
+    user.take_messages();
 }
 
 }  // namespace

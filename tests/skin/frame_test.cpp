@@ -5,6 +5,7 @@
 
 #include "coded_skin.h"
 #include "platform/files.h"
+#include "platform/ui/placement.h"
 #include "skin/images.h"
 #include "skin/ui/form_skinner.h"
 
@@ -283,6 +284,36 @@ TEST_F(DesktopSkin, AModalDialogStaysModalThroughASwitch) {
     EXPECT_EQ(box.exec(), QMessageBox::Yes);
     EXPECT_TRUE(clicks.isEmpty());
     EXPECT_TRUE(form.isVisible());
+}
+
+TEST_F(DesktopSkin, ADialogOpensInTheMiddleOfAWindowThatLostItsFrameWhileHidden) {
+    // Where the desktop shows a window, which Qt may not know for a while.
+    const auto shown_centre = [](const QWidget& window) {
+        QProcess xdotool;
+        xdotool.start("xdotool", {"getwindowgeometry", "--shell", QString::number(window.winId())});
+        xdotool.waitForFinished();
+        QMap<QString, int> values;
+        for (const QString& line : QString(xdotool.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)) {
+            values[line.section('=', 0, 0)] = line.section('=', 1).toInt();
+        }
+        return QRect(values["X"], values["Y"], values["WIDTH"], values["HEIGHT"]).center();
+    };
+    Form<QWidget> form;
+    form.setGeometry(150, 120, 500, 400);
+    ASSERT_TRUE(form.show_active());
+    form.hide();
+    wear(CodedSkin().with_frame());
+    ASSERT_TRUE(form.show_active());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.windowHandle()->frameMargins().isNull(); }));
+    QTest::qWait(200);
+
+    QWidget dialog(&form, Qt::Dialog | Qt::FramelessWindowHint);
+    dialog.resize(200, 100);
+    centre_window(dialog);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QTest::qWait(200);
+    EXPECT_LE((shown_centre(dialog) - shown_centre(form)).manhattanLength(), 2);
 }
 
 }  // namespace

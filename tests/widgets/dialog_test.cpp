@@ -32,6 +32,7 @@ TEST_F(DesktopDialog, OpensOverItsOwnerEveryTimeAndStaysOnTheScreen) {
     expect_opening_at({350, 250});
     expect_opening_at({350, 250});
     owner.setGeometry(0, 0, 100, 100);
+    QTest::qWait(200);  // for the desktop to move it
     expect_opening_at({0, 0});
 }
 

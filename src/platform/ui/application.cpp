@@ -6,6 +6,7 @@
 #include <QTranslator>
 
 #include "platform/ui/guard.h"
+#include "platform/ui/opener.h"
 
 namespace lumora {
 
@@ -26,18 +27,15 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     if (standard_texts->load("qtbase_zh_CN", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         installTranslator(standard_texts);
     }
+    open_urls_quietly(this);
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {
     if (QThread::currentThread() != thread()) return QApplication::notify(receiver, event);
-    try {
-        return QApplication::notify(receiver, event);
-    } catch (const std::exception&) {
-        // Shown once this event is over: a box cannot open in the middle of painting or laying out.
-        const auto report = [error = std::current_exception()] { guarded([&] { std::rethrow_exception(error); }); };
-        QMetaObject::invokeMethod(this, report, Qt::QueuedConnection);
-        return true;
-    }
+    // A box cannot open in the middle of painting or laying out.
+    bool handled = true;
+    guarded_later([&] { handled = QApplication::notify(receiver, event); });
+    return handled;
 }
 
 }  // namespace lumora

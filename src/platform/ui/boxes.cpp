@@ -4,10 +4,9 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QRegularExpression>
-#include <QScreen>
-#include <QShowEvent>
 
 #include "platform/files.h"
+#include "platform/ui/placement.h"
 
 namespace lumora {
 namespace {
@@ -16,22 +15,17 @@ QWidget* owner(QWidget* parent) {
     return parent ? parent->window() : QApplication::activeWindow();
 }
 
-/// Left to Qt, a box allows for a desktop frame that a skinned owner lacks, and over a dialog that has only just come
-/// up it can take the dialog for standing in the screen's corner. It is centred on its owner as that stands.
-class CentredBox : public QMessageBox {
+/// A standard dialog that opens in the middle of its owner, at the size it has once shown.
+template <typename StandardDialog>
+class Centred : public StandardDialog {
 public:
-    using QMessageBox::QMessageBox;
+    using StandardDialog::StandardDialog;
 
 protected:
-    void showEvent(QShowEvent* event) override {
-        QMessageBox::showEvent(event);  // gives the box its final size
-        if (event->spontaneous()) return;
-        const QWidget* const owner = parentWidget() ? parentWidget()->window() : nullptr;
-        const QRect room = screen()->availableGeometry();
-        QRect place(QPoint(), frameSize().expandedTo(size()));
-        place.moveCenter((owner && owner->isVisible() ? owner->geometry() : room).center());
-        place.moveBottomRight({std::min(place.right(), room.right()), std::min(place.bottom(), room.bottom())});
-        move(std::max(place.left(), room.left()), std::max(place.top(), room.top()));
+    bool event(QEvent* event) override {
+        const bool handled = StandardDialog::event(event);
+        if (event->type() == QEvent::Show && !event->spontaneous()) centre_window(*this);
+        return handled;
     }
 };
 
@@ -40,8 +34,8 @@ int run_box(QWidget* parent, QMessageBox::Icon icon, const QString& text, const 
     // A message may quote a list of any length; the box must stay on the screen.
     constexpr int longest_shown = 1500;
     const bool too_long = text.size() > longest_shown;
-    CentredBox box(icon, title.isEmpty() ? QApplication::applicationName() : title,
-                   too_long ? text.left(longest_shown) + "……" : text, buttons, owner(parent));
+    Centred<QMessageBox> box(icon, title.isEmpty() ? QApplication::applicationName() : title,
+                             too_long ? text.left(longest_shown) + "……" : text, buttons, owner(parent));
     if (too_long) box.setDetailedText(text);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(preferred);
@@ -64,7 +58,7 @@ struct FileChoice {
 };
 
 FileChoice run_file_dialog(QWidget* parent, const FileRequest& request, QFileDialog::FileMode mode) {
-    QFileDialog dialog(owner(parent), request.title, request.folder);
+    Centred<QFileDialog> dialog(owner(parent), request.title, request.folder);
     dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
     dialog.setFileMode(mode);
     dialog.setViewMode(QFileDialog::List);

@@ -1,5 +1,7 @@
 #include "platform/ui/guard.h"
 
+#include <QCoreApplication>
+
 #include "platform/ui/boxes.h"
 
 namespace lumora {
@@ -16,6 +18,17 @@ bool guarded(const std::function<void()>& work) {
     }
     show_error(nullptr, message);
     return false;
+}
+
+bool guarded_later(const std::function<void()>& work) {
+    try {
+        work();
+        return true;
+    } catch (const std::exception&) {
+        const auto report = [error = std::current_exception()] { guarded([&] { std::rethrow_exception(error); }); };
+        QMetaObject::invokeMethod(QCoreApplication::instance(), report, Qt::QueuedConnection);
+        return false;
+    }
 }
 
 }  // namespace lumora

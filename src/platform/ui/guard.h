@@ -9,6 +9,10 @@ namespace lumora {
 /// False when it threw.
 bool guarded(const std::function<void()>& work);
 
+/// As `guarded`, but the box opens once the current event is over: for work done while Qt is in the middle of
+/// showing, painting or laying out, where the event loop of a box could delete what Qt is going through.
+bool guarded_later(const std::function<void()>& work);
+
 /// `connect` for handlers that may throw. Qt's own code is not written for exceptions to pass through it, so they
 /// are caught before they get there. The handler is a member function of `receiver` or a lambda, and takes either
 /// all of the signal's arguments or none.

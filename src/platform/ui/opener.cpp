@@ -19,7 +19,41 @@ bool start_first_installed(const QStringList& programs) {
     return false;
 }
 
+/// Hands an address to the desktop's opener, which outlives the program.
+class QuietOpener : public QObject {
+    Q_OBJECT
+
+public:
+    QuietOpener(QString opener, QObject* owner) : QObject(owner), opener_(std::move(opener)) {
+        for (const char* scheme : schemes) QDesktopServices::setUrlHandler(scheme, this, "open");
+    }
+    ~QuietOpener() override {
+        for (const char* scheme : schemes) QDesktopServices::unsetUrlHandler(scheme);
+    }
+
+public slots:
+    void open(const QUrl& url) {
+        QProcess process;
+        process.setProgram(opener_);
+        process.setArguments({url.toString(QUrl::FullyEncoded)});
+        process.setStandardOutputFile(QProcess::nullDevice());
+        process.setStandardErrorFile(QProcess::nullDevice());
+        process.startDetached();
+    }
+
+private:
+    static constexpr const char* schemes[] = {"file", "http", "https"};
+
+    QString opener_;
+};
+
 }  // namespace
+
+void open_urls_quietly(QObject* owner) {
+    const QString opener = QStandardPaths::findExecutable("xdg-open");
+    if (opener.isEmpty()) return;
+    new QuietOpener(opener, owner);
+}
 
 bool open_file(const QString& path) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
@@ -46,3 +80,5 @@ bool open_text_editor() {
 }
 
 }  // namespace lumora
+
+#include "opener.moc"

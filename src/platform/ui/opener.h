@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+class QObject;
+
 // Hands things to the desktop's other programs. Each returns whether something was started.
 namespace lumora {
 
@@ -13,6 +15,10 @@ void show_as_text_file(const QString& path, const QStringList& lines);
 
 /// Opens an http or https address, and nothing else.
 bool open_web_address(const QString& address);
+
+/// Has files and web addresses opened by the desktop's opener with its messages discarded, so that one that finds
+/// no program for a kind of file does not write to the program's error output. Does nothing where there is none.
+void open_urls_quietly(QObject* owner);
 
 bool open_calculator();
 bool open_text_editor();
