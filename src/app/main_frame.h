@@ -53,7 +53,7 @@ protected:
     QAction* const n_tdsh = add_action(m_functions, "n_tdsh", "定胆杀号");
     QAction* const n_sjbh = add_action(m_functions, "n_sjbh", "数据变换荐杀");
     QAction* const n_zntj = add_action(m_functions, "n_zntj", "智能推荐");
-    QAction* const n_predict = add_action(m_functions, "n_predict", "预测集锦");
+    QAction* const n_predict = hidden(add_action(m_functions, "n_predict", "预测集锦"));
     QAction* const n_zhgl = add_action(m_functions, "n_zhgl", "追号攻略");
     QAction* const n_jzcondsearch = add_action(m_functions, "n_jzcondsearch", "极限条件搜索");
     QAction* const n_vedio = hidden(add_action(m_functions, "n_vedio", "开奖视频"));

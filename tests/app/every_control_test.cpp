@@ -119,7 +119,8 @@ private:
     void press(QObject* control) {
         const QString path = path_of(control);
         if (auto* action = qobject_cast<QAction*>(control)) {
-            action->trigger();
+            // Qt counts a hidden menu item as disabled, and would not trigger it.
+            action->isVisible() ? action->trigger() : emit action->triggered();
         } else if (auto* button = qobject_cast<QAbstractButton*>(control); button->isVisible()) {
             expect_partners(*button);
             button->click();
@@ -170,8 +171,10 @@ TEST_P(EveryControl, WorksOrSaysWhyNot) {
         auto& dock = find<QStackedWidget>(window(), "p_dock");
         for (const QAction* menu : window().menuBar()->actions()) {
             for (QAction* item : menu->menu()->actions()) {
-                // Emptying the draws would leave the later windows nothing to work on.
-                if (!item->isVisible() || item->objectName() == "n_gxsjq") continue;
+                // Emptying the draws would leave the later windows nothing to work on. The predictions window is
+                // offered to nobody, but is built all the same.
+                if (!item->isVisible() && item->objectName() != "n_predict") continue;
+                if (item->objectName() == "n_gxsjq") continue;
                 explorer.press_repeatedly(item);
                 screenshot(window(), item->objectName());
                 explorer.explore(*dock.currentWidget());

@@ -18,7 +18,7 @@ TEST_F(Predictions, ASchemeIsBuiltOptimisedSentOnAndFoundAgain) {
     constexpr int next_draw = 100, accuracy = 101;
     install(SampleGame::happy_ten, 150);
     launch();
-    click(window(), "n_predict");
+    click_hidden(window(), "n_predict");
     EXPECT_THAT(column_of(predictions(), "clb_mlszh"),
                 ElementsAre("1：妙算杀全码", "2：巧算杀全码", "3：智算杀全码", "4：慧算杀全码"));
     screenshot(window(), "predictions");
@@ -49,7 +49,7 @@ TEST_F(Predictions, ASchemeIsBuiltOptimisedSentOnAndFoundAgain) {
     // The number order reloads the schemes, and the new one has not been saved yet.
     through("n_perm_style", "f_perm_style", [](QDialog& order) { click(order, "b_ok"); });
     relaunch();
-    click(window(), "n_predict");
+    click_hidden(window(), "n_predict");
     click_row(predictions(), "lb_mlszh", 1);
     EXPECT_EQ(column_of(predictions(), "lb_mlszh").last(), "我的方案");
     EXPECT_EQ(row(next_draw), predicted);
@@ -59,7 +59,7 @@ TEST_F(Predictions, ASchemeIsBuiltOptimisedSentOnAndFoundAgain) {
 TEST_F(Predictions, AnArchiveReplacesTheSchemesAndSelectorsInMemory) {
     install(SampleGame::happy_ten, 150);
     launch();
-    click(window(), "n_predict");
+    click_hidden(window(), "n_predict");
     const QStringList schemes = column_of(predictions(), "lb_mlszh");
     const QStringList predicted = row(100);
     user.will_choose_file(path("kept.sst"));

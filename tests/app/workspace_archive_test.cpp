@@ -52,7 +52,7 @@ TEST_F(WorkspaceArchive, CarriesUnsavedWorkIntoAnotherInstallation) {
     EXPECT_EQ(text_of(window(), "e_ssjh_gs"), "3570");
     click(window(), "n_set");
     EXPECT_THAT(column_of(window(), "lb_alarm_set"), ElementsAre("我的警报"));
-    click(window(), "n_predict");
+    click_hidden(window(), "n_predict");
     EXPECT_FALSE(column_of(window(), "lb_mlszh").isEmpty());
     EXPECT_TRUE(program->workspace().indicators.indicator_collection.indicator_code_by_caption("我的跨度"));
 
