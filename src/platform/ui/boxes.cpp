@@ -77,8 +77,8 @@ void show_message(QWidget* parent, const QString& text, const QString& title) {
     run_box(parent, QMessageBox::Information, text, title, QMessageBox::Ok, QMessageBox::Ok);
 }
 
-void show_error(QWidget* parent, const QString& text) {
-    run_box(parent, QMessageBox::Warning, text, {}, QMessageBox::Ok, QMessageBox::Ok);
+void show_error(QWidget* parent, const QString& text, const QString& title) {
+    run_box(parent, QMessageBox::Warning, text, title, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 bool ask_yes_no(QWidget* parent, const QString& text, const QString& title, Answer preferred) {

@@ -12,7 +12,7 @@ namespace lumora {
 enum class Answer { yes, no, cancel };
 
 void show_message(QWidget* parent, const QString& text, const QString& title = {});
-void show_error(QWidget* parent, const QString& text);
+void show_error(QWidget* parent, const QString& text, const QString& title = {});
 
 bool ask_yes_no(QWidget* parent, const QString& text, const QString& title = {}, Answer preferred = Answer::yes);
 Answer ask_yes_no_cancel(QWidget* parent, const QString& text, const QString& title = {});

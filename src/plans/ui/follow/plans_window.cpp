@@ -3,7 +3,6 @@
 #include <QClipboard>
 #include <QGroupBox>
 #include <QGuiApplication>
-#include <QMessageBox>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTextBlock>
@@ -58,8 +57,7 @@ Tf_zhgl::Tf_zhgl(FollowPlans& plans, QWidget* parent)
     on(p_settings, &PlanSettingsPanel::slot_chosen, this, &Tf_zhgl::choose_slot);
     on(e_ssjh_gs, &QLineEdit::returnPressed, this, [this] { apply_formula(e_ssjh_gs->text()); });
     on_click(p_ifshow, this, &Tf_zhgl::toggle_draws);
-    on(&delivery_, &PlanDelivery::failed, this,
-       [this] { QMessageBox::warning(this, "错误", "发送消息出错，请重试！"); });
+    on(&delivery_, &PlanDelivery::failed, this, [this] { show_error(this, "发送消息出错，请重试！", "错误"); });
 }
 
 void Tf_zhgl::lay_out() {
