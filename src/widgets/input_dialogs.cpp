@@ -1,5 +1,7 @@
 #include "widgets/input_dialogs.h"
 
+#include <algorithm>
+
 #include "platform/text.h"
 
 namespace lumora {
@@ -12,7 +14,10 @@ public:
 
     std::optional<QString> ask_line(const LayoutItem& content, QLineEdit* field) {
         set_content(content);
-        field->setMinimumWidth(280);
+        // Wide enough to show the text it starts with, up to a width that still fits a small screen.
+        const QFontMetrics metrics = field->fontMetrics();
+        const int text_width = metrics.horizontalAdvance(field->text()) + 4 * metrics.averageCharWidth();
+        field->setMinimumWidth(std::clamp(text_width, 280, 720));
         field->selectAll();
         field->setFocus();
         return ask() ? std::optional(field->text()) : std::nullopt;
