@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QWindow>
 #include <algorithm>
 
 #include "formula/zones.h"
@@ -75,10 +76,20 @@ void NumberTableDialog::set_controls(Flow controls) {
                Column{grow(sg_bhdb), Row{grow(controls), hidden(panel(Row{rb_show_zh, rb_show_zhspec})), b_dc, b_ok}});
 }
 
+// Lies over the panel, frame and all, so that a desktop frame covers neither the row above nor the screen's edge.
+void NumberTableDialog::cover(const QWidget& panel) {
+    QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    // Before the desktop has framed this window once, its frame is taken to be the main window's.
+    const QWindow* main_window = panel.window()->windowHandle();
+    if (frame.isNull() && !windowFlags().testFlag(Qt::FramelessWindowHint) && main_window)
+        frame = main_window->frameMargins();
+    setGeometry(QRect(panel.mapToGlobal(QPoint()), panel.size()).marginsRemoved(frame));
+}
+
 void NumberTableDialog::showEvent(QShowEvent* event) {
     Dialog::showEvent(event);
     if (event->spontaneous()) return;
-    if (const QWidget* below = parentWidget()) setGeometry(QRect(below->mapToGlobal(QPoint()), below->size()));
+    if (const QWidget* below = parentWidget()) cover(*below);
     picks.clear();
     guarded([this] { start(); });
 }

@@ -42,6 +42,7 @@ protected:
     QPushButton* const b_dc = button("b_dc", "导出");
 
 private:
+    void cover(const QWidget& panel);
     std::vector<QColor> zone_colours() const;
     void fit_columns();
     /// False outside the numbers of the picking row.
