@@ -36,7 +36,7 @@ protected:
 
     /// Waits until the openers that were started have ended and said what they found.
     void let_openers_end() {
-        QTRY_VERIFY(opener_owner->findChildren<QProcess*>().isEmpty());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return opener_owner->findChildren<QProcess*>().isEmpty(); }));
         QCoreApplication::sendPostedEvents();
     }
 
@@ -79,15 +79,17 @@ TEST_F(Opener, ReportsAtOnceAnOpenerThatCannotStart) {
     EXPECT_EQ(user.take_messages(), QStringList{no_spreadsheet_program});
 }
 
-TEST_F(Opener, LetsGoAtExitOfAnOpenerThatWaitsForTheProgramItStarted) {
+TEST_F(Opener, GoesOnOpeningWhenTheProgramEnds) {
+    // An opener that takes a moment to start the program, then waits for it to close.
     const QString started = stand_in_file("started");
-    install(QString(R"(sleep 60 & echo $! >"%1"; wait)").arg(started));
+    install(QString(R"(sleep 0.3; sleep 60 & echo $! >"%1"; wait)").arg(started));
     show_as_text_file(path("报表.txt"), {"1 2 3"});
-    QTRY_VERIFY(QFile::exists(started) && !read_text(started).isEmpty());
-    const pid_t program = read_text(started).trimmed().toInt();
-
     opener_owner.reset();  // as the program ends
-    EXPECT_EQ(kill(program, 0), 0) << "the program that the opener started was ended with it";
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(started) && !read_text(started).isEmpty(); }));
+    const pid_t program = read_text(started).trimmed().toInt();
+    QTest::qWait(100);
+    EXPECT_EQ(kill(program, 0), 0) << "the program that the opener started was ended";
     kill(program, SIGKILL);
 }
 

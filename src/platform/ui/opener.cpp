@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
@@ -38,11 +39,14 @@ bool hand_to_desktop(const QUrl& url, const WhenNothingOpens& when_nothing_opens
 }
 
 /// The desktop's opener says so when it found no file or no program for it; a program that it started and that
-/// failed is not reported, since that program has spoken for itself.
+/// failed is not reported, since that program has spoken for itself. The shell that runs the opener says so when the
+/// opener itself could not run.
 bool nothing_opened(int status) {
     constexpr int file_missing = 2;
     constexpr int no_method = 3;
-    return status == file_missing || status == no_method;
+    constexpr int not_runnable = 126;
+    constexpr int not_found = 127;
+    return status == file_missing || status == no_method || status == not_runnable || status == not_found;
 }
 
 /// Hands an address to the desktop's opener and tells what it reports, without waiting for it.
@@ -55,10 +59,12 @@ public:
     }
     ~QuietOpener() override {
         for (const char* scheme : schemes) QDesktopServices::unsetUrlHandler(scheme);
-        // Some openers wait until the program they started closes. Ending one leaves that program running, and
-        // spares the warning that QProcess gives for a process that still runs when it is destroyed.
+        // Some openers wait until the program they started closes. Only the shell that waits for one is ended here,
+        // which spares the warning that QProcess gives for a process still running; the opener goes on, and so
+        // does the program it starts.
         for (QProcess* process : findChildren<QProcess*>(Qt::FindDirectChildrenOnly)) {
             process->disconnect(this);
+            if (process->bytesAvailable() == 0) process->waitForReadyRead(1000);  // the opener has started
             process->kill();
             process->waitForFinished();
         }
@@ -66,11 +72,16 @@ public:
 
 public slots:
     void open(const QUrl& url) {
+        if (!QFileInfo(opener_).isExecutable()) {
+            if (opening_under_way) opening_under_way->started = false;
+            return;
+        }
         auto* process = new QProcess(this);
-        process->setProgram(opener_);
-        process->setArguments({url.toString(QUrl::FullyEncoded)});
+        process->setProgram("/bin/sh");
+        // The shell says when the opener has started, and ends as the opener does.
+        process->setArguments(
+            {"-c", R"("$0" "$1" >/dev/null 2>&1 & echo; wait $!)", opener_, url.toString(QUrl::FullyEncoded)});
         process->setStandardInputFile(QProcess::nullDevice());
-        process->setStandardOutputFile(QProcess::nullDevice());
         process->setStandardErrorFile(QProcess::nullDevice());
         const WhenNothingOpens told = opening_under_way ? opening_under_way->when_nothing_opens : WhenNothingOpens();
         connect(process, &QProcess::finished, this, [process, told](int status, QProcess::ExitStatus exit) {
