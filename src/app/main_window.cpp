@@ -182,7 +182,8 @@ void Tf_main::play(const char* sound) const {
 void Tf_main::open_help() {
     const QString page = core_.path("help.htm");
     if (!QFile::exists(page)) return show_message(this, "帮助文件丢失");
-    if (!open_file(page)) show_message(this, "无法启动浏览器，请自行打开 " + page);
+    const QString open_it_yourself = "无法启动浏览器，请自行打开 " + page;
+    if (!open_file(page, {open_it_yourself})) show_message(this, open_it_yourself);
 }
 
 }  // namespace lumora::app

@@ -1,12 +1,15 @@
 #include "platform/ui/opener.h"
 
+#include <QApplication>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
 
 #include "platform/error.h"
 #include "platform/files.h"
+#include "platform/ui/boxes.h"
 
 namespace lumora {
 namespace {
@@ -19,7 +22,34 @@ bool start_first_installed(const QStringList& programs) {
     return false;
 }
 
-/// Hands an address to the desktop's opener, which outlives the program.
+/// What the opening under way asks of the handler that QDesktopServices calls for it.
+struct Opening {
+    const WhenNothingOpens& when_nothing_opens;
+    bool started = true;
+};
+
+Opening* opening_under_way = nullptr;
+
+bool hand_to_desktop(const QUrl& url, const WhenNothingOpens& when_nothing_opens) {
+    Opening opening{when_nothing_opens};
+    opening_under_way = &opening;
+    const bool handed = QDesktopServices::openUrl(url);
+    opening_under_way = nullptr;
+    return handed && opening.started;
+}
+
+/// The desktop's opener says so when it found no file or no program for it; a program that it started and that
+/// failed is not reported, since that program has spoken for itself. The shell that runs the opener says so when the
+/// opener itself could not run.
+bool nothing_opened(int status) {
+    constexpr int file_missing = 2;
+    constexpr int no_method = 3;
+    constexpr int not_runnable = 126;
+    constexpr int not_found = 127;
+    return status == file_missing || status == no_method || status == not_runnable || status == not_found;
+}
+
+/// Hands an address to the desktop's opener and tells what it reports, without waiting for it.
 class QuietOpener : public QObject {
     Q_OBJECT
 
@@ -29,16 +59,43 @@ public:
     }
     ~QuietOpener() override {
         for (const char* scheme : schemes) QDesktopServices::unsetUrlHandler(scheme);
+        // Some openers wait until the program they started closes. Only the shell that waits for one is ended here,
+        // which spares the warning that QProcess gives for a process still running; the opener goes on, and so
+        // does the program it starts.
+        for (QProcess* process : findChildren<QProcess*>(Qt::FindDirectChildrenOnly)) {
+            process->disconnect(this);
+            if (process->bytesAvailable() == 0) process->waitForReadyRead(1000);  // the opener has started
+            process->kill();
+            process->waitForFinished();
+        }
     }
 
 public slots:
     void open(const QUrl& url) {
-        QProcess process;
-        process.setProgram(opener_);
-        process.setArguments({url.toString(QUrl::FullyEncoded)});
-        process.setStandardOutputFile(QProcess::nullDevice());
-        process.setStandardErrorFile(QProcess::nullDevice());
-        process.startDetached();
+        if (!QFileInfo(opener_).isExecutable()) {
+            if (opening_under_way) opening_under_way->started = false;
+            return;
+        }
+        auto* process = new QProcess(this);
+        process->setProgram("/bin/sh");
+        // The shell says when the opener has started, and ends as the opener does.
+        process->setArguments(
+            {"-c", R"("$0" "$1" >/dev/null 2>&1 & echo; wait $!)", opener_, url.toString(QUrl::FullyEncoded)});
+        process->setStandardInputFile(QProcess::nullDevice());
+        process->setStandardErrorFile(QProcess::nullDevice());
+        const WhenNothingOpens told = opening_under_way ? opening_under_way->when_nothing_opens : WhenNothingOpens();
+        connect(process, &QProcess::finished, this, [process, told](int status, QProcess::ExitStatus exit) {
+            process->deleteLater();
+            if (exit != QProcess::NormalExit || !nothing_opened(status) || told.text.isEmpty()) return;
+            // Once QProcess is done with its signal.
+            QMetaObject::invokeMethod(
+                qApp, [told] { show_message(nullptr, told.text, told.title); }, Qt::QueuedConnection);
+        });
+        process->start();
+        if (!process->waitForStarted()) {
+            delete process;
+            if (opening_under_way) opening_under_way->started = false;
+        }
     }
 
 private:
@@ -55,18 +112,19 @@ void open_urls_quietly(QObject* owner) {
     new QuietOpener(opener, owner);
 }
 
-bool open_file(const QString& path) {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+bool open_file(const QString& path, const WhenNothingOpens& when_nothing_opens) {
+    return hand_to_desktop(QUrl::fromLocalFile(path), when_nothing_opens);
 }
 
 void show_as_text_file(const QString& path, const QStringList& lines) {
     write_lines(path, lines);
-    if (!open_file(path)) throw Error("无法启动文本编辑器，内容已保存在 " + path);
+    const QString saved = "无法启动文本编辑器，内容已保存在 " + path;
+    if (!open_file(path, {saved})) throw Error(saved);
 }
 
 bool open_web_address(const QString& address) {
     const QUrl url(address.trimmed(), QUrl::StrictMode);
-    return url.isValid() && (url.scheme() == "http" || url.scheme() == "https") && QDesktopServices::openUrl(url);
+    return url.isValid() && (url.scheme() == "http" || url.scheme() == "https") && hand_to_desktop(url, {});
 }
 
 bool open_calculator() {

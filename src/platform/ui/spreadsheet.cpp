@@ -52,10 +52,11 @@ void export_spreadsheet(QWidget* parent, const QList<QStringList>& rows) {
     QTemporaryDir folder;
     const QString path = folder.isValid() ? folder.filePath("导出数据.xlsx") : QString();
     if (path.isEmpty() || !write_workbook(path, rows)) throw Error("无法生成电子表格文件。");
-    if (open_file(path)) {
+    const WhenNothingOpens no_spreadsheet_program{"请确认是否安装了Microsoft Excel。", "提示"};
+    if (open_file(path, no_spreadsheet_program)) {
         folder.setAutoRemove(false);  // the other program reads it in its own time
     } else {
-        show_message(parent, "请确认是否安装了Microsoft Excel。", "提示");
+        show_message(parent, no_spreadsheet_program.text, no_spreadsheet_program.title);
     }
 }
 
