@@ -26,7 +26,7 @@ protected:
 
     /// Has files opened by an opener that runs `script`.
     void install(const QString& script) {
-        opener_owner = std::make_unique<QObject>();
+        opener_owner = std::make_unique<QObject>(qApp);  // where the program keeps its own
         write_bytes(opener(), ("#!/bin/sh\n" + script + "\n").toUtf8());
         QFile::setPermissions(opener(), QFile::ReadOwner | QFile::ExeOwner);
         open_urls_quietly(opener_owner.get());

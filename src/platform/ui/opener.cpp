@@ -28,16 +28,6 @@ struct Opening {
     bool started = true;
 };
 
-Opening* opening_under_way = nullptr;
-
-bool hand_to_desktop(const QUrl& url, const WhenNothingOpens& when_nothing_opens) {
-    Opening opening{when_nothing_opens};
-    opening_under_way = &opening;
-    const bool handed = QDesktopServices::openUrl(url);
-    opening_under_way = nullptr;
-    return handed && opening.started;
-}
-
 /// The desktop's opener says so when it found no file or no program for it; a program that it started and that
 /// failed is not reported, since that program has spoken for itself. The shell that runs the opener says so when the
 /// opener itself could not run.
@@ -54,6 +44,9 @@ class QuietOpener : public QObject {
     Q_OBJECT
 
 public:
+    /// What the opening that is being handed over asks; only `hand_to_desktop` sets it, for the time of its call.
+    Opening* under_way = nullptr;
+
     QuietOpener(QString opener, QObject* owner) : QObject(owner), opener_(std::move(opener)) {
         for (const char* scheme : schemes) QDesktopServices::setUrlHandler(scheme, this, "open");
     }
@@ -73,7 +66,7 @@ public:
 public slots:
     void open(const QUrl& url) {
         if (!QFileInfo(opener_).isExecutable()) {
-            if (opening_under_way) opening_under_way->started = false;
+            if (under_way) under_way->started = false;
             return;
         }
         auto* process = new QProcess(this);
@@ -83,7 +76,7 @@ public slots:
             {"-c", R"("$0" "$1" >/dev/null 2>&1 & echo; wait $!)", opener_, url.toString(QUrl::FullyEncoded)});
         process->setStandardInputFile(QProcess::nullDevice());
         process->setStandardErrorFile(QProcess::nullDevice());
-        const WhenNothingOpens told = opening_under_way ? opening_under_way->when_nothing_opens : WhenNothingOpens();
+        const WhenNothingOpens told = under_way ? under_way->when_nothing_opens : WhenNothingOpens();
         connect(process, &QProcess::finished, this, [process, told](int status, QProcess::ExitStatus exit) {
             process->deleteLater();
             if (exit != QProcess::NormalExit || !nothing_opened(status) || told.text.isEmpty()) return;
@@ -94,7 +87,7 @@ public slots:
         process->start();
         if (!process->waitForStarted()) {
             delete process;
-            if (opening_under_way) opening_under_way->started = false;
+            if (under_way) under_way->started = false;
         }
     }
 
@@ -103,6 +96,17 @@ private:
 
     QString opener_;
 };
+
+/// Hands an address to whatever QDesktopServices calls for it; false when that could not even start.
+bool hand_to_desktop(const QUrl& url, const WhenNothingOpens& when_nothing_opens) {
+    Opening opening{when_nothing_opens};
+    // The one that QDesktopServices calls is the last one made; all of them are told.
+    const QList<QuietOpener*> openers = qApp ? qApp->findChildren<QuietOpener*>() : QList<QuietOpener*>();
+    for (QuietOpener* quiet : openers) quiet->under_way = &opening;
+    const bool handed = QDesktopServices::openUrl(url);
+    for (QuietOpener* quiet : openers) quiet->under_way = nullptr;
+    return handed && opening.started;
+}
 
 }  // namespace
 
