@@ -50,7 +50,7 @@ TEST_F(PlansInProgram, AnEditedPlanGivesConditionsAndBetsAndIsFoundAfterARestart
     screenshot(window(), "plans_with_bets");
 
     user.will_answer(Answer::no);
-    click(plans(), "b_cond");
+    click_hidden(plans(), "b_cond");
     EXPECT_EQ(user.take_messages().size(), 2);
     click_hidden(window(), "n_zh");
     EXPECT_TRUE(find<QWidget>(window(), "lb_selfcond").isVisible());

@@ -97,7 +97,7 @@ LayoutItem Tf_zhgl::make_commands() {
                        command("b_ssjh_rand", "随机生成公式", &Tf_zhgl::apply_random_formula),
                        command("b_ssjh_scwz", "输出文字", &Tf_zhgl::export_text),
                        command("b_ssjh_fzjhjg", "复制计划结果", &Tf_zhgl::copy_prediction),
-                       command("b_cond", "预测转至过滤", &Tf_zhgl::make_condition),
+                       hidden(command("b_cond", "预测转至过滤", &Tf_zhgl::make_condition)),
                        command("b_deliver", "群发当前计划", &Tf_zhgl::deliver),
                        make_more_button()};
     return Column{p_settings, formula, buttons};
