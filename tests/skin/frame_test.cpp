@@ -218,21 +218,40 @@ protected:
         ASSERT_EQ(QProcess::execute("xdotool", command.split(' ')), 0);
         QTest::qWait(100);
     }
-    static void point_at(const QWidget& window, QPoint point) {
-        mouse(QString("mousemove %1 %2").arg(window.mapToGlobal(point).x()).arg(window.mapToGlobal(point).y()));
+    // Where the desktop shows a window, which Qt may not know for a while after the window's frame changes.
+    static QRect shown_geometry(const QWidget& window) {
+        QProcess xdotool;
+        xdotool.start("xdotool", {"getwindowgeometry", "--shell", QString::number(window.winId())});
+        xdotool.waitForFinished();
+        QMap<QString, int> values;
+        for (const QString& line : QString(xdotool.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)) {
+            values[line.section('=', 0, 0)] = line.section('=', 1).toInt();
+        }
+        return {values["X"], values["Y"], values["WIDTH"], values["HEIGHT"]};
     }
-    static void click_at(const QWidget& window, QPoint point) {
-        point_at(window, point);
+    // For a failure: both records of where a window stands.
+    static std::string places(const QWidget& window) {
+        const auto text = [](QRect r) {
+            return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+        };
+        return QString("Qt has %1, the desktop shows %2")
+            .arg(text(window.geometry()), text(shown_geometry(window)))
+            .toStdString();
+    }
+    static void point_at(const QWidget& widget, QPoint point) {
+        const QPoint on_screen = shown_geometry(*widget.window()).topLeft() + widget.mapTo(widget.window(), point);
+        mouse(QString("mousemove %1 %2").arg(on_screen.x()).arg(on_screen.y()));
+    }
+    static void click_at(const QWidget& widget, QPoint point) {
+        point_at(widget, point);
         mouse("click 1");
     }
+    // The first step hands the drag to the window manager, which on a busy machine takes the pointer late and
+    // loses the steps before that; so the pointer goes on until the window has followed it far enough.
     static bool drag(const QWidget& window, QPoint from, const std::function<bool()>& arrived) {
         point_at(window, from);
         mouse("mousedown 1");
-        // The first step hands the drag to the window manager; on a busy machine it takes the pointer late,
-        // and the steps before that would be lost.
-        mouse("mousemove_relative 10 10");
-        QTest::qWait(400);
-        for (int step = 1; step < 10; ++step) mouse("mousemove_relative 10 10");
+        for (int step = 0; step < 50 && !arrived(); ++step) mouse("mousemove_relative 10 10");
         mouse("mouseup 1");
         return QTest::qWaitFor(arrived);
     }
@@ -245,9 +264,10 @@ TEST_F(DesktopSkin, AWindowMovesResizesMaximisesAndCloses) {
     wear(CodedSkin().with_frame());
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.windowHandle()->frameMargins().isNull(); }));
 
-    EXPECT_TRUE(drag(form, {100, 12}, [&] { return form.x() > 140 && form.y() > 140; }));
-    EXPECT_TRUE(drag(form, form.rect().bottomRight() - QPoint(2, 2),
-                     [&] { return form.width() > 340 && form.height() > 260; }));
+    EXPECT_TRUE(drag(form, {100, 12}, [&] { return form.x() > 140 && form.y() > 140; })) << places(form);
+    EXPECT_TRUE(drag(form, form.rect().bottomRight() - QPoint(2, 2), [&] {
+        return form.width() > 340 && form.height() > 260;
+    })) << places(form);
     QSignalSpy clicks(&form.contents, &QPushButton::clicked);
     click_at(form.contents, {9, 9});
     EXPECT_TRUE(QTest::qWaitFor([&] { return clicks.size() == 1; }));
@@ -287,17 +307,7 @@ TEST_F(DesktopSkin, AModalDialogStaysModalThroughASwitch) {
 }
 
 TEST_F(DesktopSkin, ADialogOpensInTheMiddleOfAWindowThatLostItsFrameWhileHidden) {
-    // Where the desktop shows a window, which Qt may not know for a while.
-    const auto shown_centre = [](const QWidget& window) {
-        QProcess xdotool;
-        xdotool.start("xdotool", {"getwindowgeometry", "--shell", QString::number(window.winId())});
-        xdotool.waitForFinished();
-        QMap<QString, int> values;
-        for (const QString& line : QString(xdotool.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)) {
-            values[line.section('=', 0, 0)] = line.section('=', 1).toInt();
-        }
-        return QRect(values["X"], values["Y"], values["WIDTH"], values["HEIGHT"]).center();
-    };
+    const auto shown_centre = [](const QWidget& window) { return shown_geometry(window).center(); };
     Form<QWidget> form;
     form.setGeometry(150, 120, 500, 400);
     ASSERT_TRUE(form.show_active());
