@@ -8,6 +8,7 @@
 #include "platform/ui/placement.h"
 #include "skin/images.h"
 #include "skin/ui/form_skinner.h"
+#include "support/desktop.h"
 
 namespace lumora::skin {
 namespace {
@@ -217,17 +218,6 @@ protected:
     static void mouse(const QString& command) {
         ASSERT_EQ(QProcess::execute("xdotool", command.split(' ')), 0);
         QTest::qWait(100);
-    }
-    // Where the desktop shows a window, which Qt may not know for a while after the window's frame changes.
-    static QRect shown_geometry(const QWidget& window) {
-        QProcess xdotool;
-        xdotool.start("xdotool", {"getwindowgeometry", "--shell", QString::number(window.winId())});
-        xdotool.waitForFinished();
-        QMap<QString, int> values;
-        for (const QString& line : QString(xdotool.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)) {
-            values[line.section('=', 0, 0)] = line.section('=', 1).toInt();
-        }
-        return {values["X"], values["Y"], values["WIDTH"], values["HEIGHT"]};
     }
     // For a failure: both records of where a window stands.
     static std::string places(const QWidget& window) {

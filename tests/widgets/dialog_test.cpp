@@ -2,6 +2,7 @@
 
 #include <QTest>
 
+#include "support/desktop.h"
 #include "support/window_test.h"
 
 namespace lumora {
@@ -32,7 +33,7 @@ TEST_F(DesktopDialog, OpensOverItsOwnerEveryTimeAndStaysOnTheScreen) {
     expect_opening_at({350, 250});
     expect_opening_at({350, 250});
     owner.setGeometry(0, 0, 100, 100);
-    QTest::qWait(200);  // for the desktop to move it
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown_geometry(owner).topLeft() == QPoint(); }));
     expect_opening_at({0, 0});
 }
 
