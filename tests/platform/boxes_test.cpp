@@ -47,10 +47,7 @@ using DesktopMessageBox = WindowTest;
 
 TEST_F(DesktopMessageBox, BoxesAndFileDialogsOpenInTheMiddleOfTheirOwner) {
     QWidget owner;
-    owner.setWindowFlag(Qt::FramelessWindowHint);
-    owner.setGeometry(200, 150, 600, 400);
-    owner.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&owner));
+    ASSERT_TRUE(show_skinned_owner(owner));
     const auto expect_centred = [&](const std::function<void()>& open) {
         QRect shown;
         user.otherwise = [&](QDialog& dialog) {

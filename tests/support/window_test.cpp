@@ -1,6 +1,7 @@
 #include "support/window_test.h"
 
 #include <QApplication>
+#include <QTest>
 
 namespace lumora {
 
@@ -15,6 +16,13 @@ void WindowTest::dock(BigWindow& window) {
     QApplication::processEvents();
     EXPECT_LE(window.minimumSizeHint().width(), room.width()) << "too wide for the smallest screen";
     EXPECT_LE(window.minimumSizeHint().height(), room.height()) << "too high for the smallest screen";
+}
+
+bool WindowTest::show_skinned_owner(QWidget& owner) {
+    owner.setWindowFlag(Qt::FramelessWindowHint);
+    owner.setGeometry(200, 150, 600, 400);
+    owner.show();
+    return QTest::qWaitForWindowActive(&owner);
 }
 
 }  // namespace lumora

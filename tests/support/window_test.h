@@ -13,6 +13,9 @@ protected:
     /// shows it at the size it has on a screen of 1024 x 768.
     void dock(BigWindow& window);
 
+    /// Shows a frameless window, as a skin leaves it, at 200,150 and 600 x 400; true once it is active.
+    static bool show_skinned_owner(QWidget& owner);
+
     User user;
 };
 

@@ -16,10 +16,7 @@ struct EmptyDialog : Dialog {
 
 TEST_F(DesktopDialog, OpensOverItsOwnerEveryTimeAndStaysOnTheScreen) {
     QWidget owner;
-    owner.setWindowFlag(Qt::FramelessWindowHint);
-    owner.setGeometry(200, 150, 600, 400);
-    owner.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&owner));
+    ASSERT_TRUE(show_skinned_owner(owner));
     EmptyDialog dialog(&owner);
     dialog.setWindowFlag(Qt::FramelessWindowHint);  // as under a skin
 
