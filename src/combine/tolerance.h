@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/error.h"
+
 namespace lumora {
 
 inline constexpr int max_total_tolerance = 100;
@@ -10,6 +12,10 @@ struct TotalTolerance {
     int from = 0;
     int to = 3;
 
+    /// Refuses a range that no count could meet, before a run applies it.
+    void check() const {
+        if (limited && from > to) throw Error("取值最小值不能大于最大值");
+    }
     int fewest_faults() const { return limited ? from : 0; }
     int most_faults() const { return limited ? to : 0; }
     bool operator==(const TotalTolerance&) const = default;

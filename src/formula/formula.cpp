@@ -46,7 +46,7 @@ public:
 
     std::int32_t value(DrawRef at) const override {
         if (const auto value = formula_.evaluate(at)) return *value;
-        throw Error(formula_.error_text().isEmpty() ? "公式有误" : formula_.error_text());
+        throw Error(formula_.error_text());
     }
 
 private:

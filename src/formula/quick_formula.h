@@ -35,7 +35,7 @@ public:
     std::optional<std::int32_t> evaluate(DrawRef at) const;
     /// Whether the text is free of faults.
     bool ok() const;
-    /// Why it is not; empty for a bad first character.
+    /// Why it is not.
     const QString& error_text() const;
 
     struct Program;

@@ -126,6 +126,13 @@ TEST_F(CombineWindowTest, KeepsTheOldBetsWhenARunFails) {
     click(window, "rb_cgzh");
     EXPECT_EQ(text_of(window, "b_filter"), "常规过滤");
     EXPECT_TRUE(find<QRadioButton>(window, "rb_rx5").isChecked());
+    click(window, "cb_rcnumlimit");
+    choose(window, "combo_rcnum_from", "2");
+    choose(window, "combo_rcnum_to", "1");
+    click(window, "b_filter");
+    EXPECT_THAT(user.take_messages(), ElementsAre("取值最小值不能大于最大值"));
+    EXPECT_EQ(bets(), picked);
+    click(window, "cb_rcnumlimit");
     lists().custom_conditions.append({"商", "1/(z_hz-z_hz)", false, {1}});
     click(window, "b_contfilter");
     EXPECT_TRUE(user.take_messages().value(0).startsWith("第1条自定义指标(商)"));

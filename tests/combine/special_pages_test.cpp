@@ -182,6 +182,14 @@ TEST_F(SpecialPagesTest, EditsTheBlueListAndRefusesARunThatCannotBeTrusted) {
     EXPECT_FALSE(QFile::exists(path("blue.lzh")));
     EXPECT_THAT(user.take_messages(), SizeIs(3));
     EXPECT_THAT(column_of(window, "lb_bluefilter"), ElementsAre("5", "12"));
+
+    click(window, "cb_bluetenjz");
+    click(window, "cb_bluercnum");
+    choose(window, "combo_bluercnum_from", "2");
+    choose(window, "combo_bluercnum_to", "1");
+    click(window, "b_bluefilter");
+    EXPECT_THAT(user.take_messages(), ElementsAre("取值最小值不能大于最大值"));
+    EXPECT_THAT(column_of(window, "lb_bluefilter"), ElementsAre("5", "12"));
 }
 
 TEST_F(SpecialPagesTest, EditsAndStoresPairsAndTwoZoneBets) {

@@ -99,7 +99,8 @@ TEST_F(Catalogue, QuickFormulasReportTheirFaults) {
     const History history(core());
     const std::pair<QString, QString> cases[] = {
         {"", "你还未输入公式"},
-        {")", ""},
+        {")", "公式开头只能是指标或数据或括号"},
+        {"max(-1)", "函数参数开头只能是指标或数据或括号"},
         {"1x", "数值型数据不能是字符，或者指标名开头不能是数字"},
         {"(-1)", "\"(\"后应接数据或指标"},
         {"max(1+,2)", "运算符号后只能接指标或数据或括号"},

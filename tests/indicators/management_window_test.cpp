@@ -1,6 +1,7 @@
 #include "indicators/ui/management_window.h"
 
 #include "indicator_window_test.h"
+#include "indicators/ui/dissection/dissection_window.h"
 #include "platform/files.h"
 
 namespace lumora {
@@ -126,6 +127,18 @@ TEST_F(ManagementWindow, TheSourceAndTheRangeDecideWhatIsDissected) {
     type_into(*window, "e_selfzb", "z_hz+");
     click(*window, "b_ok");
     EXPECT_THAT(user.take_messages(), ElementsAre("无权限使用该指标，或指标有误"));
+
+    type_into(*window, "e_selfzb", "z_hz");
+    click_node(*window, "tv_syszb", 0, 1);
+    EXPECT_TRUE(find<QRadioButton>(*window, "rb_yyzb").isChecked());
+    user.in_dialog("f_zbpxz", [&](QDialog& dialog) {
+        for (QWidget* child : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            const Dissection& dissection = dynamic_cast<Tf_zbpxz&>(*child).dissection();
+            EXPECT_EQ(dissection.caption + " " + dissection.dissection_formula, "二位 z_num2");
+        }
+        dialog.reject();
+    });
+    click(*window, "b_ok");
 
     user.in_dialog("f_zbpxz", [&](QDialog& dialog) {
         open_page(dialog, "ts_dgqzylzs");

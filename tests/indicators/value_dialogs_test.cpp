@@ -10,7 +10,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 
-/// Controls to click, and fields to fill as "name=text".
+/// Controls to click, and fields to fill as "name=text", or as "name=text\n" to press Enter in them afterwards.
 struct CriteriaCase {
     QStringList steps;
     Numbers expected;
@@ -25,14 +25,21 @@ protected:
         user.in_dialog(name, [steps](QDialog& dialog) {
             for (const QString& step : steps) {
                 if (step.contains('=')) {
-                    type_into(dialog, step.section('=', 0, 0), step.section('=', 1));
+                    const QString name = step.section('=', 0, 0);
+                    type_into(dialog, name, step.section('=', 1).remove('\n'));
+                    if (step.endsWith('\n')) press_enter(find<QWidget>(dialog, name));
                 } else {
                     click(dialog, step);
                 }
             }
             screenshot(dialog, dialog.objectName());
-            click(dialog, "b_ok");
+            if (dialog.isVisible()) click(dialog, "b_ok");  // Enter may have closed it
         });
+    }
+
+    static void press_enter(QWidget& field) {
+        field.setFocus();
+        QTest::keyClick(&field, Qt::Key_Return);
     }
 
     Numbers chosen(const ValueRequest& request, const QStringList& steps) {
@@ -102,6 +109,17 @@ TEST_F(ValueDialogs, TheValueChoiceTicksByAttributes) {
     }
     EXPECT_THAT(chosen({.range = {{0, 3}}}, {"cb_sj", "b_tjxz"}), IsEmpty());
     EXPECT_THAT(user.take_messages(), SizeIs(1));
+}
+
+TEST_F(ValueDialogs, EnterInACriterionFieldAppliesTheCriteriaAndKeepsTheDialogOpen) {
+    const QStringList range{"cb_qzfw", "me_qzfwfrom=3", "me_qzfwto=5\n"};
+    will_do("f_getchoiceextend", range);
+    EXPECT_EQ(pick_numbers(nullptr, 1, 24, {}), (Numbers{3, 4, 5}));
+    will_do("f_getchoiceextend", {"cb_qzfw", "me_qzfwfrom=2\n"});
+    EXPECT_EQ(pick_numbers(nullptr, 1, 24, {}), Numbers{});
+    EXPECT_THAT(user.take_messages(), ElementsAre("取值范围未输入数据"));
+    EXPECT_EQ(chosen({.formula = "z_num1", .range = {{-3, 12}}}, range), (Numbers{3, 4, 5}));
+    EXPECT_THAT(user.take_messages(), IsEmpty());
 }
 
 TEST_F(ValueDialogs, TheOfferFollowsTheFormulaAndKeepsStoredValues) {

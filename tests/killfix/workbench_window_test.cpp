@@ -82,6 +82,10 @@ TEST_F(Workbench, AFailingFormulaCountsAsOneAndIsReportedAfterTheRun) {
     use(hmsh, {"", "[q]1)", "2"});
     EXPECT_THAT(user.take_messages(), ElementsAre("第2条公式有误：括号不匹配或位置不当"));
     EXPECT_THAT(grid_row(hmsh, 4).mid(3, 3), ElementsAre("01", "01", "02"));
+    use(hmsh, {"[q])"});
+    use(hmsh, {"2", "[q]max(-1)"});
+    EXPECT_THAT(user.take_messages(), ElementsAre("第1条公式有误：公式开头只能是指标或数据或括号",
+                                                  "第2条公式有误：函数参数开头只能是指标或数据或括号"));
     use(hmtd, {"[q]18/z_hw"});
     EXPECT_THAT(user.take_messages(),
                 ElementsAre(Truly([](const QString& text) { return text.startsWith("第1条公式有误:"); })));

@@ -79,6 +79,7 @@ public:
           past_(history_, !combine.core.game.is_lotto && combine.bet_type == BetType::straight) {}
 
     FilterResult run(const FilterRequest& request) const {
+        if (request.action != FilterAction::random) combine_.options.tolerance.check();  // the conditions apply it
         if (request.action == FilterAction::further) {
             return keep(StoredBets(combine_, combine_.core.bet_list), Demand::conditions);
         }

@@ -45,6 +45,7 @@ SpecialFilter::SpecialFilter(const Combine& combine, const SpecialConditions& co
       custom_(custom_conditions_of(combine.indicators, conditions.zone)),
       history_(combine.core) {
     require_pairable_extras(combine.core.game);
+    conditions.tolerance.check();
     compiled_.add_custom(custom_.nodes());
 }
 

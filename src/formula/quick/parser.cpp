@@ -43,7 +43,9 @@ private:
 
     /// Reads any "(" and an operand. False when the text breaks off after a "(" or inside an offset, which is no fault.
     bool read_term() {
-        const char* complaint = position_ == 0 ? "" : "运算符号后只能接指标或数据或括号";
+        const char* complaint = position_ > 0        ? "运算符号后只能接指标或数据或括号"
+                                : nesting_.depth > 0 ? "函数参数开头只能是指标或数据或括号"
+                                                     : "公式开头只能是指标或数据或括号";
         while (peek() == '(') {
             open_group();
             if (at_end()) return false;

@@ -1,5 +1,7 @@
 #include "indicators/ui/criteria_panel.h"
 
+#include <QKeyEvent>
+
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/text.h"
@@ -61,6 +63,14 @@ CriteriaPanel::CriteriaPanel(Kind kind)
         mean_ = add_fields("twojz", "二期均值", "<=二期均期<=");
     }
     set_layout(this, Column{rows_, Stretch{}, Row{Stretch{}, b_tjxz}});
+}
+
+void CriteriaPanel::keyPressEvent(QKeyEvent* event) {
+    // A field leaves Enter to its parents.
+    QWidget* field = focusWidget();
+    const bool in_field = qobject_cast<QLineEdit*>(field) || qobject_cast<QComboBox*>(field);
+    if (in_field && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) return b_tjxz->click();
+    QGroupBox::keyPressEvent(event);
 }
 
 QCheckBox* CriteriaPanel::add_criterion(const QString& name, const QString& caption, const LayoutItem& inputs) {

@@ -30,6 +30,10 @@ public:
 
     QPushButton* const b_tjxz;
 
+protected:
+    /// Enter in a field clicks `b_tjxz`, where it would otherwise reach the dialog's 确定.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     /// One of two opposites.
     struct Choice {

@@ -79,12 +79,12 @@ void Tf_zbpx::follow_source() {
 }
 
 void Tf_zbpx::show_indicator(const IndicatorEntry& indicator) {
+    rb_yyzb->setChecked(true);  // what is shown is what is dissected, whatever was typed by hand
     e_yyzb->setText(indicator.code);
     e_zbmm->setText(indicator.caption);
 }
 
 void Tf_zbpx::choose_existing(const IndicatorEntry& indicator) {
-    rb_yyzb->setChecked(true);
     show_indicator(indicator);
     me_zbqzfrom->clear();
     me_zbqzto->clear();

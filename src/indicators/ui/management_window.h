@@ -26,7 +26,9 @@ protected:
 private:
     QWidget* make_search_page();
     void follow_source();
+    /// Makes an indicator the one that 开始剖析 dissects, under its caption; the range stays.
     void show_indicator(const IndicatorEntry& indicator);
+    /// The same, with the range cleared.
     void choose_existing(const IndicatorEntry& indicator);
     void search();
     void start_dissection();
