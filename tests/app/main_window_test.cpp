@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QStackedWidget>
 #include <QTest>
 
 #include "app/program_test.h"
@@ -96,6 +97,31 @@ TEST_F(MainWindow, TabsFollowTheMenuAndAClosedOneComesBack) {
     EXPECT_TRUE(strip.isTabVisible(tab) && find<QWidget>(window(), "f_zbpx").isVisible());
     QTest::mouseClick(&strip, Qt::LeftButton, {}, strip.tabRect(tab - 1).center());
     EXPECT_TRUE(find<QWidget>(window(), "f_set").isVisible());
+}
+
+TEST_F(MainWindow, TheArrowKeysOfTheTabStripStepOverHiddenPages) {
+    install(SampleGame::happy_ten, 20);
+    launch();
+    auto& strip = find<QTabBar>(window(), "tab_strip");
+    const auto& dock = find<QStackedWidget>(window(), "p_dock");
+    const auto tab = [&](const QString& caption) {
+        for (int index = 0; index < strip.count(); ++index) {
+            if (strip.tabText(index) == caption) return index;
+        }
+        throw std::runtime_error("no tab " + caption.toStdString());
+    };
+    const std::tuple<const char*, Qt::Key, const char*, const char*> moves[] = {
+        {"追号攻略", Qt::Key_Right, "定胆杀号", "f_tdsh"},
+        {"定胆杀号", Qt::Key_Left, "追号攻略", "f_zhgl"},
+        {"指标管理", Qt::Key_Right, "指标管理", "f_zbpx"},
+    };
+    for (const auto& [from, key, to, page] : moves) {
+        QTest::mouseClick(&strip, Qt::LeftButton, {}, strip.tabRect(tab(from)).center());
+        QTest::keyClick(&strip, key);
+        EXPECT_EQ(strip.currentIndex(), tab(to)) << from;
+        EXPECT_EQ(dock.currentWidget()->objectName(), QString(page)) << from;
+    }
+    screenshot(strip, "tab_strip_after_keys");
 }
 
 TEST_F(MainWindow, TheStatusLineAndTheIntervalFollowTheTransformation) {
