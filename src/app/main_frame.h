@@ -30,8 +30,11 @@ protected:
 private:
     void lay_out();
 
-    QMenu* add_menu(const QString& name, const QString& caption) { return named(name, menuBar()->addMenu(caption)); }
+    /// A menu bar that Alt reaches, as it reaches any, and F10, which opens the first menu; both looks mark its choice.
+    QMenuBar* keyboard_menu_bar();
+    QMenu* add_menu(const QString& name, const QString& caption) { return named(name, menu_bar_->addMenu(caption)); }
 
+    QMenuBar* const menu_bar_ = keyboard_menu_bar();
     QMenu* m_functions = add_menu("m_functions", "功能组件");
     QMenu* m_data = add_menu("m_data", "数据维护");
     QMenu* m_tools = add_menu("m_tools", "工具");
