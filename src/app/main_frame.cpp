@@ -1,10 +1,44 @@
 #include "app/main_frame.h"
 
+#include <QShortcut>
 #include <QStatusBar>
+#include <QStyleOptionMenuItem>
 
 #include "widgets/layout.h"
 
 namespace lumora::app {
+namespace {
+
+QAction* first_choosable(const QList<QAction*>& items) {
+    const auto choosable = [](const QAction* item) {
+        return item->isVisible() && item->isEnabled() && !item->isSeparator();
+    };
+    const auto found = std::ranges::find_if(items, choosable);
+    return found == items.end() ? nullptr : *found;
+}
+
+class MenuBar : public QMenuBar {
+public:
+    MenuBar() { new QShortcut(Qt::Key_F10, this, this, &MenuBar::open_first_menu); }
+
+protected:
+    // Alt gives the bar the focus and chooses a menu without opening it. The plain style marks only an open menu, so
+    // the one chosen is marked as if it were open; a skin marks both alike.
+    void initStyleOption(QStyleOptionMenuItem* option, const QAction* item) const override {
+        QMenuBar::initStyleOption(option, item);
+        if (hasFocus() && option->state.testFlag(QStyle::State_Selected)) option->state |= QStyle::State_Sunken;
+    }
+
+private:
+    void open_first_menu() {
+        QAction* const item = first_choosable(actions());
+        if (!item) return;
+        setActiveAction(item);
+        if (QMenu* menu = item->menu()) menu->setActiveAction(first_choosable(menu->actions()));
+    }
+};
+
+}  // namespace
 
 MainFrame::MainFrame() {
     setObjectName("f_main");
@@ -36,6 +70,12 @@ MainFrame::MainFrame() {
     n_ggroll->setCheckable(true);
     connect(n_ggroll, &QAction::toggled, this, [this](bool on) { on ? ticker_timer_.start() : ticker_timer_.stop(); });
     n_ggroll->setChecked(true);
+}
+
+QMenuBar* MainFrame::keyboard_menu_bar() {
+    auto* bar = new MenuBar;
+    setMenuBar(bar);
+    return bar;
 }
 
 void MainFrame::lay_out() {

@@ -3,13 +3,13 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QStackedWidget>
-#include <QTabBar>
 #include <QTimer>
 
 #include "app/ticker.h"
 #include "widgets/colours.h"
 #include "widgets/controls.h"
 #include "widgets/page.h"
+#include "widgets/tab_bar.h"
 
 namespace lumora::app {
 
@@ -30,14 +30,17 @@ protected:
 private:
     void lay_out();
 
-    QMenu* add_menu(const QString& name, const QString& caption) { return named(name, menuBar()->addMenu(caption)); }
+    /// A menu bar that Alt reaches, as it reaches any, and F10, which opens the first menu; both looks mark its choice.
+    QMenuBar* keyboard_menu_bar();
+    QMenu* add_menu(const QString& name, const QString& caption) { return named(name, menu_bar_->addMenu(caption)); }
 
+    QMenuBar* const menu_bar_ = keyboard_menu_bar();
     QMenu* m_functions = add_menu("m_functions", "功能组件");
     QMenu* m_data = add_menu("m_data", "数据维护");
     QMenu* m_tools = add_menu("m_tools", "工具");
     QMenu* m_help = add_menu("m_help", "帮助");
 
-    QTabBar* tab_strip = named("tab_strip", new QTabBar);
+    QTabBar* tab_strip = named("tab_strip", new TabBar);
     QStackedWidget* p_dock = named("p_dock", new QStackedWidget);
     QMenu* pm1 = context_menu("pm1", tab_strip);
     QAction* mi_close = add_action(pm1, "mi_close", "关闭当前页");

@@ -4,6 +4,7 @@
 #include <QListView>
 
 #include "platform/text.h"
+#include "widgets/tab_bar.h"
 
 namespace lumora {
 
@@ -85,7 +86,7 @@ QPlainTextEdit* memo(const QString& name) {
 }
 
 QTabWidget* tabs(const QString& name) {
-    return named(name, new QTabWidget);
+    return new TabPages(name);
 }
 
 QWidget* add_page(QTabWidget* tabs, const QString& name, const QString& caption, QWidget* page) {

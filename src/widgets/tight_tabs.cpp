@@ -2,12 +2,11 @@
 
 #include <QStyleOptionTab>
 #include <QStylePainter>
-#include <QTabBar>
 
 namespace lumora {
 namespace {
 
-class TightTabBar : public QTabBar {
+class TightTabBar : public TabBar {
 protected:
     QSize minimumTabSizeHint(int index) const override {
         constexpr int least_padding = 6;
@@ -38,9 +37,6 @@ private:
 
 }  // namespace
 
-TightTabs::TightTabs(const QString& name) {
-    setObjectName(name);
-    setTabBar(new TightTabBar);
-}
+TightTabs::TightTabs(const QString& name) : TabPages(name, new TightTabBar) {}
 
 }  // namespace lumora

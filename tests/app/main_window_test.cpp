@@ -1,9 +1,14 @@
+#include <QApplication>
 #include <QDir>
+#include <QMenuBar>
+#include <QProcess>
+#include <QStackedWidget>
 #include <QTest>
 
 #include "app/program_test.h"
 #include "platform/code_page.h"
 #include "platform/files.h"
+#include "skin/ui/form_skinner.h"
 #include "support/build_paths.h"
 #include "support/web_server.h"
 
@@ -96,6 +101,31 @@ TEST_F(MainWindow, TabsFollowTheMenuAndAClosedOneComesBack) {
     EXPECT_TRUE(strip.isTabVisible(tab) && find<QWidget>(window(), "f_zbpx").isVisible());
     QTest::mouseClick(&strip, Qt::LeftButton, {}, strip.tabRect(tab - 1).center());
     EXPECT_TRUE(find<QWidget>(window(), "f_set").isVisible());
+}
+
+TEST_F(MainWindow, TheArrowKeysOfTheTabStripStepOverHiddenPages) {
+    install(SampleGame::happy_ten, 20);
+    launch();
+    auto& strip = find<QTabBar>(window(), "tab_strip");
+    const auto& dock = find<QStackedWidget>(window(), "p_dock");
+    const auto tab = [&](const QString& caption) {
+        for (int index = 0; index < strip.count(); ++index) {
+            if (strip.tabText(index) == caption) return index;
+        }
+        throw std::runtime_error("no tab " + caption.toStdString());
+    };
+    const std::tuple<const char*, Qt::Key, const char*, const char*> moves[] = {
+        {"追号攻略", Qt::Key_Right, "定胆杀号", "f_tdsh"},
+        {"定胆杀号", Qt::Key_Left, "追号攻略", "f_zhgl"},
+        {"指标管理", Qt::Key_Right, "指标管理", "f_zbpx"},
+    };
+    for (const auto& [from, key, to, page] : moves) {
+        QTest::mouseClick(&strip, Qt::LeftButton, {}, strip.tabRect(tab(from)).center());
+        QTest::keyClick(&strip, key);
+        EXPECT_EQ(strip.currentIndex(), tab(to)) << from;
+        EXPECT_EQ(dock.currentWidget()->objectName(), QString(page)) << from;
+    }
+    screenshot(strip, "tab_strip_after_keys");
 }
 
 TEST_F(MainWindow, TheStatusLineAndTheIntervalFollowTheTransformation) {
@@ -192,6 +222,65 @@ TEST_F(MainWindow, TheDataPluginAnnouncesOrFetchesANewerDraw) {
     check_for_draws();
     EXPECT_TRUE(QTest::qWaitFor([&] { return core().working_set.recordcount() == 1; }, 60000));
     EXPECT_TRUE(popup.isHidden());
+}
+
+/// Works the real keys under a real window manager.
+class DesktopMenus : public ProgramTest {
+protected:
+    static void keys(const QString& names) {
+        ASSERT_EQ(QProcess::execute("xdotool", QStringList{"key", "--delay", "40"} + names.split(' ')), 0);
+    }
+    /// The menu chosen on the bar, and the open one with its chosen item.
+    QString menus() {
+        const QAction* chosen = window().menuBar()->activeAction();
+        const auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        const QAction* item = open ? open->activeAction() : nullptr;
+        return (chosen ? chosen->text() : "-") + ' ' + (item ? item->text() : "-");
+    }
+    void await(const QString& wanted, const char* after) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return menus() == wanted; })) << after << ": " << menus().toStdString();
+    }
+};
+
+TEST_F(DesktopMenus, AltAndF10ReachTheMenusInBothLooks) {
+    install(SampleGame::happy_ten, 20);
+    launch();
+    for (const QString look : {"skinned", "plain"}) {
+        if (look == "plain") {
+            click(window(), "n_forbiddenskin");
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !skin::TFormSkinner::of(window()); }));
+        }
+        click(window(), "n_zhgl");
+        window().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+        QMenuBar& bar = *window().menuBar();
+        const auto in_the_look = [&] { return bar.palette().window() == QApplication::palette().window(); };
+        ASSERT_TRUE(QTest::qWaitFor(in_the_look));
+        const QImage unmarked = bar.grab().toImage();
+
+        keys("alt");
+        await("功能组件 -", "Alt");
+        EXPECT_TRUE(bar.grab().toImage() != unmarked) << qPrintable(look) << ": the menu chosen by Alt is marked";
+        screenshot(window(), look + "_menu_chosen_by_alt");
+        keys("Right Down");
+        await("数据维护 彩种选择", "Right Down");
+        keys("Escape");
+        await("数据维护 -", "Escape");
+        keys("Escape");
+        await("- -", "a second Escape");
+        EXPECT_TRUE(bar.grab().toImage() == unmarked) << qPrintable(look);
+
+        keys("F10");
+        await("功能组件 vude", "F10");
+        if (QWidget* menu = QApplication::activePopupWidget()) screenshot(*menu, look + "_menu_opened_by_f10");
+        keys("Right");
+        await("数据维护 彩种选择", "Right");
+        keys("Left");
+        await("功能组件 vude", "Left");
+        keys("Return");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return find<QWidget>(window(), "f_zh").isVisible(); })) << qPrintable(look);
+        EXPECT_EQ(menus(), "- -");
+    }
 }
 
 }  // namespace
