@@ -1,3 +1,5 @@
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
 #include <QSignalSpy>
@@ -173,6 +175,24 @@ TEST_F(SkinnedTest, CaptionButtonsActOnReleaseAndTheTitleHasAMenu) {
 
     QTest::mouseClick(frame, Qt::LeftButton, {}, close);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !form.isVisible(); }));
+}
+
+TEST_F(SkinnedTest, AMenuOfTheBarOpensWithItsFirstItemChosenByAClickAsByAKey) {
+    wear(CodedSkin().with_frame());
+    QMainWindow window;
+    QMenu& menu = *window.menuBar()->addMenu("m");
+    menu.addAction("hidden")->setVisible(false);
+    menu.addSeparator();
+    menu.addAction("off")->setEnabled(false);
+    const QAction* first = menu.addAction("a");
+    menu.addAction("b");
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::mouseClick(window.menuBar(), Qt::LeftButton, {},
+                      window.menuBar()->actionGeometry(menu.menuAction()).center());
+    ASSERT_EQ(QApplication::activePopupWidget(), &menu);
+    EXPECT_EQ(menu.activeAction(), first);
+    menu.close();
 }
 
 TEST_F(SkinnedTest, AMessageBoxIsWideEnoughForItsTitle) {

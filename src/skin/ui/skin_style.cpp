@@ -135,6 +135,9 @@ int SkinStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const
         case PM_ExclusiveIndicatorHeight:
             if (radio.isEmpty() || !skins(xcRadioButton, widget)) break;
             return metric == PM_ExclusiveIndicatorWidth ? radio.width() : radio.height();
+        case PM_DefaultFrameWidth:
+            if (!has_view_border(widget) || !skins(xcScrollbar, widget)) break;
+            return view_border_width;
         case PM_MenuHMargin:
         case PM_MenuVMargin:
             if (!look_.skin->MenuBackground || !skins(menu_kind(widget), widget)) break;

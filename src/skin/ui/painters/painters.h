@@ -61,6 +61,9 @@ bool paint_tab_scroller(const PaintJob& job);
 
 // scrolling.cpp
 bool paint_scroll_bar(const PaintJob& job);
+/// Lists, grids and memos are framed by a shadow line with a face line inside it; other frames by the shadow line.
+bool has_view_border(const QWidget* widget);
+constexpr int view_border_width = 2;
 bool paint_view_border(const PaintJob& job);
 
 // tabs.cpp

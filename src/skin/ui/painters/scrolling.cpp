@@ -1,3 +1,4 @@
+#include <QAbstractScrollArea>
 #include <QComboBox>
 
 #include "skin/images.h"
@@ -80,8 +81,15 @@ bool paint_scroll_bar(const PaintJob& job) {
     return true;
 }
 
+bool has_view_border(const QWidget* widget) {
+    return qobject_cast<const QAbstractScrollArea*>(widget);
+}
+
 bool paint_view_border(const PaintJob& job) {
-    draw_outline(job.painter, job.option.rect, job.skin.Colours.ButtonShadow);
+    const QRect rect = job.option.rect;
+    draw_outline(job.painter, rect, job.skin.Colours.ButtonShadow);
+    if (has_view_border(job.widget))
+        draw_outline(job.painter, rect.adjusted(1, 1, -1, -1), job.skin.Colours.ButtonFace);
     return true;
 }
 
