@@ -38,6 +38,9 @@ struct PaintJob {
     QRect place_of(QStyle::ComplexControl control, QStyle::SubControl part) const;
 };
 
+/// The list of a combo box is a pop-up window of the box.
+bool is_in_drop_down(const QWidget* widget);
+
 // buttons.cpp
 bool paint_button_face(const PaintJob& job);
 bool paint_flat_button_face(const PaintJob& job);

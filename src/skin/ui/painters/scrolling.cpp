@@ -1,5 +1,4 @@
 #include <QAbstractScrollArea>
-#include <QComboBox>
 
 #include "skin/images.h"
 #include "skin/ui/painters/painters.h"
@@ -13,11 +12,6 @@ struct GlyphCells {
 };
 constexpr GlyphCells horizontal_glyphs{1, 5, 17};
 constexpr GlyphCells vertical_glyphs{9, 13, 20};
-
-/// The list of a combo box is a pop-up window of the box.
-bool is_in_drop_down(const QWidget* bar) {
-    return bar && qobject_cast<const QComboBox*>(bar->window()->parentWidget());
-}
 
 class ScrollBarPainter {
 public:
