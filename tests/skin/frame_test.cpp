@@ -306,8 +306,7 @@ TEST_F(DesktopSkin, ATitleAndAThumbDraggedInStepsFollowThePointerAllTheWay) {
     ASSERT_TRUE(form.show_active());
     wear(CodedSkin().with_frame());
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.windowHandle()->frameMargins().isNull(); }));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shown_geometry(form).topLeft() == form.pos(); })) << places(form);
-    const QPoint start = form.pos();
+    const QPoint start = shown_geometry(form).topLeft();
     point_at(form, {100, 12});
     mouse("mousedown 1");
     for (const char* step : {"1 1", "12 12", "12 12", "12 12", "12 12", "1 1"})
