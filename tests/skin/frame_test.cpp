@@ -259,8 +259,8 @@ protected:
         point_at(widget, point);
         mouse("click 1");
     }
-    // The first step hands the drag to the window manager, which on a busy machine takes the pointer late and
-    // loses the steps before that; so the pointer goes on until the window has followed it far enough.
+    // The first step on a border hands the drag to the window manager, which on a busy machine takes the pointer late
+    // and loses the steps before that; so the pointer goes on until the window has followed it far enough.
     static bool drag(const QWidget& window, QPoint from, const std::function<bool()>& arrived) {
         point_at(window, from);
         mouse("mousedown 1");
