@@ -50,7 +50,7 @@ protected:
         for (int attempt = 0; attempt < 3 && !active_title().startsWith("更新数据库"); ++attempt) {
             if (attempt > 0) keys("Escape Escape");
             run("xdotool", {"mousemove", "105", "40", "click", "1"});  // the second menu of the maximised window
-            keys("Down Down Down Return");
+            keys("Down Down Return");                                  // the menu opens on its first item
             std::ignore = QTest::qWaitFor([] { return active_title().startsWith("更新数据库"); }, 5'000);
         }
         await("更新数据库");

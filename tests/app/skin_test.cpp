@@ -1,9 +1,13 @@
 #include <QApplication>
+#include <QHeaderView>
+#include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QTest>
 
 #include "app/program_test.h"
 #include "platform/files.h"
 #include "skin/ui/form_skinner.h"
+#include "widgets/table.h"
 
 namespace lumora::app {
 namespace {
@@ -68,6 +72,35 @@ TEST_F(SkinChoiceTest, ADamagedSkinIsReportedAndOthersStillLoad) {
     user.will_choose_file(path("skins/07.skn"));
     change_look([&] { click_hidden(window(), "n_loadskin"); });
     EXPECT_EQ(core().datainfo.i_skin_index, 1);
+}
+
+TEST_F(SkinChoiceTest, MenusMemosAndGridsShowTheSkinsFacesWhereTheyShould) {
+    launch();
+    QMenuBar& bar = *window().menuBar();
+    auto& data_menu = find<QMenu>(window(), "m_data");
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.actionGeometry(data_menu.menuAction()).center());
+    ASSERT_EQ(QApplication::activePopupWidget(), &data_menu);
+    screenshot(data_menu, "skinned_menu");
+    EXPECT_EQ(data_menu.activeAction(), &find<QAction>(window(), "n_cpstyle"));
+    data_menu.close();
+
+    click(window(), "n_pltjq");
+    const auto windows = QApplication::topLevelWidgets();
+    const auto counter = std::ranges::find(windows, "f_hmtj", &QObject::objectName);
+    ASSERT_NE(counter, windows.end());
+    screenshot(**counter, "skinned_memo");
+    const QImage memo = find<QPlainTextEdit>(**counter, "m_numbers").grab().toImage();
+    EXPECT_EQ(memo.pixelColor(1, memo.height() / 2), face());
+    EXPECT_EQ(memo.pixelColor(memo.width() / 2, 1), face());
+    (*counter)->close();
+
+    through("n_gxsjq", "f_gxsjq", [&](QDialog& dialog) {
+        screenshot(dialog, "skinned_grid");
+        QHeaderView& heading = *find<TableView>(dialog, "sg_sjk").horizontalHeader();
+        ASSERT_LT(heading.length(), heading.width() - 4);
+        EXPECT_EQ(heading.grab().toImage().pixelColor(heading.width() - 3, heading.height() / 2), face());
+        dialog.reject();
+    });
 }
 
 }  // namespace

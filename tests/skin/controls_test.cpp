@@ -1,11 +1,13 @@
 #include <QHeaderView>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include "coded_skin.h"
 
@@ -95,7 +97,7 @@ TEST_F(SkinControlsTest, ChoicesUseShortAndLongStrips) {
 
 TEST_F(SkinControlsTest, FieldsGetBordersAndButtons) {
     CodedSkin coded;
-    coded.lines("[Colours];ButtonShadow=1 2 3;[ComboButton]").strip("Image", "drop", {9, 9}, 4);
+    coded.lines("[Colours];ButtonShadow=1 2 3;ButtonFace=4 5 6;[ComboButton]").strip("Image", "drop", {9, 9}, 4);
     wear(coded.lines("[ExtraImages]")
              .strip("Image", "arrow", {5, 5}, 5)
              .lines("[UpDown.Vert]")
@@ -103,10 +105,14 @@ TEST_F(SkinControlsTest, FieldsGetBordersAndButtons) {
     QLineEdit edit;
     QComboBox combo;
     QSpinBox spin;
-    for (QWidget* field : std::initializer_list<QWidget*>{&edit, &combo, &spin}) {
+    QPlainTextEdit memo;
+    for (QWidget* field : std::initializer_list<QWidget*>{&edit, &combo, &spin, &memo}) {
         field->resize(100, 24);
         EXPECT_EQ(cell(*field, {20, 0}), "#010203");
     }
+    // A memo's shadow line has a face line inside; an edit's is followed by its white.
+    EXPECT_EQ(cell(memo, {20, 1}) + ',' + cell(memo, {1, 12}) + ',' + cell(memo, {20, 2}), "#040506,#040506,#ffffff");
+    EXPECT_EQ(cell(edit, {20, 1}), "#ffffff");
     EXPECT_EQ(cell(combo, {83, 3}), "drop 1");
     hover(combo, {90, 12});
     EXPECT_EQ(cell(combo, {89, 12}), "arrow 4");
@@ -181,9 +187,18 @@ TEST_F(SkinControlsTest, TabsOnEverySideAndHeaders) {
     EXPECT_EQ(cell(buttons, buttons.tabRect(0).center()), "button 2");
     EXPECT_EQ(cell(buttons, buttons.tabRect(1).center()), "button 1");
 
-    QTableWidget table(1, 1);
-    table.show();
-    for (const int x : {5, 150}) EXPECT_EQ(cell(*table.horizontalHeader(), {x, 5}), "header 1");
+    // Of a grid, the headings and the room beside them are fixed cells.
+    wear(coded.lines("[Colours];ButtonFace=1 2 3"));
+    QTableWidget grid(1, 1);
+    QTreeWidget list;
+    for (QAbstractItemView* view : std::initializer_list<QAbstractItemView*>{&grid, &list}) {
+        view->resize(300, 100);
+        view->show();
+    }
+    for (const int x : {5, 150}) {
+        EXPECT_EQ(cell(*grid.horizontalHeader(), {x, 5}), "#010203");
+        EXPECT_EQ(cell(*list.header(), {x, 5}), "header 1");
+    }
 }
 
 TEST_F(SkinControlsTest, ProgressScalesFromLowToHighInBothLooks) {

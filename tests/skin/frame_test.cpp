@@ -1,5 +1,10 @@
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QWindow>
 
@@ -175,6 +180,24 @@ TEST_F(SkinnedTest, CaptionButtonsActOnReleaseAndTheTitleHasAMenu) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return !form.isVisible(); }));
 }
 
+TEST_F(SkinnedTest, AMenuOfTheBarOpensWithItsFirstItemChosenByAClickAsByAKey) {
+    wear(CodedSkin().with_frame());
+    QMainWindow window;
+    QMenu& menu = *window.menuBar()->addMenu("m");
+    menu.addAction("hidden")->setVisible(false);
+    menu.addSeparator();
+    menu.addAction("off")->setEnabled(false);
+    const QAction* first = menu.addAction("a");
+    menu.addAction("b");
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::mouseClick(window.menuBar(), Qt::LeftButton, {},
+                      window.menuBar()->actionGeometry(menu.menuAction()).center());
+    ASSERT_EQ(QApplication::activePopupWidget(), &menu);
+    EXPECT_EQ(menu.activeAction(), first);
+    menu.close();
+}
+
 TEST_F(SkinnedTest, AMessageBoxIsWideEnoughForItsTitle) {
     wear(CodedSkin().with_frame());
     QMessageBox box(QMessageBox::Question, QString(30, 'x'), "?");
@@ -236,8 +259,8 @@ protected:
         point_at(widget, point);
         mouse("click 1");
     }
-    // The first step hands the drag to the window manager, which on a busy machine takes the pointer late and
-    // loses the steps before that; so the pointer goes on until the window has followed it far enough.
+    // The first step on a border hands the drag to the window manager, which on a busy machine takes the pointer late
+    // and loses the steps before that; so the pointer goes on until the window has followed it far enough.
     static bool drag(const QWidget& window, QPoint from, const std::function<bool()>& arrived) {
         point_at(window, from);
         mouse("mousedown 1");
@@ -275,6 +298,44 @@ TEST_F(DesktopSkin, AWindowMovesResizesMaximisesAndCloses) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.windowHandle()->frameMargins().isNull(); }));
     click_at(form, {form.width() - 20, 10});
     EXPECT_TRUE(QTest::qWaitFor([&] { return !form.isVisible(); }));
+}
+
+TEST_F(DesktopSkin, ATitleAndAThumbDraggedInStepsFollowThePointerAllTheWay) {
+    Form<QWidget> form;
+    form.move(100, 100);
+    ASSERT_TRUE(form.show_active());
+    wear(CodedSkin().with_frame());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.windowHandle()->frameMargins().isNull(); }));
+    const QPoint start = shown_geometry(form).topLeft();
+    point_at(form, {100, 12});
+    mouse("mousedown 1");
+    for (const char* step : {"1 1", "12 12", "12 12", "12 12", "12 12", "1 1"})
+        mouse(QString("mousemove_relative ") + step);
+    mouse("mouseup 1");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown_geometry(form).topLeft() == start + QPoint(50, 50); }))
+        << places(form);
+
+    // The thumb is held near its bottom, and one step takes the pointer from the top of the bar out of the list.
+    QComboBox combo(&form);
+    for (int item = 0; item < 60; ++item) combo.addItem(QString::number(item));
+    combo.setGeometry(10, 40, 120, 24);
+    combo.show();
+    click_at(combo, {60, 12});
+    QScrollBar& bar = *combo.view()->verticalScrollBar();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar.isVisible() && bar.maximum() > 0; }));
+    QStyleOptionSlider thumb;
+    thumb.initFrom(&bar);
+    thumb.orientation = Qt::Vertical;
+    thumb.maximum = bar.maximum();
+    thumb.pageStep = bar.pageStep();
+    const QRect held = bar.style()->subControlRect(QStyle::CC_ScrollBar, &thumb, QStyle::SC_ScrollBarSlider, &bar);
+    const QPoint grip = bar.mapToGlobal(QPoint(held.center().x(), held.bottom() - 1));
+    const int below_list = bar.window()->mapToGlobal(QPoint(0, bar.window()->height() + 10)).y();
+    mouse(QString("mousemove %1 %2").arg(grip.x()).arg(grip.y()));
+    mouse("mousedown 1");
+    mouse(QString("mousemove_relative 0 %1").arg(below_list - grip.y()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bar.value() == bar.maximum(); })) << bar.value();
+    mouse("mouseup 1");
 }
 
 TEST_F(DesktopSkin, AModalDialogStaysModalThroughASwitch) {

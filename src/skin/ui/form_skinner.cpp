@@ -223,16 +223,18 @@ void TFormSkinner::mousePressEvent(QMouseEvent* event) {
     } else if (const Qt::Edges edges = parts.edges_at(event->pos())) {
         dragged_ = form_.windowHandle()->startSystemResize(edges);
     } else if (parts.is_on_title(event->pos()) && !form_.isMaximized()) {
-        title_pressed_at_ = event->pos();
+        title_drag_ = {event->globalPosition().toPoint(), form_.pos()};
     }
 }
 
 void TFormSkinner::mouseMoveEvent(QMouseEvent* event) {
-    // The desktop takes the mouse over only once it moves, or it would swallow double clicks.
-    if (title_pressed_at_ && event->buttons().testFlag(Qt::LeftButton)) {
-        if ((event->pos() - *title_pressed_at_).manhattanLength() < 3) return;
-        title_pressed_at_.reset();
-        dragged_ = form_.windowHandle()->startSystemMove();
+    // The window moves itself, by the whole way from the press: a desktop that is handed the drag measures it from
+    // where the pointer is when it takes over. A double click moves nothing.
+    if (title_drag_ && event->buttons().testFlag(Qt::LeftButton)) {
+        const QPoint way = event->globalPosition().toPoint() - title_drag_->pointer;
+        if (!title_drag_->moving && way.manhattanLength() < 3) return;
+        title_drag_->moving = true;
+        form_.move(title_drag_->window + way);
         return;
     }
     const WindowFrame parts = frame();
@@ -244,7 +246,7 @@ void TFormSkinner::mouseMoveEvent(QMouseEvent* event) {
 
 void TFormSkinner::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
-    title_pressed_at_.reset();
+    title_drag_.reset();
     dragged_ = false;
     const auto button = frame().SysButtonAt(event->pos());
     if (!button || hot_ != HotButton{button->Definition, true}) return set_hot({});

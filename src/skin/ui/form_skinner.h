@@ -55,9 +55,15 @@ private:
     QMargins added_;       ///< to the contents margins
     bool shaped_ = false;  ///< the window's mask is ours
 
+    /// A press on the title: where the pointer and the window were. The window follows the pointer from there.
+    struct TitleDrag {
+        QPoint pointer, window;
+        bool moving = false;
+    };
+
     HotButton hot_;
-    std::optional<QPoint> title_pressed_at_;
-    bool dragged_ = false;  ///< the desktop takes the focus for as long as it moves or resizes the window
+    std::optional<TitleDrag> title_drag_;
+    bool dragged_ = false;  ///< the desktop takes the focus for as long as it resizes the window
     QTimer hint_timer_;
     SystemMenu* system_menu_ = nullptr;
     QDeadlineTimer double_click_;  ///< runs from the opening of the system menu

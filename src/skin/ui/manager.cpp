@@ -1,6 +1,8 @@
 #include "skin/ui/manager.h"
 
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <algorithm>
 
 #include "skin/ui/form_skinner.h"
@@ -33,6 +35,16 @@ QPalette skinned_palette(QPalette palette, const SkinColours& colours) {
         palette.setColor(group, QPalette::HighlightedText, colours.HilightText);
     }
     return palette;
+}
+
+/// A menu of a framed window's bar opens with its first item chosen, whether a click or a key opened it.
+void choose_first_item(QMenu& menu) {
+    const auto* bar = qobject_cast<const QMenuBar*>(menu.parentWidget());
+    if (!bar || !TFormSkinner::of(*bar->window()) || menu.activeAction()) return;
+    const auto actions = menu.actions();
+    const auto first = std::ranges::find_if(
+        actions, [](const QAction* item) { return item->isVisible() && item->isEnabled() && !item->isSeparator(); });
+    if (first != actions.end()) menu.setActiveAction(*first);
 }
 
 }  // namespace
@@ -89,7 +101,9 @@ void TSkinManage::wear(const Look& look) {
 }
 
 bool TSkinManage::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Show && watched->isWidgetType()) AddWindow(*static_cast<QWidget*>(watched));
+    if (event->type() != QEvent::Show || !watched->isWidgetType()) return false;
+    if (auto* menu = qobject_cast<QMenu*>(watched)) choose_first_item(*menu);
+    AddWindow(*static_cast<QWidget*>(watched));
     return false;
 }
 

@@ -1,7 +1,9 @@
 #include "skin/ui/skin_style.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
 
 #include "skin/ui/message_icon.h"
@@ -81,6 +83,28 @@ PartPainter painter_of(QStyle::ComplexControl control) {
 
 }  // namespace
 
+bool HeldControl::eventFilter(QObject* watched, QEvent* event) {
+    auto* widget = static_cast<QWidget*>(watched);
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            // A press that a control leaves goes on to its parents; the control still holds the button.
+            if (!widget->isWindow() && !(held_ && widget->isAncestorOf(held_))) held_ = widget;
+            break;
+        case QEvent::MouseButtonRelease: held_.clear(); break;
+        case QEvent::MouseMove: {
+            const auto* motion = static_cast<QMouseEvent*>(event);
+            if (!held_ || held_->window() != widget || held_ == widget || motion->buttons() == Qt::NoButton) break;
+            QMouseEvent handed(QEvent::MouseMove, held_->mapFromGlobal(motion->globalPosition()),
+                               motion->scenePosition(), motion->globalPosition(), motion->button(), motion->buttons(),
+                               motion->modifiers(), motion->pointingDevice());
+            QApplication::sendEvent(held_, &handed);
+            return true;
+        }
+        default: break;
+    }
+    return false;
+}
+
 SkinStyle::SkinStyle(const QString& plain_style, Look look) : QProxyStyle(plain_style), look_(std::move(look)) {}
 
 bool SkinStyle::skins(TSkinControlType kind, const QWidget* widget) const {
@@ -114,6 +138,22 @@ void SkinStyle::drawComplexControl(ComplexControl control, const QStyleOptionCom
         QProxyStyle::drawComplexControl(control, option, painter, widget);
 }
 
+// The controls of the list were polished before they were put into it.
+void SkinStyle::polish(QWidget* widget) {
+    QProxyStyle::polish(widget);
+    if (!widget->isWindow() || !is_in_drop_down(widget)) return;
+    widget->installEventFilter(&held_in_drop_down_);
+    for (QWidget* control : widget->findChildren<QWidget*>()) control->installEventFilter(&held_in_drop_down_);
+}
+
+void SkinStyle::unpolish(QWidget* widget) {
+    if (widget->isWindow() && is_in_drop_down(widget)) {
+        widget->removeEventFilter(&held_in_drop_down_);
+        for (QWidget* control : widget->findChildren<QWidget*>()) control->removeEventFilter(&held_in_drop_down_);
+    }
+    QProxyStyle::unpolish(widget);
+}
+
 QRect SkinStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
                                 const QWidget* widget) const {
     const QRect plain = QProxyStyle::subControlRect(control, option, part, widget);
@@ -135,6 +175,9 @@ int SkinStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const
         case PM_ExclusiveIndicatorHeight:
             if (radio.isEmpty() || !skins(xcRadioButton, widget)) break;
             return metric == PM_ExclusiveIndicatorWidth ? radio.width() : radio.height();
+        case PM_DefaultFrameWidth:
+            if (!has_view_border(widget) || !skins(xcScrollbar, widget)) break;
+            return view_border_width;
         case PM_MenuHMargin:
         case PM_MenuVMargin:
             if (!look_.skin->MenuBackground || !skins(menu_kind(widget), widget)) break;

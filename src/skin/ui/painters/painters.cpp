@@ -1,6 +1,7 @@
 #include "skin/ui/painters/painters.h"
 
 #include <QApplication>
+#include <QComboBox>
 
 namespace lumora::skin {
 
@@ -17,6 +18,10 @@ QPalette PaintJob::palette_with(QPalette::ColorRole role, const QColor& colour) 
     QPalette palette = option.palette;
     if (colour.isValid() && enabled() && !has_own(role)) palette.setColor(role, colour);
     return palette;
+}
+
+bool is_in_drop_down(const QWidget* widget) {
+    return widget && qobject_cast<const QComboBox*>(widget->window()->parentWidget());
 }
 
 QRect PaintJob::place_of(QStyle::ComplexControl control, QStyle::SubControl part) const {

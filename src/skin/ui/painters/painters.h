@@ -38,6 +38,9 @@ struct PaintJob {
     QRect place_of(QStyle::ComplexControl control, QStyle::SubControl part) const;
 };
 
+/// The list of a combo box is a pop-up window of the box.
+bool is_in_drop_down(const QWidget* widget);
+
 // buttons.cpp
 bool paint_button_face(const PaintJob& job);
 bool paint_flat_button_face(const PaintJob& job);
@@ -61,6 +64,9 @@ bool paint_tab_scroller(const PaintJob& job);
 
 // scrolling.cpp
 bool paint_scroll_bar(const PaintJob& job);
+/// Lists, grids and memos are framed by a shadow line with a face line inside it; other frames by the shadow line.
+bool has_view_border(const QWidget* widget);
+constexpr int view_border_width = 2;
 bool paint_view_border(const PaintJob& job);
 
 // tabs.cpp

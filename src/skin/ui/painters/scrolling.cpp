@@ -1,4 +1,4 @@
-#include <QComboBox>
+#include <QAbstractScrollArea>
 
 #include "skin/images.h"
 #include "skin/ui/painters/painters.h"
@@ -12,11 +12,6 @@ struct GlyphCells {
 };
 constexpr GlyphCells horizontal_glyphs{1, 5, 17};
 constexpr GlyphCells vertical_glyphs{9, 13, 20};
-
-/// The list of a combo box is a pop-up window of the box.
-bool is_in_drop_down(const QWidget* bar) {
-    return bar && qobject_cast<const QComboBox*>(bar->window()->parentWidget());
-}
 
 class ScrollBarPainter {
 public:
@@ -80,8 +75,15 @@ bool paint_scroll_bar(const PaintJob& job) {
     return true;
 }
 
+bool has_view_border(const QWidget* widget) {
+    return qobject_cast<const QAbstractScrollArea*>(widget);
+}
+
 bool paint_view_border(const PaintJob& job) {
-    draw_outline(job.painter, job.option.rect, job.skin.Colours.ButtonShadow);
+    const QRect rect = job.option.rect;
+    draw_outline(job.painter, rect, job.skin.Colours.ButtonShadow);
+    if (has_view_border(job.widget))
+        draw_outline(job.painter, rect.adjusted(1, 1, -1, -1), job.skin.Colours.ButtonFace);
     return true;
 }
 

@@ -1,4 +1,5 @@
 #include <QTabBar>
+#include <QTableView>
 
 #include "skin/images.h"
 #include "skin/ui/painters/painters.h"
@@ -38,6 +39,21 @@ QColor tab_caption_colour(const PaintJob& job) {
     const bool selected = job.is(QStyle::State_Selected);
     if (is_button_style(job)) return selected ? job.skin.Buttons.PressedColour2 : job.skin.Buttons.NormalColour2;
     return selected ? job.skin.Tabs.MouseOverColour2 : job.skin.Tabs.NormalColour2;
+}
+
+/// The headings of a grid, and its corner, are its fixed cells.
+bool is_grid_heading(const QWidget* widget) {
+    return widget && qobject_cast<const QTableView*>(widget->parentWidget());
+}
+
+/// A grid's fixed cells are plain faces; only a header of its own shows the skin's picture.
+void paint_fixed_cell(const PaintJob& job) {
+    const QRect rect = job.option.rect;
+    job.painter.fillRect(rect, job.skin.Colours.ButtonFace);
+    if (!job.as<QStyleOptionHeader>()) return;
+    job.painter.setPen(job.skin.Colours.ButtonShadow);
+    job.painter.drawLine(rect.topRight(), rect.bottomRight());
+    job.painter.drawLine(rect.bottomLeft(), rect.bottomRight());
 }
 
 }  // namespace
@@ -100,14 +116,19 @@ bool paint_tab_base(const PaintJob& job) {
 }
 
 bool paint_header(const PaintJob& job) {
-    if (!job.skin.Headerbar || job.has_own(QPalette::Button)) return false;
+    if (job.has_own(QPalette::Button)) return false;
+    if (is_grid_heading(job.widget)) {
+        paint_fixed_cell(job);
+        return true;
+    }
+    if (!job.skin.Headerbar) return false;
     const bool hot = job.as<QStyleOptionHeader>() && job.is(QStyle::State_MouseOver);
     draw_skin_object(job.painter, job.option.rect, job.skin.Headerbar, hot ? 2 : 1);
     return true;
 }
 
 bool paint_header_caption(const PaintJob& job) {
-    if (!job.as<QStyleOptionHeader>() || !job.skin.Headerbar) return false;
+    if (!job.as<QStyleOptionHeader>() || !job.skin.Headerbar || is_grid_heading(job.widget)) return false;
     QStyleOptionHeader header = *job.as<QStyleOptionHeader>();
     header.palette = job.palette_with(QPalette::ButtonText, job.skin.Colours.WindowText);
     job.plain.drawControl(QStyle::CE_HeaderLabel, &header, &job.painter, job.widget);
