@@ -77,6 +77,50 @@ TEST_F(Workbench, BaseNumbersComeFromTheTableOfTheStyle) {
     EXPECT_EQ(grid_row(hmsh, 4).at(8), "07 00 60 ");
 }
 
+TEST_F(Workbench, TheListNeverOutlivesItsGrid) {
+    open(SampleGame::three_digits, {{2, 1, 0}, {3, 3, 3}, {1, 0, 0}});
+    const QString first_number = "ref(z_num1,1)*111";
+    open_page(*window, "ts_ddtj");
+    choose(*window, "cb_ddtj_style", "组三");
+    store->schemes(ddtj).replace(1, QStringList{"ref(z_num1,1)+2"} + QStringList(49, "11"));
+    store->schemes(ddtj).save();
+    choose(*window, "cb_ddtj_style", "单选");
+    store->schemes(ddtj).replace(1, {"7", first_number});
+    use(ddtj, {first_number, "5"});
+    const auto listed = [&] { return text_of(*window, "m_ddtj_hm"); };
+    EXPECT_EQ(listed(), "005,111") << "an analysis lists the next draw";
+
+    // Each replaces the grid after a click on a row of the old one, whose list differs.
+    const std::pair<std::function<void()>, QString> replacements[] = {
+        {[&] { choose(*window, "cb_ddtj_fa", "方案二"); }, "007,111"},
+        {[&] { choose(*window, "cb_ddtj_gsgs", "1"); }, "007"},
+        {[&] {
+             type_into(*window, "e_ddtj", "9");
+             click(*window, "b_ddtj_save");
+         },
+         "009"},
+        {[&] { choose(*window, "cb_ddtj_style", "组三"); }, "003,022"},
+    };
+    for (const auto& [replace, list] : replacements) {
+        click_grid_row(ddtj, 2);
+        ASSERT_NE(listed(), list);
+        replace();
+        EXPECT_EQ(listed(), list);
+    }
+    click(*window, "b_ddtj_zztz");
+    EXPECT_THAT(core().bet_list.rows, ElementsAre(bet_row{{0, 0, 3}}, bet_row{{0, 2, 2}}));
+    EXPECT_EQ(user.take_messages().size(), 1);
+
+    // A grid that could not be filled leaves the help, which asks for a click.
+    type_into(*window, "cb_ddtj_qsq", "7");
+    QTest::keyClick(&find<QWidget>(*window, "cb_ddtj_qsq"), Qt::Key_Return);
+    EXPECT_EQ(user.take_messages().size(), 1);
+    click(*window, "b_ddtj_zztz");
+    EXPECT_THAT(
+        user.take_messages(),
+        ElementsAre(Truly([](const QString& text) { return text.startsWith("请先在大底图表的某一期点击一下"); })));
+}
+
 TEST_F(Workbench, AFailingFormulaCountsAsOneAndIsReportedAfterTheRun) {
     open(SampleGame::super_lotto, three_draws);
     use(hmsh, {"", "[q]1)", "2"});

@@ -4,6 +4,7 @@
 #include <QDeadlineTimer>
 #include <QScopeGuard>
 #include <QShowEvent>
+#include <ranges>
 
 #include "formula/formula_texts.h"
 #include "indicators/ui/formula_input.h"
@@ -43,7 +44,7 @@ void SchemePage::lay_out() {
     for (const ButtonDesign& design : design_.buttons) buttons.add(make_button(design));
     controls.add(buttons).add(Stretch{});
 
-    m_list->setPlainText(design_.help.join('\n'));
+    m_list->setPlainText(help());
     m_list->setReadOnly(kind != ddtj);
     // The help has lines of 20 characters. The base list gives up part of a line to wrap between whole items, and
     // the help must not wrap for that.
@@ -284,14 +285,17 @@ void SchemePage::forget_results() {
     table_.reset();
     sg_results->clear();
     pb_draws->reset();
+    m_list->setPlainText(help());
 }
 
 void SchemePage::fill_grid() {
-    // The results for other draws or another indicator must not be taken for these, and sent on.
+    // The results for other draws or another indicator must not be taken for these, and sent on; nor the list of
+    // a row of theirs, which 大底推荐 sends on from the memo.
     auto on_failure = qScopeGuard([this] { forget_results(); });
     table_ = std::make_shared<ResultTable>(run_analysis(), store_.settings(kind).list_display);
     on_failure.dismiss();
     sg_results->show_table(table_);
+    list_prediction();
     if (kind == fqtd) sg_results->setFocus();
     enable_buttons();
 }
@@ -311,6 +315,14 @@ int SchemePage::chosen_row(const QString& complaint) const {
     const int row = sg_results->selected_row();
     if (!table_ || !table_->analysis().has_values(row)) throw Error(complaint);
     return row;
+}
+
+void SchemePage::list_prediction() {
+    const Analysis& analysis = table_->analysis();
+    // A self-defined kill formula that does not compile leaves the rows without a list.
+    const auto listed = [&](int formula) { return analysis.shows_value(formula); };
+    const bool listable = std::ranges::all_of(std::views::iota(0, analysis.formula_count()), listed);
+    m_list->setPlainText((listable ? table_->clicked_list(analysis.prediction_row()) : std::nullopt).value_or(help()));
 }
 
 void SchemePage::list_row(int row) {

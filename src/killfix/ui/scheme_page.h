@@ -70,6 +70,8 @@ private:
     SchemeSet& schemes() const { return store_.schemes(kind); }
     bool is_ready() const { return kind != scheme_kind::selfsh || store_.self_kill(); }
     int formula_slot() const;
+    /// What the list memo says while there is no grid to list.
+    QString help() const { return design_.help.join('\n'); }
 
     void lay_out();
     QLabel* revealing_label(const QString& suffix, const QString& text);
@@ -83,6 +85,8 @@ private:
     Analysis run_analysis();
     void fill_grid();
     void forget_results();
+    /// Lists the next draw, as a click on its row does.
+    void list_prediction();
     void list_row(int row);
     void choose_indicator();
     void choose_style();
