@@ -3,7 +3,9 @@
 #include <QButtonGroup>
 #include <QDeadlineTimer>
 #include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QShowEvent>
+#include <QTimer>
 #include <ranges>
 
 #include "formula/formula_texts.h"
@@ -12,6 +14,7 @@
 #include "platform/error.h"
 #include "platform/text.h"
 #include "platform/ui/boxes.h"
+#include "platform/ui/guard.h"
 #include "widgets/command_button.h"
 
 namespace lumora::killfix {
@@ -260,7 +263,26 @@ void SchemePage::show_formula() {
 }
 
 void SchemePage::showEvent(QShowEvent* event) {
-    if (!event->spontaneous()) invalidate();
+    if (event->spontaneous()) return;
+    // Qt paints the page, and perhaps first shows its window, once this is over. A box now would come up over the
+    // page that was on show before, or over half of this one.
+    untold_ = {};
+    const QScopedValueRollback showing(showing_, true);
+    try {
+        refill();
+    } catch (const std::exception&) {
+        tell_once_painted([error = std::current_exception()] { guarded([&] { std::rethrow_exception(error); }); });
+    }
+}
+
+void SchemePage::paintEvent(QPaintEvent*) {
+    // A box cannot open while Qt paints.
+    if (untold_) QTimer::singleShot(0, this, std::exchange(untold_, {}));
+}
+
+void SchemePage::tell_once_painted(std::function<void()> report) {
+    untold_ = std::move(report);
+    update();
 }
 
 void SchemePage::refill() {
@@ -301,8 +323,12 @@ void SchemePage::fill_grid() {
 }
 
 void SchemePage::analyse() {
+    untold_ = {};
     fill_grid();
-    if (const QString failure = table_->analysis().failure_message(); !failure.isEmpty()) show_message(this, failure);
+    const QString failure = table_->analysis().failure_message();
+    if (failure.isEmpty()) return;
+    if (showing_) return tell_once_painted([this, failure] { show_message(this, failure); });
+    show_message(this, failure);
 }
 
 const ResultTable& SchemePage::table() const {

@@ -62,7 +62,9 @@ signals:
 
 protected:
     void refill() override;
+    /// Every showing analyses; what goes wrong is told once the page has been painted.
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -92,6 +94,7 @@ private:
     void choose_style();
     std::optional<bool> ask_descending(const QString& criterion);
     void reorder(const std::vector<int>& order);
+    void tell_once_painted(std::function<void()> report);
 
     SchemeStore& store_;
     Indicators& indicators_;
@@ -99,6 +102,8 @@ private:
     const PageDesign& design_ = page_design(kind);
     std::shared_ptr<const ResultTable> table_;
     QList<QWidget*> waiting_for_analysis_;
+    bool showing_ = false;
+    std::function<void()> untold_;  ///< what went wrong while the page was being shown
 
     ResultGrid* const sg_results = new ResultGrid(name("sg_"));
     QComboBox* const cb_qsq = combo_box(name("cb_", "_qsq"));    ///< the start draw
