@@ -30,6 +30,7 @@ void write_sample_games(const ProgramFolder& folder, SampleGame current = Sample
 
 /// Random draws numbered YYMMDDNNN, the same on every machine for the same seed. Their time text marks them.
 std::vector<draw_record> invent_draws(const tcpstyle& type, int count, unsigned seed = 1);
+/// Whether `invent_draws` made the draw: the shipped sample draws, for one.
 bool is_invented(const draw_record& draw);
 
 }  // namespace lumora
