@@ -12,6 +12,8 @@
 namespace lumora {
 namespace {
 
+constexpr const char* invented_mark = "示例数据";
+
 /// Draws `count` numbers of low..high onto the end of `numbers`; those from `distinct_from` on all differ.
 void draw_numbers(std::mt19937& random, std::vector<std::int32_t>& numbers, int count, int low, int high,
                   std::optional<int> distinct_from) {
@@ -53,7 +55,7 @@ std::vector<draw_record> invent_draws(const tcpstyle& type, int count, unsigned 
     const bool one_drum = type.extra_min == type.main_min && type.extra_max == type.main_max;
     const auto distinct_from = [&](int index) { return type.is_lotto ? std::optional(index) : std::nullopt; };
     draw_record marked;
-    marked.set_text("示例数据");
+    marked.set_text(invented_mark);
 
     std::mt19937 random(seed);
     std::vector<draw_record> draws;
@@ -73,6 +75,10 @@ std::vector<draw_record> invent_draws(const tcpstyle& type, int count, unsigned 
         draws.back().text_bytes = marked.text_bytes;
     }
     return draws;
+}
+
+bool is_invented(const draw_record& draw) {
+    return draw.text() == invented_mark;
 }
 
 }  // namespace lumora

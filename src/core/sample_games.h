@@ -28,7 +28,9 @@ LotteryTypes sample_lottery_types();
 /// Writes the type file, and settings that give each shipped type its full positions and start with `current`.
 void write_sample_games(const ProgramFolder& folder, SampleGame current = SampleGame::happy_ten);
 
-/// Random draws numbered YYMMDDNNN, the same on every machine for the same seed.
+/// Random draws numbered YYMMDDNNN, the same on every machine for the same seed. Their time text marks them.
 std::vector<draw_record> invent_draws(const tcpstyle& type, int count, unsigned seed = 1);
+/// Whether `invent_draws` made the draw: the shipped sample draws, for one.
+bool is_invented(const draw_record& draw);
 
 }  // namespace lumora

@@ -93,7 +93,10 @@ protected:
             write_bytes(path("chosen.txt"), wrap(copy));
             guarded([&] { load(path("chosen.txt")); });
             QStringList messages = user.take_messages();
-            messages.removeIf([](const QString& message) { return message.contains("请选“是”"); });
+            // The questions that `begin` answers; the draws it invents pass for samples.
+            messages.removeIf([](const QString& message) {
+                return message.contains("请选“是”") || message.startsWith("数据库中还有示例数据");
+            });
             return messages;
         };
         ASSERT_THAT(complaints_about(good), testing::IsEmpty());

@@ -59,6 +59,23 @@ TEST_F(MainWindow, DrawsSurviveACloseWithYesAndNotOneWithNo) {
     EXPECT_EQ(status(), "双色球  原始玩法  无间隔  无变换");
 }
 
+TEST_F(MainWindow, TheFirstRealDrawsMayTakeThePlaceOfTheShippedSamples) {
+    copy_shipped(".");
+    launch();
+    write_lines(path("in.txt"), {"2024001 1 2 3 4 5 6 7 8"});
+    through("n_gxsjq", "f_gxsjq", [&](QDialog& data) {
+        user.will_choose_file(path("in.txt"));
+        user.will_answer(Answer::yes);
+        click(data, "b_adddr");
+        click(data, "b_return");
+    });
+    const QStringList asked = user.take_messages();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked[0].startsWith("数据库中还有示例数据"));
+    EXPECT_EQ(core().working_set.real_draws().size(), 1u);
+    EXPECT_EQ(text_of(window(), "l_status2_info1"), " 期号:2024001 奖号:01,02,03,04,05,06,07,08 点此可快速更新数据");
+}
+
 TEST_F(MainWindow, OneFailedSaveSkipsNoOtherAndTheUserMayStay) {
     install(SampleGame::happy_ten, 5);
     launch();

@@ -58,13 +58,11 @@ TEST_F(Transfers, OneSpecialNumberFillsTheBlueList) {
 TEST_F(Transfers, TheEditedBaseListBecomesAConditionOrBets) {
     open(SampleGame::three_digits, 5);
     open_page(*window, "ts_ddtj");
-    click(*window, "b_ddtj_zztz");
-    EXPECT_TRUE(user.take_messages().value(0).startsWith("请先在大底图表的某一期点击一下"));
-
     type_into(*window, "m_ddtj_hm", "789, 12\n3,1000,003");
     click(*window, "b_ddtj_zztz");
     EXPECT_THAT(core().bet_list.rows, ElementsAre(bet_row{{0, 0, 3}}, bet_row{{0, 1, 2}}, bet_row{{7, 8, 9}}));
     choose(*window, "cb_ddtj_style", "组选");
+    type_into(*window, "m_ddtj_hm", "789, 12\n3,1000,003");
     user.will_answer(Answer::no);
     click(*window, "b_ddtj_convtocond");
     EXPECT_THAT(indicators->custom_conditions.lines(), ElementsAre("组选号码  取值: 3 12 789 "));

@@ -1,3 +1,4 @@
+#include <QMessageBox>
 #include <QTest>
 
 #include "killfix/ui/result_grid.h"
@@ -77,6 +78,50 @@ TEST_F(Workbench, BaseNumbersComeFromTheTableOfTheStyle) {
     EXPECT_EQ(grid_row(hmsh, 4).at(8), "07 00 60 ");
 }
 
+TEST_F(Workbench, TheListNeverOutlivesItsGrid) {
+    open(SampleGame::three_digits, {{2, 1, 0}, {3, 3, 3}, {1, 0, 0}});
+    const QString first_number = "ref(z_num1,1)*111";
+    open_page(*window, "ts_ddtj");
+    choose(*window, "cb_ddtj_style", "组三");
+    store->schemes(ddtj).replace(1, QStringList{"ref(z_num1,1)+2"} + QStringList(49, "11"));
+    store->schemes(ddtj).save();
+    choose(*window, "cb_ddtj_style", "单选");
+    store->schemes(ddtj).replace(1, {"7", first_number});
+    use(ddtj, {first_number, "5"});
+    const auto listed = [&] { return text_of(*window, "m_ddtj_hm"); };
+    EXPECT_EQ(listed(), "005,111") << "an analysis lists the next draw";
+
+    // Each replaces the grid after a click on a row of the old one, whose list differs.
+    const std::pair<std::function<void()>, QString> replacements[] = {
+        {[&] { choose(*window, "cb_ddtj_fa", "方案二"); }, "007,111"},
+        {[&] { choose(*window, "cb_ddtj_gsgs", "1"); }, "007"},
+        {[&] {
+             type_into(*window, "e_ddtj", "9");
+             click(*window, "b_ddtj_save");
+         },
+         "009"},
+        {[&] { choose(*window, "cb_ddtj_style", "组三"); }, "003,022"},
+    };
+    for (const auto& [replace, list] : replacements) {
+        click_grid_row(ddtj, 2);
+        ASSERT_NE(listed(), list);
+        replace();
+        EXPECT_EQ(listed(), list);
+    }
+    click(*window, "b_ddtj_zztz");
+    EXPECT_THAT(core().bet_list.rows, ElementsAre(bet_row{{0, 0, 3}}, bet_row{{0, 2, 2}}));
+    EXPECT_EQ(user.take_messages().size(), 1);
+
+    // A grid that could not be filled leaves the help, which asks for a click.
+    type_into(*window, "cb_ddtj_qsq", "7");
+    QTest::keyClick(&find<QWidget>(*window, "cb_ddtj_qsq"), Qt::Key_Return);
+    EXPECT_EQ(user.take_messages().size(), 1);
+    click(*window, "b_ddtj_zztz");
+    EXPECT_THAT(
+        user.take_messages(),
+        ElementsAre(Truly([](const QString& text) { return text.startsWith("请先在大底图表的某一期点击一下"); })));
+}
+
 TEST_F(Workbench, AFailingFormulaCountsAsOneAndIsReportedAfterTheRun) {
     open(SampleGame::super_lotto, three_draws);
     use(hmsh, {"", "[q]1)", "2"});
@@ -96,6 +141,63 @@ TEST_F(Workbench, AFailingFormulaCountsAsOneAndIsReportedAfterTheRun) {
     click_grid_row(selfsh, 4);
     EXPECT_THAT(user.take_messages(), ElementsAre("第2条公式有误：", "第2条公式有误，没有取值。"));
     EXPECT_THAT(grid_row(selfsh, 4).mid(4, 3), ElementsAre("2", "", "  1   2 "));
+}
+
+/// Tells, whenever a box comes up, which page of the workbench is on show: visible, alone, and painted.
+class BoxWatcher : public QObject {
+public:
+    explicit BoxWatcher(const QTabWidget& tabs) : tabs_(tabs) { qApp->installEventFilter(this); }
+
+    /// Forgets what was painted and seen before.
+    void expect_box() {
+        painted_.clear();
+        seen.clear();
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) painted_.insert(watched);
+        if (event->type() == QEvent::Show && qobject_cast<QMessageBox*>(watched)) seen << page_on_show();
+        return false;
+    }
+
+    QStringList seen;
+
+private:
+    QString page_on_show() const {
+        const QWidget& page = *tabs_.currentWidget();
+        int visible = 0;
+        for (int tab = 0; tab < tabs_.count(); ++tab) visible += tabs_.widget(tab)->isVisible();
+        const auto* grid = page.findChild<TableView*>();
+        const bool shown = page.window()->windowHandle()->isExposed() && page.isVisible() && visible == 1 &&
+                           painted_.contains(grid->viewport());
+        return page.objectName() + (shown ? " painted" : " not painted");
+    }
+
+    const QTabWidget& tabs_;
+    QSet<QObject*> painted_;
+};
+
+TEST_F(Workbench, WhatFailsAsAPageComesUpIsReportedOverThatPage) {
+    open(SampleGame::super_lotto, three_draws);
+    store->schemes(hmtd).replace(store->settings(hmtd).scheme, {"[q]1)"});
+    type_into(*window, "cb_hmsh_qsq", "7");
+    BoxWatcher watcher(find<QTabWidget>(*window, "pc_tdsh"));
+    const std::tuple<std::function<void()>, QString, QString> showings[] = {
+        {[&] { open_page(*window, "ts_hmtd"); }, "ts_hmtd", "第1条公式有误:括号不匹配或位置不当"},
+        {[&] {
+             window->hide();
+             window->show();
+         },
+         "ts_hmtd", "第1条公式有误:括号不匹配或位置不当"},
+        // Also an analysis that cannot start.
+        {[&] { open_page(*window, "ts_hmsh"); }, "ts_hmsh", "没有期号为 7 的开奖数据，请从列表中选择。"},
+    };
+    for (const auto& [show, page, message] : showings) {
+        watcher.expect_box();
+        show();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !watcher.seen.isEmpty(); })) << page.toStdString();
+        EXPECT_THAT(watcher.seen, ElementsAre(page + " painted"));
+        EXPECT_THAT(user.take_messages(), ElementsAre(message));
+    }
 }
 
 TEST_F(Workbench, ShowsThePagesOfTheGameOverItsLastFiftyDraws) {

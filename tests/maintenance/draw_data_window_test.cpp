@@ -1,5 +1,6 @@
 #include "maintenance/ui/draw_data_window.h"
 
+#include <QMessageBox>
 #include <QTest>
 
 #include "platform/files.h"
@@ -9,10 +10,12 @@ namespace lumora::maintenance {
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 
 class DrawDataWindow : public WindowTest {
 protected:
-    void open(SampleGame game, const std::vector<Numbers>& draws) {
+    template <typename Draws = std::vector<Numbers>>
+    void open(SampleGame game, const Draws& draws) {
         start(game, draws);
         window = std::make_unique<Tf_gxsjq>(core(), nullptr);
         window->show();
@@ -100,6 +103,57 @@ TEST_F(DrawDataWindow, AddsATypedDrawInItsOrder) {
     find<QTimeEdit>(*window, "e_time").setTime({21, 15});
     click(*window, "b_add");
     EXPECT_EQ(row(1), "2 2111111109 09 00 09 2025年01月02日 21:15");
+}
+
+TEST_F(DrawDataWindow, NewDrawsFirstOfferToRemoveTheSampleDraws) {
+    const auto type_draw = [&](const QString& number) {
+        type_into(*window, "e_qs", number);
+        type_into(*window, "e_zh", "010203040506");
+        type_into(*window, "e_spec", "07");
+        click(*window, "b_add");
+    };
+    const std::pair<const char*, std::function<void()>> entries[] = {
+        {"追加导入", [&] { import("b_adddr", "2024001 1 2 3 4 5 6 7\n"); }},
+        {"添加", [&] { type_draw("2024001"); }},
+        {"图形化添加",
+         [&] {
+             QTest::mouseDClick(&find<QWidget>(*window, "gb_entry"), Qt::LeftButton, {}, {4, 4});
+             user.in_dialog("f_addsj", [](QDialog& dialog) {
+                 type_into(dialog, "e_qs", "2024001");
+                 for (const int number : {1, 2, 3, 4, 5, 6, 7}) click(dialog, "number_" + QString::number(number));
+                 click(dialog, "b_add");
+             });
+             click(*window, "b_picadd");
+         }},
+    };
+    const QString question =
+        "数据库中还有示例数据（期号为九位的虚构开奖号码），新添加的开奖数据会排在它们之前。是否先删除全部示例数据？";
+    Answer answer = Answer::yes;
+    user.otherwise = [&](QDialog& dialog) {
+        auto& box = dynamic_cast<QMessageBox&>(dialog);
+        EXPECT_EQ(box.defaultButton(), box.button(QMessageBox::Yes));
+        box.button(answer == Answer::yes ? QMessageBox::Yes : QMessageBox::No)->click();
+    };
+    for (const auto& [entry, enter] : entries) {
+        for (const auto& [given, kept] : {std::pair(Answer::yes, QStringList{"2024001"}),
+                                          {Answer::no, QStringList{"2024001", "240301001", "240301002"}}}) {
+            open(SampleGame::double_colour, 2);
+            answer = given;
+            enter();
+            EXPECT_THAT(user.take_messages(), ElementsAre(question)) << entry;
+            EXPECT_THAT(draw_numbers(), ElementsAreArray(kept)) << entry;
+            window.reset();
+        }
+    }
+
+    // A draw that is refused keeps the samples, whatever the answer.
+    open(SampleGame::double_colour, 2);
+    answer = Answer::no;
+    type_draw("2024001");
+    answer = Answer::yes;
+    type_draw("2024001");
+    EXPECT_THAT(user.take_messages(), ElementsAre(question, question, "数据库中已经存在此期的记录"));
+    EXPECT_THAT(draw_numbers(), ElementsAre("2024001", "240301001", "240301002"));
 }
 
 TEST_F(DrawDataWindow, ModifyChecksBeforeItWritesAndDeleteAsks) {

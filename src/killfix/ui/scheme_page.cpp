@@ -3,7 +3,10 @@
 #include <QButtonGroup>
 #include <QDeadlineTimer>
 #include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QShowEvent>
+#include <QTimer>
+#include <ranges>
 
 #include "formula/formula_texts.h"
 #include "indicators/ui/formula_input.h"
@@ -11,6 +14,7 @@
 #include "platform/error.h"
 #include "platform/text.h"
 #include "platform/ui/boxes.h"
+#include "platform/ui/guard.h"
 #include "widgets/command_button.h"
 
 namespace lumora::killfix {
@@ -43,7 +47,7 @@ void SchemePage::lay_out() {
     for (const ButtonDesign& design : design_.buttons) buttons.add(make_button(design));
     controls.add(buttons).add(Stretch{});
 
-    m_list->setPlainText(design_.help.join('\n'));
+    m_list->setPlainText(help());
     m_list->setReadOnly(kind != ddtj);
     // The help has lines of 20 characters. The base list gives up part of a line to wrap between whole items, and
     // the help must not wrap for that.
@@ -259,7 +263,26 @@ void SchemePage::show_formula() {
 }
 
 void SchemePage::showEvent(QShowEvent* event) {
-    if (!event->spontaneous()) invalidate();
+    if (event->spontaneous()) return;
+    // Qt paints the page, and perhaps first shows its window, once this is over. A box now would come up over the
+    // page that was on show before, or over half of this one.
+    untold_ = {};
+    const QScopedValueRollback showing(showing_, true);
+    try {
+        refill();
+    } catch (const std::exception&) {
+        tell_once_painted([error = std::current_exception()] { guarded([&] { std::rethrow_exception(error); }); });
+    }
+}
+
+void SchemePage::paintEvent(QPaintEvent*) {
+    // A box cannot open while Qt paints.
+    if (untold_) QTimer::singleShot(0, this, std::exchange(untold_, {}));
+}
+
+void SchemePage::tell_once_painted(std::function<void()> report) {
+    untold_ = std::move(report);
+    update();
 }
 
 void SchemePage::refill() {
@@ -284,21 +307,28 @@ void SchemePage::forget_results() {
     table_.reset();
     sg_results->clear();
     pb_draws->reset();
+    m_list->setPlainText(help());
 }
 
 void SchemePage::fill_grid() {
-    // The results for other draws or another indicator must not be taken for these, and sent on.
+    // The results for other draws or another indicator must not be taken for these, and sent on; nor the list of
+    // a row of theirs, which 大底推荐 sends on from the memo.
     auto on_failure = qScopeGuard([this] { forget_results(); });
     table_ = std::make_shared<ResultTable>(run_analysis(), store_.settings(kind).list_display);
     on_failure.dismiss();
     sg_results->show_table(table_);
+    list_prediction();
     if (kind == fqtd) sg_results->setFocus();
     enable_buttons();
 }
 
 void SchemePage::analyse() {
+    untold_ = {};
     fill_grid();
-    if (const QString failure = table_->analysis().failure_message(); !failure.isEmpty()) show_message(this, failure);
+    const QString failure = table_->analysis().failure_message();
+    if (failure.isEmpty()) return;
+    if (showing_) return tell_once_painted([this, failure] { show_message(this, failure); });
+    show_message(this, failure);
 }
 
 const ResultTable& SchemePage::table() const {
@@ -311,6 +341,14 @@ int SchemePage::chosen_row(const QString& complaint) const {
     const int row = sg_results->selected_row();
     if (!table_ || !table_->analysis().has_values(row)) throw Error(complaint);
     return row;
+}
+
+void SchemePage::list_prediction() {
+    const Analysis& analysis = table_->analysis();
+    // A self-defined kill formula that does not compile leaves the rows without a list.
+    const auto listed = [&](int formula) { return analysis.shows_value(formula); };
+    const bool listable = std::ranges::all_of(std::views::iota(0, analysis.formula_count()), listed);
+    m_list->setPlainText((listable ? table_->clicked_list(analysis.prediction_row()) : std::nullopt).value_or(help()));
 }
 
 void SchemePage::list_row(int row) {

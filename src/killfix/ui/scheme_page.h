@@ -62,7 +62,9 @@ signals:
 
 protected:
     void refill() override;
+    /// Every showing analyses; what goes wrong is told once the page has been painted.
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -70,6 +72,8 @@ private:
     SchemeSet& schemes() const { return store_.schemes(kind); }
     bool is_ready() const { return kind != scheme_kind::selfsh || store_.self_kill(); }
     int formula_slot() const;
+    /// What the list memo says while there is no grid to list.
+    QString help() const { return design_.help.join('\n'); }
 
     void lay_out();
     QLabel* revealing_label(const QString& suffix, const QString& text);
@@ -83,11 +87,14 @@ private:
     Analysis run_analysis();
     void fill_grid();
     void forget_results();
+    /// Lists the next draw, as a click on its row does.
+    void list_prediction();
     void list_row(int row);
     void choose_indicator();
     void choose_style();
     std::optional<bool> ask_descending(const QString& criterion);
     void reorder(const std::vector<int>& order);
+    void tell_once_painted(std::function<void()> report);
 
     SchemeStore& store_;
     Indicators& indicators_;
@@ -95,6 +102,8 @@ private:
     const PageDesign& design_ = page_design(kind);
     std::shared_ptr<const ResultTable> table_;
     QList<QWidget*> waiting_for_analysis_;
+    bool showing_ = false;
+    std::function<void()> untold_;  ///< what went wrong while the page was being shown
 
     ResultGrid* const sg_results = new ResultGrid(name("sg_"));
     QComboBox* const cb_qsq = combo_box(name("cb_", "_qsq"));    ///< the start draw

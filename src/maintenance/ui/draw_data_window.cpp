@@ -4,6 +4,7 @@
 
 #include "maintenance/draw_entry.h"
 #include "maintenance/ui/graphic_entry_dialog.h"
+#include "maintenance/ui/new_draws.h"
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/text.h"
@@ -136,7 +137,7 @@ void Tf_gxsjq::show_record(int number) {
 void Tf_gxsjq::add_typed_draw() {
     draw_record draw = checked_draw({e_qs->draw_number(), e_zh->numbers(), e_spec->numbers()}, core_.type());
     draw.set_text(e_date->text() + ' ' + e_time->text());
-    add_draw(core_.draw_store, draw);
+    add_new_draws(this, core_.draw_store, [&](t_s_dm& store) { add_draw(store, draw); });
     show_record(core_.draw_store.recno());
     e_qs->clear();
     e_zh->set_numbers({});
@@ -191,7 +192,7 @@ void Tf_gxsjq::import_draws(bool overwrite) {
     if (!path) return;
     const std::vector<draw_record> draws = parse_draw_lines(read_lines(*path), core_.type());
     if (overwrite) core_.draw_store.clear();
-    merge_draws(core_.draw_store, draws);
+    add_new_draws(this, core_.draw_store, [&](t_s_dm& store) { merge_draws(store, draws); });
     fill_grid();
 }
 

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "maintenance/draw_entry.h"
+#include "maintenance/ui/new_draws.h"
 #include "platform/text.h"
 #include "widgets/colours.h"
 
@@ -84,7 +85,8 @@ void Tf_addsj::show_choice() {
 
 bool Tf_addsj::confirm() {
     const TypedDraw draw{e_qs->draw_number(), {main_.begin(), main_.end()}, {extra_.begin(), extra_.end()}};
-    add_draw(store_, checked_draw(draw, type_));
+    const draw_record record = checked_draw(draw, type_);
+    add_new_draws(this, store_, [&](t_s_dm& store) { add_draw(store, record); });
     return true;
 }
 
