@@ -3,7 +3,6 @@
 #include <QRegularExpression>
 #include <cmath>
 
-#include "maintenance/confined_path.h"
 #include "maintenance/file_set.h"
 #include "platform/error.h"
 #include "platform/files.h"
