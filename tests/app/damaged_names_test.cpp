@@ -192,7 +192,27 @@ TEST_F(DamagedNames, ANameTypedIntoAFileDialogIsNoResource) {
     EXPECT_THAT(changed, IsEmpty());
 }
 
-TEST_F(DamagedNames, AnUpdateWritesOnlyBelowTheProgramFolder) {
+/// Names that an update may not take, as it would replace the user's work, and names of what it may replace.
+const HostileName users_work[] = {
+    {"database\\basedata0.rec"},
+    {"database/basedata12.rec"},
+    {"DATABASE\\BaseData0.REC"},
+    {"database\\.\\basedata0.rec"},
+    {"pic\\..\\database\\basedata0.rec"},
+    {"database\\cps.typ"},
+    {"save"},
+    {"save\\datainfo.ini"},
+    {"save\\tdsh\\新.txt"},
+    {"Save\\new.txt"},
+    {"database\\syszbcollect_p50.zbc", "database/syszbcollect_p50.zbc"},
+    {"database\\basedata0.txt", "database/basedata0.txt"},
+    {"pic\\pic1.bmp", "pic/pic1.bmp"},
+    {"sound\\dingdong.wav", "sound/dingdong.wav"},
+    {"help.htm", "help.htm"},
+    {"saved.txt", "saved.txt"},
+};
+
+TEST_F(DamagedNames, AnUpdateWritesOnlyBelowTheProgramFolderAndLeavesTheUsersWork) {
     begin();
     link_out_of(path(""));
     WebServer server;
@@ -209,7 +229,9 @@ TEST_F(DamagedNames, AnUpdateWritesOnlyBelowTheProgramFolder) {
         return messages;
     };
 
-    for (const HostileName& row : hostile_names) {
+    std::vector<HostileName> installed(std::begin(hostile_names), std::end(hostile_names));
+    installed.insert(installed.end(), std::begin(users_work), std::end(users_work));
+    for (const HostileName& row : installed) {
         SCOPED_TRACE("installed as " + row.name.left(100).toStdString());
         QMap<QString, QByteArray> before = files();
         const QStringList messages = update("new", spelt(row.name));
