@@ -134,7 +134,9 @@ QString SchemeStore::xtjs_file(const QString& line) const {
     for (QChar& character : caption) {
         if (character == '/' || character == '\\' || character.category() == QChar::Other_Control) character = '_';
     }
-    return scheme_file("杀" + caption);
+    const QString name = scheme_file("杀" + caption);
+    confined_path(core.path(), name);  // the caption comes from a file that the user edits
+    return name;
 }
 
 QStringList SchemeStore::read_or_create(const QString& name, const std::function<QStringList()>& defaults) {

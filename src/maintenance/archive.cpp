@@ -6,7 +6,6 @@
 #include <QScopeGuard>
 #include <QtEndian>
 
-#include "maintenance/confined_path.h"
 #include "maintenance/file_set.h"
 #include "platform/code_page.h"
 #include "platform/error.h"

@@ -1,9 +1,10 @@
 #include "maintenance/update.h"
 
+#include <QDir>
 #include <QRegularExpression>
 #include <cmath>
 
-#include "maintenance/confined_path.h"
+#include "core/store_file.h"
 #include "maintenance/file_set.h"
 #include "platform/error.h"
 #include "platform/files.h"
@@ -30,6 +31,17 @@ QList<QStringList> newer_entries(const QString& update_list, double program_vers
     return entries;
 }
 
+/// The place within the program folder where an update may put a file: anywhere but in the user's work, which are the
+/// draw stores, the lottery types and all under save/.
+QString installed_path(const Core& core, const QString& name) {
+    const QString path = confined_path(core.path(), name);
+    static const QRegularExpression users_work(
+        QString(R"(^(save(/|$)|database/basedata[^/]*\.rec$|%1$))").arg(QRegularExpression::escape(lottery_types_file)),
+        QRegularExpression::CaseInsensitiveOption);
+    if (QDir(core.path()).relativeFilePath(path).contains(users_work)) throw Error("不允许的文件名：" + name.left(200));
+    return path;
+}
+
 }  // namespace
 
 bool update_available(const QString& update_list, double program_version) {
@@ -43,7 +55,7 @@ std::vector<tupdate_rec> select_updates(const QString& update_list, const Core& 
         if (fields.size() < 4) throw Error("更新列表有误：" + fields.join(','));
         updates.push_back({.remote_name = fields[0],
                            .downloaded_path = confined_path(core.path(update_folder), fields[0]),
-                           .installed_path = confined_path(core.path(), fields[1]),
+                           .installed_path = installed_path(core, fields[1]),
                            .version = version_of(fields),
                            .open_afterwards = fields[3] == "r"});
     }

@@ -22,7 +22,7 @@ inline constexpr const char* update_folder = "updt";
 bool update_available(const QString& update_list, double program_version);
 
 /// The entries that are newer than the program, at most 101.
-/// Throws when one is incomplete or names a file outside its folder.
+/// Throws when one is incomplete, names a file outside its folder, or would replace the user's work.
 std::vector<tupdate_rec> select_updates(const QString& update_list, const Core& core);
 
 /// Copies the downloaded files into place and stores their largest version; on a failure nothing changes.

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include "platform/code_page.h"
@@ -18,7 +19,55 @@ QString decoded(const QByteArray& bytes) {
     return bytes.startsWith(mark) ? QString::fromUtf8(bytes.sliced(mark.size())) : decode_936(bytes);
 }
 
+/// A clean absolute path with the links along it followed, as far as its folders exist; empty when links lead in a
+/// circle.
+QString resolved(QString path) {
+    QString rest;
+    for (int links = 0; links < 40;) {
+        const QFileInfo entry(path);
+        if (entry.exists()) {
+            const QString real = entry.canonicalFilePath();
+            return real == "/" && !rest.isEmpty() ? rest : real + rest;
+        }
+        if (entry.isSymLink()) {  // leads to nothing yet, but a write would follow it
+            path = QDir::cleanPath(entry.symLinkTarget());
+            ++links;
+            continue;
+        }
+        const qsizetype cut = path.lastIndexOf('/');
+        if (cut < 0) return {};
+        rest.prepend(path.sliced(cut));
+        path.truncate(std::max(cut, qsizetype(1)));
+    }
+    return {};
+}
+
 }  // namespace
+
+QString confined_path(const QString& folder, const QString& name) {
+    constexpr qsizetype longest_name = 255, longest_path = 4095;  // in bytes, as Linux file systems take them
+    static const QRegularExpression drive_or_control(R"(^[A-Za-z]:|[\x00-\x1f])");
+    const Error refused("不允许的文件名：" + name.left(200));
+    if (name.contains(drive_or_control)) throw refused;
+
+    const QString root = QDir::cleanPath(QDir(folder).absolutePath());
+    const QString below = root.endsWith('/') ? root : root + '/';
+    // Qt takes a name that begins with ":" for a resource, and leaves it unjoined. Nor may the name below the folder
+    // begin so, since that is how an archive would hold it.
+    const QString path = QDir::cleanPath(QDir(root).filePath(QString(name).replace('\\', '/')));
+    if (!path.startsWith(below) || path.size() == below.size() || path.sliced(below.size()).startsWith(':')) {
+        throw refused;
+    }
+    if (QFile::encodeName(path).size() > longest_path) throw refused;
+    for (const QString& part : path.sliced(below.size()).split('/')) {
+        if (QFile::encodeName(part).size() > longest_name) throw refused;
+    }
+
+    const QString real_root = resolved(root), real = resolved(path);
+    const QString real_below = real_root.endsWith('/') ? real_root : real_root + '/';
+    if (real_root.isEmpty() || !real.startsWith(real_below) || real.size() == real_below.size()) throw refused;
+    return path;
+}
 
 QByteArray read_bytes(const QString& path) {
     QFile file(path);

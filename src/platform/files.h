@@ -19,6 +19,14 @@ void write_text(const QString& path, const QString& text);
 QStringList read_lines(const QString& path);
 void write_lines(const QString& path, const QStringList& lines);
 
+/// The path of `name` within `folder`, for every name read from a file or typed by the user; "\" separates folders
+/// as "/" does. The name is joined to the folder, cleaned, made absolute and followed through the links on its way:
+/// unless that lies below the folder, it throws "不允许的文件名：…". So absolute names, "..", Qt resources (":…"),
+/// the folder itself and links that lead out are refused. So are names with a drive, which lead elsewhere where they
+/// were written, control characters, which the program's own lists of names could not hold, and names too long for
+/// the file system.
+QString confined_path(const QString& folder, const QString& name);
+
 /// Appends `extension` (".txt") unless the file's name contains it anywhere.
 QString with_extension(const QString& path, const QString& extension);
 

@@ -13,7 +13,8 @@ class ProgramFolder : public QObject {
 public:
     explicit ProgramFolder(const QString& root);
 
-    /// The full path of a file such as "save/datainfo.ini"; "\" separates folders too. Without a name: the folder.
+    /// The full path of one of the program's own files, such as "save/datainfo.ini"; "\" separates folders too.
+    /// Without a name: the folder. A name read from a file or typed by the user goes through `confined_path`.
     QString path(const QString& name = {}) const;
 
     /// Loads one of the program's own files by calling `read` with its full path; false when there is none to use.

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 
+#include "platform/error.h"
 #include "platform/files.h"
 #include "platform/ui/placement.h"
 
@@ -65,6 +66,11 @@ FileChoice run_file_dialog(QWidget* parent, const FileRequest& request, QFileDia
     dialog.setAcceptMode(mode == QFileDialog::AnyFile ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     if (!request.filter.isEmpty()) dialog.setNameFilters(name_filters(request.filter));
     if (dialog.exec() != QDialog::Accepted) return {};
+    // The dialog joins a typed name to its folder, unless Qt takes it for a resource (":…"): that would be written in
+    // the working folder.
+    for (const QString& file : dialog.selectedFiles()) {
+        if (!QFileInfo(file).isNativePath()) throw Error("不允许的文件名：" + file.left(200));
+    }
     const QString filter = dialog.selectedNameFilter();
     const QString own_extension = QRegularExpression(R"(\(\*(\.\w+)\)$)").match(filter).captured(1);
     const bool is_further_filter = dialog.nameFilters().indexOf(filter) > 0 && !own_extension.isEmpty();
