@@ -7,6 +7,17 @@
 
 namespace lumora {
 
+void DamagedItems::add(const QString& item, const QString& reason) {
+    items_ << item + "：" + reason;
+}
+
+QString DamagedItems::summary() const {
+    constexpr int named = 3;
+    QString text = items_.mid(0, named).join("；");
+    if (items_.size() > named) text += QString("等，共%1项").arg(items_.size());
+    return text + "；其余照常使用";
+}
+
 ProgramFolder::ProgramFolder(const QString& root) : root_(QDir(root).absolutePath() + '/') {}
 
 QString ProgramFolder::path(const QString& name) const {
@@ -22,6 +33,21 @@ bool ProgramFolder::load(const QString& name, const std::function<void(const QSt
         set_aside(name, error.message());
         return false;
     }
+}
+
+bool ProgramFolder::load_keeping_good(const QString& name,
+                                      const std::function<void(const QString&, DamagedItems&)>& read,
+                                      const std::function<void(const QString&)>& write) {
+    DamagedItems damaged;
+    if (!load(name, [&](const QString& path) { read(path, damaged); })) return false;
+    if (damaged.empty()) return true;
+    set_aside(name, damaged.summary());
+    try {
+        write(path(name));
+    } catch (const Error& error) {
+        emit problem(error.message());
+    }
+    return true;
 }
 
 void ProgramFolder::set_aside(const QString& name, const QString& reason) {
