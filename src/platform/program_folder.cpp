@@ -2,8 +2,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 
 #include "platform/error.h"
+#include "platform/files.h"
 
 namespace lumora {
 
@@ -47,6 +49,22 @@ bool ProgramFolder::load_keeping_good(const QString& name,
     } catch (const Error& error) {
         emit problem(error.message());
     }
+    return true;
+}
+
+bool ProgramFolder::load_lines(const QString& name, qsizetype most_lines, QStringList& lines) {
+    QStringList read;
+    const auto parse = [&](const QString& file, DamagedItems& damaged) {
+        read = read_lines(file);
+        const QStringList beyond = read.mid(most_lines);
+        if (std::ranges::any_of(beyond, [](const QString& line) { return !line.trimmed().isEmpty(); })) {
+            damaged.add(QString("第%1行起的%2行").arg(most_lines + 1).arg(beyond.size()),
+                        QString("超出了%1行").arg(most_lines));
+        }
+        read = read.mid(0, most_lines);
+    };
+    if (!load_keeping_good(name, parse, [&](const QString& file) { write_lines(file, read); })) return false;
+    lines = read;
     return true;
 }
 

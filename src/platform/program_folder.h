@@ -43,6 +43,10 @@ public:
                            const std::function<void(const QString& path, DamagedItems& damaged)>& read,
                            const std::function<void(const QString& path)>& write);
 
+    /// Loads a text file in which each line has its place, so that it holds at most `most_lines`. Lines beyond those
+    /// are damage: the file is set aside and rewritten with the first ones, as by `load_keeping_good`.
+    bool load_lines(const QString& name, qsizetype most_lines, QStringList& lines);
+
     /// Moves a damaged file out of the way, under a name not yet taken, and reports it.
     void set_aside(const QString& name, const QString& reason);
 

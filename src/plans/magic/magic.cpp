@@ -127,11 +127,12 @@ void Magic::write_schemes(int first_type, int last_type) {
 }
 
 void Magic::load_selector_formulas() {
-    const bool found = core.program_folder.load(selector_file, [this](const QString& path) {
-        const QStringList lines = read_lines(path);
-        for (int i = 0; i < magic_selector_count; ++i) magic_selector_formulas[i] = lines.value(i);
-    });
-    if (!found) set_selector_formulas(magic_selector_formulas);
+    QStringList lines;
+    if (!core.program_folder.load_lines(selector_file, magic_selector_count, lines)) {
+        set_selector_formulas(magic_selector_formulas);
+        return;
+    }
+    for (int i = 0; i < magic_selector_count; ++i) magic_selector_formulas[i] = lines.value(i);
 }
 
 void Magic::set_selector_formulas(const MagicSelectors& formulas) {
