@@ -106,7 +106,9 @@ void SchemeStore::load_xtjs_schemes(int choice) {
     // Without draws the range is only a guess, which is not worth a file.
     const bool guessed = core.working_set.real_draws().empty() && !QFile::exists(core.path(name));
     schemes(xtjs) =
-        SchemeSet(indicator_scheme_capacity, guessed ? defaults() : read_or_create(name, defaults), core.path(name));
+        SchemeSet(indicator_scheme_capacity,
+                  guessed ? defaults() : read_or_create(name, defaults, scheme_count * indicator_scheme_capacity),
+                  core.path(name));
     xtjs_is_loaded_ = true;
     QString& count = settings(xtjs).formula_count;
     if (count.toInt() > indicator_scheme_capacity) count = "10";
@@ -139,9 +141,14 @@ QString SchemeStore::xtjs_file(const QString& line) const {
     return name;
 }
 
-QStringList SchemeStore::read_or_create(const QString& name, const std::function<QStringList()>& defaults) {
+QStringList SchemeStore::read_or_create(const QString& name, const std::function<QStringList()>& defaults,
+                                        qsizetype most_lines) {
     QStringList lines;
-    if (core.program_folder.load(name, [&](const QString& path) { lines = read_lines(path); })) return lines;
+    if (most_lines < 0) {
+        if (core.program_folder.load(name, [&](const QString& path) { lines = read_lines(path); })) return lines;
+    } else if (core.program_folder.load_lines(name, most_lines, lines)) {
+        return lines;
+    }
     lines = defaults();
     try {
         write_lines(core.path(name), lines);
@@ -155,7 +162,7 @@ void SchemeStore::load_plain_schemes(scheme_kind kind, const QString& stem, int 
                                      const QString& default_formula) {
     const QString name = scheme_file(stem);
     const auto defaults = [&] { return QStringList(scheme_count * capacity, default_formula); };
-    schemes(kind) = SchemeSet(capacity, read_or_create(name, defaults), core.path(name));
+    schemes(kind) = SchemeSet(capacity, read_or_create(name, defaults, scheme_count * capacity), core.path(name));
 }
 
 Subject SchemeStore::xtjs_shape_info() const {

@@ -65,7 +65,9 @@ private:
     void load_all_schemes();
     void load_control_ini();
     QString scheme_file(const QString& stem) const;
-    QStringList read_or_create(const QString& name, const std::function<QStringList()>& defaults);
+    /// A file of formula slots holds at most `most_lines`; -1 for a list without a limit.
+    QStringList read_or_create(const QString& name, const std::function<QStringList()>& defaults,
+                               qsizetype most_lines = -1);
     void load_plain_schemes(scheme_kind kind, const QString& stem, int capacity, const QString& default_formula);
     Subject xtjs_shape_info() const;
 

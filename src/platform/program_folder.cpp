@@ -2,10 +2,23 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 
 #include "platform/error.h"
+#include "platform/files.h"
 
 namespace lumora {
+
+void DamagedItems::add(const QString& item, const QString& reason) {
+    items_ << item + "：" + reason;
+}
+
+QString DamagedItems::summary() const {
+    constexpr int named = 3;
+    QString text = items_.mid(0, named).join("；");
+    if (items_.size() > named) text += QString("等，共%1项").arg(items_.size());
+    return text + "；其余照常使用";
+}
 
 ProgramFolder::ProgramFolder(const QString& root) : root_(QDir(root).absolutePath() + '/') {}
 
@@ -22,6 +35,37 @@ bool ProgramFolder::load(const QString& name, const std::function<void(const QSt
         set_aside(name, error.message());
         return false;
     }
+}
+
+bool ProgramFolder::load_keeping_good(const QString& name,
+                                      const std::function<void(const QString&, DamagedItems&)>& read,
+                                      const std::function<void(const QString&)>& write) {
+    DamagedItems damaged;
+    if (!load(name, [&](const QString& path) { read(path, damaged); })) return false;
+    if (damaged.empty()) return true;
+    set_aside(name, damaged.summary());
+    try {
+        write(path(name));
+    } catch (const Error& error) {
+        emit problem(error.message());
+    }
+    return true;
+}
+
+bool ProgramFolder::load_lines(const QString& name, qsizetype most_lines, QStringList& lines) {
+    QStringList read;
+    const auto parse = [&](const QString& file, DamagedItems& damaged) {
+        read = read_lines(file);
+        const QStringList beyond = read.mid(most_lines);
+        if (std::ranges::any_of(beyond, [](const QString& line) { return !line.trimmed().isEmpty(); })) {
+            damaged.add(QString("第%1行起的%2行").arg(most_lines + 1).arg(beyond.size()),
+                        QString("超出了%1行").arg(most_lines));
+        }
+        read = read.mid(0, most_lines);
+    };
+    if (!load_keeping_good(name, parse, [&](const QString& file) { write_lines(file, read); })) return false;
+    lines = read;
+    return true;
 }
 
 void ProgramFolder::set_aside(const QString& name, const QString& reason) {

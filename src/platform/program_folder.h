@@ -2,9 +2,23 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace lumora {
+
+/// The items of a file that a reader could not use, each named for the user ("第3行", "第2个计划").
+class DamagedItems {
+public:
+    void add(const QString& item, const QString& reason);
+    bool empty() const { return items_.isEmpty(); }
+    qsizetype count() const { return items_.size(); }
+    /// The first few with their reasons, and how many there are in all.
+    QString summary() const;
+
+private:
+    QStringList items_;
+};
 
 /// The folder that holds the program and all its data files.
 class ProgramFolder : public QObject {
@@ -21,6 +35,18 @@ public:
     /// When `read` throws the file is damaged: it is set aside as <name>.bad and reported through `problem`, so
     /// `read` must parse everything before it changes anything.
     bool load(const QString& name, const std::function<void(const QString& path)>& read);
+
+    /// Loads a file whose items do not depend on each other. `read` keeps every item it can, and notes each one it
+    /// cannot in `damaged` rather than stopping there. When it noted any, the file is set aside as <name>.bad and
+    /// reported once, and `write` puts what was kept in its place at once, so that no later save loses an item
+    /// without a word. When `read` throws, the file is refused whole, as by `load`.
+    bool load_keeping_good(const QString& name,
+                           const std::function<void(const QString& path, DamagedItems& damaged)>& read,
+                           const std::function<void(const QString& path)>& write);
+
+    /// Loads a text file in which each line has its place, so that it holds at most `most_lines`. Lines beyond those
+    /// are damage: the file is set aside and rewritten with the first ones, as by `load_keeping_good`.
+    bool load_lines(const QString& name, qsizetype most_lines, QStringList& lines);
 
     /// Moves a damaged file out of the way, under a name not yet taken, and reports it.
     void set_aside(const QString& name, const QString& reason);

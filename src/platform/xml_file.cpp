@@ -1,5 +1,7 @@
 #include "platform/xml_file.h"
 
+#include <algorithm>
+#include <cstring>
 #include <sstream>
 
 #include "platform/error.h"
@@ -36,6 +38,20 @@ QString read_xml_attribute(pugi::xml_node node, const char* name, const QString&
 
 int read_xml_int(pugi::xml_node node, const char* name, int fallback) {
     return node.attribute(name) ? to_int(read_xml_attribute(node, name)) : fallback;
+}
+
+void require_known_xml_attributes(pugi::xml_node node, std::initializer_list<const char*> known) {
+    for (const pugi::xml_attribute attribute : node.attributes()) {
+        if (std::ranges::none_of(known, [&](const char* name) { return std::strcmp(name, attribute.name()) == 0; })) {
+            throw Error(QString("有无法识别的属性 %1").arg(QString::fromUtf8(attribute.name()).left(80)));
+        }
+    }
+}
+
+QString read_required_xml_attribute(pugi::xml_node node, const char* name) {
+    const QString value = read_xml_attribute(node, name);
+    if (value.isEmpty()) throw Error(QString("缺少属性 %1").arg(name));
+    return value;
 }
 
 void write_xml_attribute(pugi::xml_node node, const char* name, const QString& value) {

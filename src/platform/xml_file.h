@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <initializer_list>
 #include <pugixml.hpp>
 #include <string>
 
@@ -17,6 +18,12 @@ pugi::xml_node child_or_new(pugi::xml_node parent, const std::string& name);
 QString read_xml_attribute(pugi::xml_node node, const char* name, const QString& fallback = {});
 /// Throws when the attribute holds no integer.
 int read_xml_int(pugi::xml_node node, const char* name, int fallback);
+
+/// Throws, naming it, for an attribute that is none of `known`: a misspelt name, whose value no reader would see and
+/// no save would write back.
+void require_known_xml_attributes(pugi::xml_node node, std::initializer_list<const char*> known);
+/// Throws, naming it, when the attribute is missing or empty.
+QString read_required_xml_attribute(pugi::xml_node node, const char* name);
 
 void write_xml_attribute(pugi::xml_node node, const char* name, const QString& value);
 void write_xml_attribute(pugi::xml_node node, const char* name, int value);

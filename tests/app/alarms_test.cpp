@@ -102,6 +102,30 @@ TEST_F(AlarmsInTheProgram, AreBuiltFireOnANewDrawBecomeAGroupAndSurviveARestart)
     EXPECT_EQ(column_of(window(), "clb_alarm"), captions);
 }
 
+TEST_F(AlarmsInTheProgram, AMisspeltCountKeepsTheAlarmsAndSetsTheFileAside) {
+    install(SampleGame::three_digits, 8);
+    const QString file = path("save/alarm_set_p30.ini");
+    const QString text =
+        "[basic]\ni_cuont=2\n[data0]\nstr_caption=甲\nstr_zb=z_hz>30\n"
+        "[data1]\nstr_caption=乙\nstr_zb=z_kd=0\nbln_addition=1\n";
+    write_text(file, text);
+    launch();
+    click(window(), "n_set");
+    EXPECT_THAT(column_of(window(), "lb_alarm_set"), testing::ElementsAre("甲", "乙"));
+    EXPECT_THAT(
+        user.take_messages(),
+        testing::ElementsAre("文件 save/alarm_set_p30.ini 已损坏（[basic]：缺少 i_count；其余照常使用），已改名为 "
+                             "save/alarm_set_p30.ini.bad 保留。"));
+    EXPECT_EQ(read_text(file + ".bad"), text);
+    quit();
+    EXPECT_THAT(read_text(file).toStdString(), testing::HasSubstr("i_count=2"));
+
+    launch();
+    click(window(), "n_set");
+    EXPECT_THAT(column_of(window(), "lb_alarm_set"), testing::ElementsAre("甲", "乙"));
+    EXPECT_THAT(user.take_messages(), testing::IsEmpty());
+}
+
 class DesktopDrawVideo : public ProgramTest {};
 
 TEST_F(DesktopDrawVideo, LoadsThePageOfTheLotteryTypeAndClosesIt) {

@@ -36,6 +36,20 @@ QByteArrayList Damage::extreme_copies_of(const QByteArray& good,
     return copies;
 }
 
+QByteArrayList Damage::attribute_copies_of(const QByteArray& good) {
+    static const QRegularExpression attribute(R"((?<=\s)([A-Za-z_][A-Za-z0-9_]*)\s*=\s*("[^"]*"|'[^']*'))");
+    QByteArrayList copies;
+    for (const QRegularExpressionMatch& match : attribute.globalMatch(QString::fromLatin1(good))) {
+        const qsizetype start = match.capturedStart();
+        if (good.lastIndexOf("<?", start) > good.lastIndexOf('>', start)) continue;  // the declaration
+        QByteArray misspelt = good;
+        const qsizetype last = match.capturedEnd(1) - 1;
+        misspelt[last] = misspelt[last] == 'x' ? 'y' : 'x';
+        copies << misspelt << QByteArray(good).remove(start, match.capturedLength());
+    }
+    return copies;
+}
+
 std::vector<Damage::Place> Damage::number_places(const QByteArray& bytes, int count) {
     std::vector<Place> places;
     if (bytes.contains('\0')) {

@@ -20,6 +20,9 @@ public:
     /// For each of those three values, a copy that has it in place of every number where `is_accepted` allows.
     QByteArrayList extreme_copies_of(const QByteArray& good, const std::function<bool(const QByteArray&)>& is_accepted);
 
+    /// For each attribute of an XML text, a copy that misspells its name and one that lacks it.
+    static QByteArrayList attribute_copies_of(const QByteArray& good);
+
 private:
     /// Where a number lies: as digits in a text, as four bytes in any other file.
     struct Place {

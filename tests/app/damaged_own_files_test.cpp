@@ -2,6 +2,7 @@
 // After a crash, the copy that caused it still lies in the temporary program folder.
 
 #include <QFile>
+#include <pugixml.hpp>
 
 #include "app/damage.h"
 #include "app/good_files.h"
@@ -95,6 +96,13 @@ protected:
 
     /// Returns the messages that came up.
     QStringList work() {
+        const QStringList messages = run();
+        QFile::remove(path(file.name + ".bad"));
+        return messages;
+    }
+
+    /// As `work`, but leaves a copy that was set aside where it is.
+    QStringList run() {
         launch();
         for (const QString& item : file.menu_items) {
             click_hidden(window(), item);
@@ -104,7 +112,6 @@ protected:
         QApplication::processEvents();
         EXPECT_TRUE(program->workspace().save_all());
         program.reset();
-        QFile::remove(path(file.name + ".bad"));
         return user.take_messages();
     }
 
@@ -126,7 +133,60 @@ TEST_P(DamagedOwnFile, IsSetAsideOrUsable) {
     }
 }
 
+/// Each element of an XML text by its path, once for each of its attributes.
+QStringList attributes_in(const QByteArray& bytes) {
+    const QByteArray text = decode_936(bytes).toUtf8();
+    pugi::xml_document document;
+    document.load_buffer(text.constData(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+    QStringList found;
+    const std::function<void(pugi::xml_node, const QString&)> walk = [&](pugi::xml_node node, const QString& above) {
+        const QString path = above + '/' + QString::fromUtf8(node.name());
+        for (const pugi::xml_attribute attribute : node.attributes()) found << path + '@' + attribute.name();
+        for (const pugi::xml_node child : node.children()) {
+            if (child.type() == pugi::node_element) walk(child, path);
+        }
+    };
+    walk(document.document_element(), {});
+    return found;
+}
+
+class DamagedOwnList : public DamagedOwnFile {};
+
+TEST_P(DamagedOwnList, LosesNoItemForAMisspeltOrMissingAttributeUnsaid) {
+    if (!file.good_text.isEmpty()) write_text(path(file.name), file.good_text);
+    ASSERT_THAT(work(), testing::IsEmpty());
+    const QByteArray good = file.good_text.isEmpty() ? read_bytes(path(file.name)) : encode_936(file.good_text);
+    const QByteArrayList copies = Damage::attribute_copies_of(good);
+    ASSERT_THAT(copies, testing::Not(testing::IsEmpty()));
+
+    for (const QByteArray& copy : copies) {
+        SCOPED_TRACE(testing::PrintToString(copy.left(1000)));
+        write_bytes(path(file.name), copy);
+        const QStringList messages = run();
+        expect_meant_for_users(messages);
+        const QString kept = path(file.name + ".bad");
+        if (QFile::exists(kept)) {
+            EXPECT_EQ(read_bytes(kept), copy);
+            EXPECT_THAT(messages.filter(file.name), testing::SizeIs(1));
+            QFile::remove(kept);
+        } else {
+            // What was read is saved again: every item, and every attribute of it.
+            EXPECT_THAT(attributes_in(read_bytes(path(file.name))), testing::IsSupersetOf(attributes_in(copy)));
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Files, DamagedOwnFile, testing::ValuesIn(own_files),
+                         [](const auto& info) { return info.param.test_name; });
+
+std::vector<OwnFile> xml_lists() {
+    std::vector<OwnFile> lists;
+    std::ranges::copy_if(own_files, std::back_inserter(lists),
+                         [](const OwnFile& file) { return file.name.endsWith(".xml"); });
+    return lists;
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DamagedOwnList, testing::ValuesIn(xml_lists()),
                          [](const auto& info) { return info.param.test_name; });
 
 }  // namespace

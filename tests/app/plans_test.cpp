@@ -1,4 +1,7 @@
 #include "app/program_test.h"
+#include "plans/follow/plan_table.h"
+#include "platform/files.h"
+#include "platform/xml_file.h"
 
 namespace lumora::app {
 namespace {
@@ -67,6 +70,50 @@ TEST_F(PlansInProgram, AnEditedPlanGivesConditionsAndBetsAndIsFoundAfterARestart
     relaunch();
     EXPECT_EQ(text(), edited);
     EXPECT_EQ(program->workspace().follow_plans.plan_formula_library.entries.at(0).formula, "3570");
+}
+
+TEST_F(PlansInProgram, AMisspeltNameSetsThePlanAsideAndKeepsEveryOtherOne) {
+    copy_shipped(".");
+    const QString file = path(plans::zhgl_xml_path);
+    const auto plan_count = [](const QString& name) { return load_xml(name).select_nodes("//*[@str_ssjh_mm]").size(); };
+    ASSERT_EQ(plan_count(file), 42);
+    QString text = read_text(file);
+    const qsizetype third = text.indexOf("<zhgl_ssjh_items2 str_ssjh_mm=");
+    ASSERT_GT(third, 0);
+    text.replace(third, 30, "<zhgl_ssjh_items2 str_ssjh_mn=");
+    write_text(file, text);
+
+    launch();
+    EXPECT_EQ(column_of(plans(), "lb_ssjh_item_style").size(), 11);
+    EXPECT_THAT(user.take_messages(),
+                ElementsAre("文件 save/zhgl_xml_file.xml 已损坏（cp0/p8的第3个计划：缺少属性 str_ssjh_mm；"
+                            "其余照常使用），已改名为 save/zhgl_xml_file.xml.bad 保留。"));
+    EXPECT_EQ(read_text(file + ".bad"), text);
+    quit();
+    EXPECT_EQ(plan_count(file), 41);
+
+    launch();
+    EXPECT_EQ(column_of(plans(), "lb_ssjh_item_style").size(), 11);
+    EXPECT_THAT(user.take_messages(), testing::IsEmpty());
+}
+
+TEST_F(PlansInProgram, AFaultyLibraryLineIsNamedOnceAndTheGoodOnesStay) {
+    copy_shipped(".");
+    const QString file = path("save/zhgl_ssjh_gs_library.txt");
+    const QStringList lines{R"(z_hz/7\100\不定位胆码\定码\快乐十分\1\3\对错)", R"(z_kd\100\不定位胆码\定码)",
+                            R"(z_kd+1\100\不定位胆码\杀码\快乐十分\2\4\)"};
+    write_lines(file, lines);
+    launch();
+    EXPECT_THAT(user.take_messages(),
+                ElementsAre("文件 save/zhgl_ssjh_gs_library.txt 已损坏（第2行：不是完整的公式记录；其余照常使用），"
+                            "已改名为 save/zhgl_ssjh_gs_library.txt.bad 保留。"));
+    EXPECT_EQ(read_lines(file + ".bad"), lines);
+    quit();
+
+    launch();
+    EXPECT_THAT(user.take_messages(), testing::IsEmpty());
+    EXPECT_EQ(read_lines(file), (QStringList{lines[0], lines[2]}));
+    EXPECT_EQ(program->workspace().follow_plans.plan_formula_library.entries.size(), 2);
 }
 
 }  // namespace

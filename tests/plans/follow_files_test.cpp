@@ -6,6 +6,7 @@ namespace lumora::plans {
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 
 class FollowFiles : public FollowPlansTest {
 protected:
@@ -81,18 +82,25 @@ TEST_F(FollowFiles, APlanSetReplacesOnlyAsManyItemsAsItHolds) {
     EXPECT_THAT(table().names(), ElementsAre("丙", "乙"));
 }
 
-TEST_F(FollowFiles, TheLibrarySkipsFaultyLinesAndKeepsThem) {
+TEST_F(FollowFiles, TheLibraryKeepsItsGoodLinesAndSetsTheFileAsideOnce) {
     const QStringList lines{R"(1 + 2\100\我的 计划\定码\福彩3D\3\5\历史)", R"(7\100\甲\定码\福彩3D\3\5)",
                             R"(8\100\甲\定码\福彩3D\三\5\历史)", R"(9\100\甲\杀码\双色球\2\4\)"};
     write_lines(path(plan_formula_library_file), lines);
     plans->load_library();
-    EXPECT_THAT(problems, ElementsAre("搜索计划公式库文件有误！"));
-    EXPECT_THAT(plans->plan_formula_library.entries,
-                ElementsAre(tzhgl_ssjh_gs_library{"1 + 2", 100, "我的 计划", "定码", "福彩3D", "历史", 3, 5},
-                            tzhgl_ssjh_gs_library{"9", 100, "甲", "杀码", "双色球", "", 2, 4}));
+    EXPECT_THAT(problems, ElementsAre("文件 save/zhgl_ssjh_gs_library.txt 已损坏（第2行：不是完整的公式记录；"
+                                      "第3行：不是完整的公式记录；其余照常使用），已改名为 "
+                                      "save/zhgl_ssjh_gs_library.txt.bad 保留。"));
+    const auto good = ElementsAre(tzhgl_ssjh_gs_library{"1 + 2", 100, "我的 计划", "定码", "福彩3D", "历史", 3, 5},
+                                  tzhgl_ssjh_gs_library{"9", 100, "甲", "杀码", "双色球", "", 2, 4});
+    EXPECT_THAT(plans->plan_formula_library.entries, good);
+    EXPECT_THAT(read_lines(path(plan_formula_library_file) + ".bad"), ElementsAreArray(lines));
+    EXPECT_THAT(read_lines(path(plan_formula_library_file)), ElementsAre(lines[0], lines[3]));
     EXPECT_NE(error_of([&] { plans->keep_formula({}, "1\\2", ""); }), "");
-    plans->save_library();
-    EXPECT_THAT(read_lines(path(plan_formula_library_file)), testing::UnorderedElementsAreArray(lines));
+
+    problems.clear();
+    plans->load_library();
+    EXPECT_THAT(problems, testing::IsEmpty());
+    EXPECT_THAT(plans->plan_formula_library.entries, good);
 }
 
 }  // namespace

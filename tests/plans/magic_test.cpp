@@ -126,7 +126,8 @@ TEST_F(MagicTest, UnchangedSchemesDoNotOverwriteAFileThatWasReplaced) {
 TEST_F(MagicTest, ADamagedSchemeFileIsSetAside) {
     start(SampleGame::happy_ten, 3);
     for (const QString& items : {QString("<a/>").repeated(101), QString(R"(<a str_num_param="0\x"/>)"),
-                                 QString(R"(<a str_num_param="0\0\1\20\4"/>)"), QString("<a>")}) {
+                                 QString(R"(<a str_num_param="0\0\1\20\4"/>)"), QString("<a>"),
+                                 QString(R"(<a str_caption="和值" str_zx="z_hz"/>)")}) {
         write_scheme_file(items);
         EXPECT_TRUE(stored_for_type(0).empty());
         EXPECT_EQ(std::exchange(problems, {}).size(), 1) << items.left(40).toStdString();

@@ -78,6 +78,27 @@ TEST_F(Files, ADamagedFileIsSetAsideAndNeverOverwritten) {
     EXPECT_EQ(problems.first(), "文件 save/a.ini 已损坏（坏），已改名为 save/a.ini.bad 保留。");
 }
 
+TEST_F(Files, AFileOfPlacedLinesKeepsTheFirstOnesAndSetsTheOthersAsideOnce) {
+    QStringList lines;
+    for (const QStringList& quiet : {QStringList{"a", "b"}, QStringList{"a", "b", "c", "", " "}}) {
+        write_lines(path("save/a.txt"), quiet);
+        EXPECT_TRUE(folder.load_lines("save/a.txt", 3, lines));
+        EXPECT_EQ(lines, quiet.mid(0, 3));
+    }
+    EXPECT_THAT(problems, testing::IsEmpty());
+
+    const QStringList long_file{"a", "", "c", "d", "", "f"};
+    write_lines(path("save/a.txt"), long_file);
+    for (int start = 0; start < 2; ++start) {
+        EXPECT_TRUE(folder.load_lines("save/a.txt", 3, lines));
+        EXPECT_EQ(lines, long_file.mid(0, 3));
+    }
+    EXPECT_THAT(problems, ElementsAre("文件 save/a.txt 已损坏（第4行起的3行：超出了3行；其余照常使用），已改名为 "
+                                      "save/a.txt.bad 保留。"));
+    EXPECT_EQ(read_lines(path("save/a.txt.bad")), long_file);
+    EXPECT_EQ(read_lines(path("save/a.txt")), long_file.mid(0, 3));
+}
+
 TEST_F(Files, IniKeepsOrderAndOddValues) {
     IniFile written;
     written.write("z", "list", "甲\\乙,丙;=\\");

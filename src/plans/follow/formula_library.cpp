@@ -61,24 +61,26 @@ void PlanFormulaLibrary::remove_all(const QString& plan_name) {
 }
 
 PlanFormulaLibrary load_plan_formula_library(ProgramFolder& folder) {
-    QStringList lines;
-    folder.load(plan_formula_library_file, [&](const QString& path) { lines = read_lines(path); });
     PlanFormulaLibrary library;
-    for (const QString& line : lines) {
-        if (const auto entry = entry_of(line)) {
-            library.entries.push_back(*entry);
-        } else if (!line.trimmed().isEmpty()) {
-            library.faulty_lines << line;
+    const auto read = [&](const QString& path, DamagedItems& damaged) {
+        for (int number = 0; const QString& line : read_lines(path)) {
+            ++number;
+            if (const auto entry = entry_of(line)) {
+                library.entries.push_back(*entry);
+            } else if (!line.trimmed().isEmpty()) {
+                damaged.add(QString("第%1行").arg(number), "不是完整的公式记录");
+            }
         }
-    }
-    if (!library.faulty_lines.isEmpty()) emit folder.problem("搜索计划公式库文件有误！");
+    };
+    folder.load_keeping_good(plan_formula_library_file, read,
+                             [&](const QString&) { save_plan_formula_library(folder, library); });
     return library;
 }
 
 void save_plan_formula_library(const ProgramFolder& folder, const PlanFormulaLibrary& library) {
     QStringList lines;
     for (const Entry& entry : library.entries) lines << line_of(entry);
-    write_lines(folder.path(plan_formula_library_file), lines + library.faulty_lines);
+    write_lines(folder.path(plan_formula_library_file), lines);
 }
 
 }  // namespace lumora::plans

@@ -33,12 +33,11 @@ struct PlanFormulaLibrary {
     void remove_all(const QString& plan_name);
 
     std::vector<tzhgl_ssjh_gs_library> entries;
-    QStringList faulty_lines;  ///< written back as they were read, for the user to mend
 };
 
 inline constexpr const char* plan_formula_library_file = "save/zhgl_ssjh_gs_library.txt";
 
-/// Faulty lines are reported through the folder.
+/// Faulty lines are left out: the file is set aside, reported with their numbers, and rewritten with the good ones.
 PlanFormulaLibrary load_plan_formula_library(ProgramFolder& folder);
 void save_plan_formula_library(const ProgramFolder& folder, const PlanFormulaLibrary& library);
 

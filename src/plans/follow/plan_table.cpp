@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <algorithm>
+#include <span>
+#include <utility>
 
 #include "core/game.h"
 #include "core/lottery_type.h"
@@ -85,21 +87,57 @@ pugi::xml_document read_document(const QString& path) {
     return document;
 }
 
-void read_table(pugi::xml_node node, tzhgl_ssjh_item& table) {
+void require_known_attributes(pugi::xml_node element) {
+    require_known_xml_attributes(
+        element, {"str_ssjh_mm", "str_ssjh_item_type", "b_ssjh_style", "b_ssjh_fa", "i_ssjh_qs", "b_ssjh_fix_qsq",
+                  "i_ssjh_fix_qsq", "i_ssjh_hmgs", "i_ssjh_zq", "a_str_ssjh_gs"});
+}
+
+/// Throws for an item that cannot be read. Slots that its formula text does not name keep what `item` holds.
+Item read_item(pugi::xml_node element, Item item) {
+    const Item defaults;
+    item.str_ssjh_mm = read_required_xml_attribute(element, "str_ssjh_mm");
+    item.str_ssjh_item_type = read_xml_attribute(element, "str_ssjh_item_type");
+    for (const auto& [key, member] : xml_numbers) item.*member = read_xml_int(element, key, defaults.*member);
+    read_slots(read_xml_attribute(element, "a_str_ssjh_gs"), item);
+    return item;
+}
+
+/// Reads every plan of the table that can be read, in order, and notes the others. An element without attributes
+/// is a free slot, as a new file has them; one with plans after it is damage too, since the list would end there.
+void read_table(pugi::xml_node node, tzhgl_ssjh_item& table, DamagedItems& damaged, const QString& where) {
+    try {
+        require_known_xml_attributes(node, {"bln_ssjh_sort", "bln_ssjh_nolong", "bln_ssjh_getzh"});
+    } catch (const Error& error) {
+        damaged.add(where + "的计划选项", error.message());
+    }
     for (const auto& [key, member] : xml_options) {
         const QString text = read_xml_attribute(node, key).toLower();
         table.options.*member = text != "false" && text != "0";
     }
-    const Item defaults;
-    pugi::xml_node element = node.first_child();
-    for (Item& item : table.items) {
-        item.str_ssjh_mm = read_xml_attribute(element, "str_ssjh_mm");
-        if (!element) continue;
-        item.str_ssjh_item_type = read_xml_attribute(element, "str_ssjh_item_type");
-        for (const auto& [key, member] : xml_numbers) item.*member = read_xml_int(element, key, defaults.*member);
-        read_slots(read_xml_attribute(element, "a_str_ssjh_gs"), item);
-        element = element.next_sibling();
+    int kept = 0, index = 0;
+    QStringList free_slots;
+    for (const pugi::xml_node element : node.children()) {
+        const QString item = QString("%1的第%2个计划").arg(where).arg(++index);
+        if (!element.first_attribute()) {
+            free_slots << item;
+            continue;
+        }
+        for (const QString& slot : std::exchange(free_slots, {})) damaged.add(slot, "没有内容");
+        if (kept == max_plan_items) {
+            damaged.add(item, QString("计划项目最多只能有%1个").arg(max_plan_items));
+            continue;
+        }
+        try {
+            table.items[kept] = read_item(element, table.items[kept]);
+            ++kept;
+            // A misspelt setting takes its default, and the plan stays.
+            require_known_attributes(element);
+        } catch (const Error& error) {
+            damaged.add(item, error.message());
+        }
     }
+    for (Item& item : std::span(table.items).subspan(kept)) item.str_ssjh_mm.clear();
 }
 
 void write_table(pugi::xml_node node, const tzhgl_ssjh_item& table) {
@@ -169,12 +207,24 @@ void new_zhgl_xml(const ProgramFolder& folder, int blank_items) {
 }
 
 void load_zhgl_xml(ProgramFolder& folder, PlanTableKey key, tzhgl_ssjh_item& table) {
-    const bool loaded = folder.load(zhgl_xml_path, [&](const QString& path) {
+    pugi::xml_document document;
+    const auto read = [&](const QString& path, DamagedItems& damaged) {
+        document = read_document(path);
+        const pugi::xml_node current = table_node(document, key);
         tzhgl_ssjh_item read = table;
-        read_table(table_node(read_document(path), key), read);
+        // Every table is checked, so that a damaged plan of another type is kept aside too, and no save drops it.
+        for (const pugi::xml_node type : document.child("zhgl").child("cpstyle").children()) {
+            for (const pugi::xml_node node : type.child("ssjh").children()) {
+                tzhgl_ssjh_item other;
+                tzhgl_ssjh_item& plans = node == current ? read : other;
+                const qsizetype before = damaged.count();
+                read_table(node, plans, damaged, QString::fromUtf8(type.name()) + '/' + QString::fromUtf8(node.name()));
+                if (damaged.count() > before) write_table(node, plans);
+            }
+        }
         table = read;
-    });
-    if (loaded) return;
+    };
+    if (folder.load_keeping_good(zhgl_xml_path, read, [&](const QString& path) { save_xml(path, document); })) return;
     table = {.options = {.only_today = table.options.only_today}};
     try {
         new_zhgl_xml(folder);

@@ -78,7 +78,8 @@ struct PlanTableKey {
 
 /// Writes a plan file in which every table has this many blank items.
 void new_zhgl_xml(const ProgramFolder& folder, int blank_items = max_plan_items);
-/// A missing file is created; a damaged one is set aside and gives an empty list.
+/// A missing file is created; one that cannot be read is set aside and gives an empty list. Plans that cannot be read,
+/// in any table, are left out: the file is set aside and rewritten with the others.
 void load_zhgl_xml(ProgramFolder& folder, PlanTableKey key, tzhgl_ssjh_item& table);
 /// The file's other tables stay as they are.
 void save_zhgl_xml(ProgramFolder& folder, PlanTableKey key, const tzhgl_ssjh_item& table);

@@ -35,6 +35,7 @@ pugi::xml_document read_document(const QString& path) {
 }
 
 tmlszh_fa_data read_item(pugi::xml_node node) {
+    require_known_xml_attributes(node, {"str_caption", "str_gs", "str_gs_caption", "str_zb", "str_num_param"});
     const QString packed = read_xml_attribute(node, "str_num_param");
     const QStringList fields = packed.isEmpty() ? QStringList() : packed.split('\\');
     const auto field = [&](int index) { return to_int(fields.value(index, "0")); };
@@ -70,6 +71,8 @@ std::vector<tmlszh_fa> read_scheme_list(pugi::xml_node list) {
     for (int index = 0; tmlszh_fa & scheme : schemes) {
         const pugi::xml_node node = list.child(numbered("mlszh_fa", index++));
         if (!node) throw Error(QString("缺少第%1个方案").arg(index));
+        // A misspelt name would be lost at the next save: the file is refused whole, as for any other damage.
+        require_known_xml_attributes(node, {"str_fa_name"});
         scheme.str_fa_name = read_xml_attribute(node, "str_fa_name");
         for (const pugi::xml_node item : node.children()) {
             scheme.require_room();
@@ -124,11 +127,12 @@ void Magic::write_schemes(int first_type, int last_type) {
 }
 
 void Magic::load_selector_formulas() {
-    const bool found = core.program_folder.load(selector_file, [this](const QString& path) {
-        const QStringList lines = read_lines(path);
-        for (int i = 0; i < magic_selector_count; ++i) magic_selector_formulas[i] = lines.value(i);
-    });
-    if (!found) set_selector_formulas(magic_selector_formulas);
+    QStringList lines;
+    if (!core.program_folder.load_lines(selector_file, magic_selector_count, lines)) {
+        set_selector_formulas(magic_selector_formulas);
+        return;
+    }
+    for (int i = 0; i < magic_selector_count; ++i) magic_selector_formulas[i] = lines.value(i);
 }
 
 void Magic::set_selector_formulas(const MagicSelectors& formulas) {

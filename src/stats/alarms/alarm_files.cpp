@@ -1,7 +1,10 @@
 #include "stats/alarms/alarm_files.h"
 
+#include <QSet>
+
 #include "platform/error.h"
 #include "platform/ini_file.h"
+#include "platform/program_folder.h"
 #include "platform/text.h"
 #include "platform/xml_file.h"
 
@@ -40,8 +43,10 @@ pugi::xml_node append_root(pugi::xml_document& document, int newest_slot) {
 }
 
 talarm_calc::Slot read_slot(pugi::xml_node element) {
+    require_known_xml_attributes(element, {"str_qs"});
     talarm_calc::Slot slot{read_xml_attribute(element, "str_qs")};
     for (const pugi::xml_node data : element.children()) {
+        require_known_xml_attributes(data, {"xmlns", "str_caption", "str_zb", "str_param", "bln_addition"});
         talarminfodata& alarm = slot.fired.emplace_back();
         for (const auto& [name, field] : text_fields) alarm.*field = read_xml_attribute(data, name);
         alarm.bln_addition = read_xml_attribute(data, "bln_addition").compare("True", Qt::CaseInsensitive) == 0;
@@ -61,17 +66,39 @@ void write_slot(pugi::xml_node element, const talarm_calc::Slot& slot) {
 
 }  // namespace
 
-AlarmList read_alarm_set(const QString& path) {
+AlarmList read_alarm_set(const QString& path, DamagedItems& damaged) {
     const IniFile file = IniFile::load(path);
-    const auto count = try_int(file.read_string("basic", "i_count", "0"));
-    if (!count || *count < 0 || *count > max_stored_alarms) throw Error("不是有效的警报设置文件");
+    QSet<QString> sections;
+    for (const QString& section : file.sections()) sections.insert(section.toLower());
+    std::optional<int> count;
+    if (file.keys("basic").contains("i_count", Qt::CaseInsensitive)) {
+        count = try_int(file.read_string("basic", "i_count"));
+        if (!count || *count < 0 || *count > max_stored_alarms) throw Error("不是有效的警报设置文件");
+    } else {
+        // Without the count the list ends at the first section that is missing.
+        damaged.add("[basic]", "缺少 i_count");
+        count = 0;
+        while (*count < max_stored_alarms && sections.contains(section_of(*count))) ++*count;
+    }
 
-    AlarmList alarms(*count);
-    for (int index = 0; talarminfodata & alarm : alarms) {
-        const QString section = section_of(index++);
+    AlarmList alarms;
+    for (int index = 0; index < *count; ++index) {
+        const QString section = section_of(index);
+        if (!sections.contains(section)) {
+            damaged.add(QString("第%1个警报").arg(index + 1), QString("缺少[%1]").arg(section));
+            continue;
+        }
+        talarminfodata& alarm = alarms.emplace_back();
         for (const auto& [key, field] : text_fields) alarm.*field = file.read_string(section, key);
         alarm.bln_addition = file.read_int(section, "bln_addition", 0) == 1;
     }
+    return alarms;
+}
+
+AlarmList read_alarm_set(const QString& path) {
+    DamagedItems damaged;
+    AlarmList alarms = read_alarm_set(path, damaged);
+    if (!damaged.empty()) throw Error("不是有效的警报设置文件：" + damaged.summary());
     return alarms;
 }
 
@@ -94,7 +121,9 @@ std::optional<talarm_calc> read_alarm_history(const QString& path) {
 
     const Error damaged("不是有效的警报记录文件");
     talarm_calc history;
-    history.b_cur = read_xml_int(root, "b_cur", 0);
+    // The slots depend on each other through the newest one: a file without it, or with a misspelt name, is refused.
+    require_known_xml_attributes(root, {"b_cur"});
+    history.b_cur = to_int(read_required_xml_attribute(root, "b_cur"));
     if (history.b_cur < 0 || history.b_cur >= alarm_slot_count) throw damaged;
     for (talarm_calc::Slot& slot : history.ring) {
         if (!element) throw damaged;

@@ -2,6 +2,7 @@
 
 #include "core/core.h"
 #include "formula/formula.h"
+#include "platform/program_folder.h"
 #include "platform/text.h"
 #include "stats/alarms/alarm_files.h"
 
@@ -26,7 +27,10 @@ QStringList captions_of(const AlarmList& alarms) {
 void Alarms::load_alarm_set() {
     alarm_set_file = "save/alarm_set_p" + core.game.counts_text() + ".ini";
     alarm_conditions.clear();
-    core.program_folder.load(alarm_set_file, [this](const QString& path) { alarm_conditions = read_alarm_set(path); });
+    core.program_folder.load_keeping_good(
+        alarm_set_file,
+        [this](const QString& path, DamagedItems& damaged) { alarm_conditions = read_alarm_set(path, damaged); },
+        [this](const QString& path) { write_alarm_set(path, alarm_conditions); });
 }
 
 void Alarms::save_alarm_set() const {

@@ -87,7 +87,7 @@ void write_field_matrix(const QString& path, const FieldMatrix& matrix) {
 
 void FieldStyles::load_names() {
     names_.clear();
-    folder_.load(field_style_file, [this](const QString& path) { names_ = read_lines(path).mid(0, most_styles); });
+    folder_.load_lines(field_style_file, most_styles, names_);
     if (!names_.isEmpty()) return;
     for (int style = 1; style <= default_style_count; ++style) names_ << "田野走势图" + QString::number(style);
     write_lines(folder_.path(field_style_file), names_);
