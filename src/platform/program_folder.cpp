@@ -26,7 +26,7 @@ QString ProgramFolder::path(const QString& name) const {
     return root_ + QString(name).replace('\\', '/');
 }
 
-bool ProgramFolder::load(const QString& name, const std::function<void(const QString&)>& read) {
+bool ProgramFolder::load(const QString& name, const std::function<void(const QString&)>& read) const {
     if (!QFile::exists(path(name))) return false;
     try {
         read(path(name));
@@ -39,7 +39,7 @@ bool ProgramFolder::load(const QString& name, const std::function<void(const QSt
 
 bool ProgramFolder::load_keeping_good(const QString& name,
                                       const std::function<void(const QString&, DamagedItems&)>& read,
-                                      const std::function<void(const QString&)>& write) {
+                                      const std::function<void(const QString&)>& write) const {
     DamagedItems damaged;
     if (!load(name, [&](const QString& path) { read(path, damaged); })) return false;
     if (damaged.empty()) return true;
@@ -52,7 +52,7 @@ bool ProgramFolder::load_keeping_good(const QString& name,
     return true;
 }
 
-bool ProgramFolder::load_lines(const QString& name, qsizetype most_lines, QStringList& lines) {
+bool ProgramFolder::load_lines(const QString& name, qsizetype most_lines, QStringList& lines) const {
     QStringList read;
     const auto parse = [&](const QString& file, DamagedItems& damaged) {
         read = read_lines(file);
@@ -68,7 +68,7 @@ bool ProgramFolder::load_lines(const QString& name, qsizetype most_lines, QStrin
     return true;
 }
 
-void ProgramFolder::set_aside(const QString& name, const QString& reason) {
+void ProgramFolder::set_aside(const QString& name, const QString& reason) const {
     QString kept = name + ".bad";
     for (int copy = 2; QFile::exists(path(kept)); ++copy) kept = QString("%1.%2.bad").arg(name).arg(copy);
     if (!QFile::rename(path(name), path(kept))) {

@@ -31,10 +31,12 @@ public:
     /// Without a name: the folder. A name read from a file or typed by the user goes through `confined_path`.
     QString path(const QString& name = {}) const;
 
+    // The loaders change files on disk, not this object, so a window that only reads the program's data may use them.
+
     /// Loads one of the program's own files by calling `read` with its full path; false when there is none to use.
     /// When `read` throws the file is damaged: it is set aside as <name>.bad and reported through `problem`, so
     /// `read` must parse everything before it changes anything.
-    bool load(const QString& name, const std::function<void(const QString& path)>& read);
+    bool load(const QString& name, const std::function<void(const QString& path)>& read) const;
 
     /// Loads a file whose items do not depend on each other. `read` keeps every item it can, and notes each one it
     /// cannot in `damaged` rather than stopping there. When it noted any, the file is set aside as <name>.bad and
@@ -42,18 +44,18 @@ public:
     /// without a word. When `read` throws, the file is refused whole, as by `load`.
     bool load_keeping_good(const QString& name,
                            const std::function<void(const QString& path, DamagedItems& damaged)>& read,
-                           const std::function<void(const QString& path)>& write);
+                           const std::function<void(const QString& path)>& write) const;
 
     /// Loads a text file in which each line has its place, so that it holds at most `most_lines`. Lines beyond those
     /// are damage: the file is set aside and rewritten with the first ones, as by `load_keeping_good`.
-    bool load_lines(const QString& name, qsizetype most_lines, QStringList& lines);
+    bool load_lines(const QString& name, qsizetype most_lines, QStringList& lines) const;
 
     /// Moves a damaged file out of the way, under a name not yet taken, and reports it.
-    void set_aside(const QString& name, const QString& reason);
+    void set_aside(const QString& name, const QString& reason) const;
 
 signals:
     /// Something the user must hear of, though the operation went on.
-    void problem(const QString& message);
+    void problem(const QString& message) const;
 
 private:
     QString root_;

@@ -16,7 +16,9 @@ namespace lumora {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::SizeIs;
 
 class DissectionWindow : public WindowTest {
 protected:
@@ -261,6 +263,24 @@ TEST_F(DissectionWindow, TrendPagesWriteTheirFilesAndRefuseWideRanges) {
     }
     EXPECT_THAT(user.take_messages(), ElementsAre("数据分布图中，最大值与最小值之差不能大于100。"));
     EXPECT_EQ(text_of(*window, "e_fbd_max"), "35");
+}
+
+TEST_F(DissectionWindow, FieldChartLinesBeyondTheirRowsAreSetAsideNotDropped) {
+    QStringList lines = QString("01\n02\n").repeated(10).split('\n', Qt::SkipEmptyParts);
+    lines << "03"
+          << "04 05";
+    write_lines(path("database/tyzsd2.txt"), lines);
+    open_on({4, -2});
+    open_page(*window, "ts_mlsjtyzsd");
+    choose(*window, "cb_tyd_zhs", "2");
+
+    EXPECT_EQ(read_lines(path("database/tyzsd2.txt.bad")), lines);
+    EXPECT_EQ(read_lines(path("database/tyzsd2.txt")), lines.mid(0, 20));
+    ASSERT_THAT(problems, SizeIs(1));
+    EXPECT_THAT(problems[0].toStdString(), HasSubstr("database/tyzsd2.txt"));
+    choose(*window, "cb_tyd_zhs", "3");
+    choose(*window, "cb_tyd_zhs", "2");
+    EXPECT_THAT(problems, SizeIs(1));
 }
 
 TEST_F(DissectionWindow, StandAloneKeepsItsSettingsAndLeavesTheDrawsAlone) {

@@ -1,15 +1,13 @@
 #include "indicators/dissection/field_charts.h"
 
-#include <QFile>
-
 #include "platform/files.h"
 #include "platform/text.h"
 
 namespace lumora {
 namespace {
 
-QString file_path(const ProgramFolder& folder, int row_count) {
-    return folder.path(QString("database/tyzsd%1.txt").arg(row_count));
+QString file_name(int row_count) {
+    return QString("database/tyzsd%1.txt").arg(row_count);
 }
 
 }  // namespace
@@ -22,9 +20,9 @@ int FieldCharts::row_of(int chart, std::int32_t value) const {
 }
 
 FieldCharts load_field_charts(const ProgramFolder& folder, int row_count) {
-    const QString path = file_path(folder, row_count);
-    const bool exists = QFile::exists(path);
-    const QStringList lines = exists ? read_lines(path) : QStringList();
+    QStringList lines;
+    // Lines beyond the charts' rows are damage, kept in the file set aside rather than dropped at the next save.
+    const bool exists = folder.load_lines(file_name(row_count), FieldCharts::chart_count * row_count, lines);
     FieldCharts charts;
     charts.row_count = row_count;
     for (int line = 0; line < FieldCharts::chart_count * row_count; ++line) {
@@ -39,7 +37,7 @@ void save_field_charts(const ProgramFolder& folder, const FieldCharts& charts) {
     QStringList lines;
     for (const auto& rows : charts.field_chart_rows)
         lines << QStringList(rows.begin(), rows.begin() + charts.row_count);
-    write_lines(file_path(folder, charts.row_count), lines);
+    write_lines(folder.path(file_name(charts.row_count)), lines);
 }
 
 }  // namespace lumora
