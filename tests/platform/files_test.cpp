@@ -93,6 +93,26 @@ TEST_F(Files, IniKeepsOrderAndOddValues) {
     EXPECT_EQ(ini.read_string("a", "lines"), "x [y]");
 }
 
+TEST_F(Files, IniRefusesALineThatItWouldLoseOrRepeat) {
+    for (const char* text : {"", "\n \t\n", "; note\n# note\n[a]\nk=", " [ b c ] \r\n k = v \r\n", "[a[b]\nk==v"}) {
+        EXPECT_EQ(error_of([&] { IniFile::parse(text); }), "") << text;
+    }
+    const std::pair<const char*, int> refused[] = {
+        {"[tdsh\ni_hmsh_fa=1", 1},
+        {"[a]\nx=1\ni_fqtd_lbxs]", 3},
+        {"[a]\rkey", 2},
+        {"[]", 1},
+        {"[a]]", 1},
+        {"[a] ; note", 1},
+        {"=1", 1},
+        {"[a]\n  = 1\n", 2},
+    };
+    for (const auto& [text, line] : refused) {
+        EXPECT_EQ(error_of([&] { IniFile::parse(text); }), QString("不是有效的设置文件（第%1行无法识别）").arg(line))
+            << text;
+    }
+}
+
 TEST_F(Files, XmlIsWrittenInTheCodePage) {
     pugi::xml_document document;
     write_xml_attribute(document.append_child("root"), "name", "彩<\"");
