@@ -11,7 +11,8 @@
 namespace lumora::app {
 
 /// All of the program's data, and when each piece of it is read and written.
-/// A save that fails is shown in a box and does not keep the others from being tried; each returns whether all worked.
+/// A save that fails does not keep the others from being tried. Each `save_` function shows all that failed in one
+/// box and returns whether all worked; each `_failures` function returns what failed, one message a file, unshown.
 class Workspace {
 public:
     /// Loads everything.
@@ -19,15 +20,20 @@ public:
 
     /// The files that are named after the play-way's position counts.
     bool save_playway_files();
+    QStringList playway_file_failures();
     void load_playway_files();
 
     /// All that is kept in save/.
     bool save_user_files();
+    QStringList user_file_failures();
     /// Reads save/ anew after an archive was unpacked into it. The lottery type stays.
     void reload_user_files();
 
     /// Everything, for the close.
     bool save_all();
+    QStringList save_all_failures();
+    /// What a box says of these failures.
+    static QString failures_text(const QStringList& failures);
 
     Core core;
     Indicators indicators{loaded_core()};

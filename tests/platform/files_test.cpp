@@ -59,7 +59,7 @@ TEST_F(Files, AFullDiskLeavesTheOldFile) {
         setrlimit(RLIMIT_FSIZE, &small);
         const QString error = error_of([&] { write_bytes(path("a"), QByteArray(size, 'x')); });
         setrlimit(RLIMIT_FSIZE, &before);
-        EXPECT_TRUE(error.startsWith("无法保存文件 " + path("a")));
+        EXPECT_EQ(error, "无法保存文件 " + path("a") + "：文件超出系统允许的大小");
         EXPECT_EQ(read_bytes(path("a")), "old");
     }
     EXPECT_THAT(QDir(path("")).entryList(QDir::Files), ElementsAre("a"));
