@@ -65,14 +65,14 @@ bool Workspace::save_user_files() {
 }
 
 QStringList Workspace::user_file_failures() {
-    return failures_of({
-               [this] { schemes.save_control_ini(); },
-               [this] { save_datainfo(core.program_folder, core.datainfo); },
-               [this] { indicators.save_user_indicator_groups(); },
-               [this] { alarms.save_alarm_calc_xml(); },
-               [this] { follow_plans.save_library(); },
-           }) +
-           playway_file_failures();
+    const QStringList failures = failures_of({
+        [this] { schemes.save_control_ini(); },
+        [this] { save_datainfo(core.program_folder, core.datainfo); },
+        [this] { indicators.save_user_indicator_groups(); },
+        [this] { alarms.save_alarm_calc_xml(); },
+        [this] { follow_plans.save_library(); },
+    });
+    return failures + playway_file_failures();
 }
 
 void Workspace::reload_user_files() {

@@ -12,7 +12,7 @@ namespace lumora::app {
 
 /// All of the program's data, and when each piece of it is read and written.
 /// A save that fails does not keep the others from being tried. Each `save_` function shows all that failed in one
-/// box and returns whether all worked; each `_failures` function returns what failed, one message a file, unshown.
+/// box and returns whether all worked.
 class Workspace {
 public:
     /// Loads everything.
@@ -20,17 +20,16 @@ public:
 
     /// The files that are named after the play-way's position counts.
     bool save_playway_files();
-    QStringList playway_file_failures();
     void load_playway_files();
 
     /// All that is kept in save/.
     bool save_user_files();
-    QStringList user_file_failures();
     /// Reads save/ anew after an archive was unpacked into it. The lottery type stays.
     void reload_user_files();
 
     /// Everything, for the close.
     bool save_all();
+    /// As `save_all`, but returns what failed, one message a file, instead of showing it.
     QStringList save_all_failures();
     /// What a box says of these failures.
     static QString failures_text(const QStringList& failures);
@@ -45,6 +44,8 @@ public:
 
 private:
     Core& loaded_core();
+    QStringList playway_file_failures();
+    QStringList user_file_failures();
 };
 
 }  // namespace lumora::app
