@@ -40,7 +40,7 @@ void check_lines(const QString& text) {
     int number = 0;
     for (const QString& line : text.split(line_end)) {
         ++number;
-        if (!is_understood(line)) throw Error(QString("不是有效的设置文件（第%1行无法识别）").arg(number));
+        if (!is_understood(line)) throw Error(QString("不是有效的设置文件：第%1行无法识别").arg(number));
     }
 }
 

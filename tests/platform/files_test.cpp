@@ -108,7 +108,7 @@ TEST_F(Files, IniRefusesALineThatItWouldLoseOrRepeat) {
         {"[a]\n  = 1\n", 2},
     };
     for (const auto& [text, line] : refused) {
-        EXPECT_EQ(error_of([&] { IniFile::parse(text); }), QString("不是有效的设置文件（第%1行无法识别）").arg(line))
+        EXPECT_EQ(error_of([&] { IniFile::parse(text); }), QString("不是有效的设置文件：第%1行无法识别").arg(line))
             << text;
     }
 }
