@@ -139,10 +139,14 @@ void Tf_main::closeEvent(QCloseEvent* event) {
     if (!ask_yes_no(this, "是否退出本软件？", "关闭软件确认", Answer::no)) return;
     const auto save = [this] {
         const showwait busy(this, "正在保存配置，稍后即将退出软件。");
-        return workspace_.save_all();
+        return workspace_.save_all_failures();
     };
     // After a failure the user may want to make room on the disk and try again.
-    if (!save() && !ask_yes_no(this, "部分文件未能保存，仍要退出吗？", "关闭软件确认", Answer::no)) return;
+    if (const QStringList failures = save();
+        !failures.isEmpty() &&
+        !ask_yes_no(this, Workspace::failures_text(failures) + "\n\n仍要退出吗？", "关闭软件确认", Answer::no)) {
+        return;
+    }
     event->accept();
     emit closed();
 }

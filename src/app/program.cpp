@@ -1,5 +1,6 @@
 #include "app/program.h"
 
+#include "platform/files.h"
 #include "platform/ui/boxes.h"
 
 namespace lumora::app {
@@ -18,8 +19,19 @@ ProgramFolder& Program::watched_folder() {
 bool Program::start() {
     if (!f_main.start()) return false;
     started_ = true;
+    check_folder();
     show_problems();
     return true;
+}
+
+/// Said at the start, before the user makes changes that the close could not save.
+void Program::check_folder() {
+    for (const char* name : {"save", "database"}) {
+        if (const QString why = why_nothing_can_be_saved_in(folder_.path(name)); !why.isEmpty()) {
+            problems_ << QString("无法在程序文件夹的 %1 中保存文件（%2），本次所做的更改将无法保存。").arg(name, why);
+            return;
+        }
+    }
 }
 
 void Program::show_problems() {

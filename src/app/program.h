@@ -21,6 +21,8 @@ public:
 
 private:
     ProgramFolder& watched_folder();
+    /// Whether files can be saved in the program folder.
+    void check_folder();
     void show_problems();
 
     ProgramFolder folder_;

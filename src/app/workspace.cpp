@@ -1,14 +1,29 @@
 #include "app/workspace.h"
 
-#include "platform/ui/guard.h"
+#include "platform/ui/boxes.h"
 
 namespace lumora::app {
 namespace {
 
-bool try_each(std::initializer_list<std::function<void()>> steps) {
-    bool all_worked = true;
-    for (const auto& step : steps) all_worked &= guarded(step);
-    return all_worked;
+/// Tries every step, though some fail, and returns what the failed ones threw.
+QStringList failures_of(std::initializer_list<std::function<void()>> steps) {
+    QStringList failures;
+    for (const auto& step : steps) {
+        try {
+            step();
+        } catch (const std::bad_alloc&) {
+            failures << "内存不足，未能保存。";
+        } catch (const std::exception& error) {
+            failures << QString::fromUtf8(error.what());
+        }
+    }
+    return failures;
+}
+
+/// One box for all the failures, however many files they concern.
+bool reported(const QStringList& failures) {
+    if (!failures.isEmpty()) show_error(nullptr, Workspace::failures_text(failures));
+    return failures.isEmpty();
 }
 
 }  // namespace
@@ -28,7 +43,11 @@ Core& Workspace::loaded_core() {
 }
 
 bool Workspace::save_playway_files() {
-    return try_each({
+    return reported(playway_file_failures());
+}
+
+QStringList Workspace::playway_file_failures() {
+    return failures_of({
         [this] { alarms.save_alarm_set(); },
         [this] { follow_plans.save_table(); },
         [this] { magic.save_predict_xml(); },
@@ -42,14 +61,18 @@ void Workspace::load_playway_files() {
 }
 
 bool Workspace::save_user_files() {
-    const bool saved = try_each({
+    return reported(user_file_failures());
+}
+
+QStringList Workspace::user_file_failures() {
+    const QStringList failures = failures_of({
         [this] { schemes.save_control_ini(); },
         [this] { save_datainfo(core.program_folder, core.datainfo); },
         [this] { indicators.save_user_indicator_groups(); },
         [this] { alarms.save_alarm_calc_xml(); },
         [this] { follow_plans.save_library(); },
     });
-    return save_playway_files() && saved;
+    return failures + playway_file_failures();
 }
 
 void Workspace::reload_user_files() {
@@ -65,9 +88,17 @@ void Workspace::reload_user_files() {
 }
 
 bool Workspace::save_all() {
-    const bool draws_saved = guarded([this] { core.save_draw_store(); });
-    const bool files_saved = save_user_files();
-    return guarded([this] { combine.save(); }) && draws_saved && files_saved;
+    return reported(save_all_failures());
+}
+
+QStringList Workspace::save_all_failures() {
+    const QStringList draws = failures_of({[this] { core.save_draw_store(); }});
+    const QStringList files = user_file_failures();
+    return draws + files + failures_of({[this] { combine.save(); }});
+}
+
+QString Workspace::failures_text(const QStringList& failures) {
+    return "以下文件未能保存：\n" + failures.join('\n');
 }
 
 }  // namespace lumora::app

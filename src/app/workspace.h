@@ -11,7 +11,8 @@
 namespace lumora::app {
 
 /// All of the program's data, and when each piece of it is read and written.
-/// A save that fails is shown in a box and does not keep the others from being tried; each returns whether all worked.
+/// A save that fails does not keep the others from being tried. Each `save_` function shows all that failed in one
+/// box and returns whether all worked.
 class Workspace {
 public:
     /// Loads everything.
@@ -28,6 +29,10 @@ public:
 
     /// Everything, for the close.
     bool save_all();
+    /// As `save_all`, but returns what failed, one message a file, instead of showing it.
+    QStringList save_all_failures();
+    /// What a box says of these failures.
+    static QString failures_text(const QStringList& failures);
 
     Core core;
     Indicators indicators{loaded_core()};
@@ -39,6 +44,8 @@ public:
 
 private:
     Core& loaded_core();
+    QStringList playway_file_failures();
+    QStringList user_file_failures();
 };
 
 }  // namespace lumora::app

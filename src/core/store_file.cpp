@@ -1,5 +1,6 @@
 #include "core/store_file.h"
 
+#include <QFileInfo>
 #include <algorithm>
 
 #include "platform/program_folder.h"
@@ -32,8 +33,14 @@ t_s_dm load_draw_store(ProgramFolder& folder, int type_index) {
     }
     const int dropped = store.recordcount() - int(good.size());
     store.assign(std::move(good));
-    if (dropped > 0) {
-        folder.set_aside(name, QString("%1期数据无效或重复，其余各期照常使用").arg(dropped));
+    QStringList faults;
+    if (dropped > 0) faults << QString("%1期数据无效或重复").arg(dropped);
+    // The file is whole records; what is left over is the start of one that was cut short.
+    if (const qint64 left_over = QFileInfo(folder.path(name)).size() % qint64(sizeof(draw_record)); left_over > 0) {
+        faults << QString("末尾%1字节不足一期").arg(left_over);
+    }
+    if (!faults.isEmpty()) {
+        folder.set_aside(name, faults.join("，") + "，其余各期照常使用");
         store.save();
     }
     return store;

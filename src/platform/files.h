@@ -33,4 +33,8 @@ QString with_extension(const QString& path, const QString& extension);
 /// Deletes a folder with all it holds, as far as it can.
 void delete_folder(const QString& path);
 
+/// Why no file can be saved in `folder` (a full disk, a folder that may not be written ...), found by trying; empty
+/// when one can. A missing folder is made, as a save would.
+QString why_nothing_can_be_saved_in(const QString& folder);
+
 }  // namespace lumora

@@ -1,5 +1,7 @@
 #include "platform/ini_file.h"
 
+#include <QRegularExpression>
+
 #define SI_NO_CONVERSION
 #include <SimpleIni.h>
 
@@ -15,6 +17,31 @@ QStringList in_file_order(CSimpleIniA::TNamesDepend entries) {
     QStringList names;
     for (const auto& entry : entries) names << QString::fromUtf8(entry.pItem);
     return names;
+}
+
+/// As the INI reader sees it: a blank line, a comment, a section or a key with its value. The reader passes over any
+/// other line; a save would then drop it or repeat it, and the settings under a broken section would be lost.
+bool is_understood(QStringView line) {
+    const auto is_space = [](QChar character) { return character == u' ' || character == u'\t'; };
+    while (!line.isEmpty() && is_space(line.front())) line = line.sliced(1);
+    while (!line.isEmpty() && is_space(line.back())) line.chop(1);
+    if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#')) return true;
+    if (line.startsWith(u'[')) {
+        if (line.size() < 2 || !line.endsWith(u']')) return false;
+        const QStringView name = line.sliced(1, line.size() - 2);
+        return !name.contains(u']') && !name.trimmed().isEmpty();
+    }
+    const qsizetype equals = line.indexOf(u'=');
+    return equals > 0 && !line.first(equals).trimmed().isEmpty();
+}
+
+void check_lines(const QString& text) {
+    static const QRegularExpression line_end("\r\n|\r|\n");
+    int number = 0;
+    for (const QString& line : text.split(line_end)) {
+        ++number;
+        if (!is_understood(line)) throw Error(QString("不是有效的设置文件：第%1行无法识别").arg(number));
+    }
 }
 
 }  // namespace
@@ -35,6 +62,7 @@ IniFile IniFile::load(const QString& path) {
 }
 
 IniFile IniFile::parse(const QString& text) {
+    check_lines(text);
     IniFile file;
     if (text.contains(QChar(0)) || file.document_->ini.LoadData(text.toStdString()) < 0) {
         throw Error("不是有效的设置文件");

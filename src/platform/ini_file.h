@@ -14,7 +14,8 @@ public:
     IniFile& operator=(IniFile&&) noexcept;
     ~IniFile();
 
-    /// Throws when the file cannot be read or is no text.
+    /// Throws when the file cannot be read, is no text, or has a line that is neither blank, a comment (";", "#"), a
+    /// section ("[name]") nor a key with its value ("key=value"): such a file would change at every save.
     static IniFile load(const QString& path);
     static IniFile parse(const QString& text);
     void save(const QString& path) const;

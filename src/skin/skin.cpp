@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QImageReader>
+#include <QtEndian>
 #include <algorithm>
 
 #include "skin/container.h"
@@ -19,6 +20,46 @@ constexpr int thickest_border = 256;
 constexpr std::size_t most_caption_buttons = 256;
 
 const QString personality = "Personality";
+
+/// Whether a bitmap's headers agree with its bytes. Qt's reader trusts them: it seeks to wherever the offset of the
+/// pixels points, with a warning when that lies past the end.
+bool is_whole_bitmap(QByteArrayView bytes) {
+    constexpr qsizetype file_header = 14;
+    const auto number = [&]<typename Number>(Number, qsizetype at) -> qint64 {
+        return at + qsizetype(sizeof(Number)) <= bytes.size() ? qFromLittleEndian<Number>(bytes.data() + at) : -1;
+    };
+    const auto u16 = [&](qsizetype at) { return number(quint16(), at); };
+    const auto u32 = [&](qsizetype at) { return number(quint32(), at); };
+    const auto i32 = [&](qsizetype at) { return number(qint32(), at); };
+
+    const qint64 info_size = u32(file_header);
+    const bool is_old = info_size == 12;  // with 16-bit sizes and three bytes a colour
+    constexpr std::array known_sizes{12, 40, 52, 56, 64, 108, 124};
+    if (!bytes.startsWith("BM") || std::ranges::find(known_sizes, info_size) == known_sizes.end() ||
+        file_header + info_size > bytes.size()) {
+        return false;
+    }
+    const qint64 width = is_old ? u16(18) : i32(18);
+    const qint64 rows = std::abs(is_old ? u16(20) : i32(22));  // negative: from the top down
+    const qint64 planes = u16(is_old ? 22 : 26), depth = u16(is_old ? 24 : 28);
+    const qint64 compression = is_old ? 0 : u32(30), colours = is_old ? 0 : u32(46);
+    constexpr std::array depths{1, 4, 8, 16, 24, 32};
+    if (width <= 0 || rows == 0 || width > longest_side || rows > longest_side || planes != 1 ||
+        std::ranges::find(depths, depth) == depths.end()) {
+        return false;
+    }
+    enum { plain, rle8, rle4, bit_fields };
+    const bool compression_fits = compression == plain || (compression == rle8 && depth == 8) ||
+                                  (compression == rle4 && depth == 4) ||
+                                  (compression == bit_fields && (depth == 16 || depth == 32));
+    if (!compression_fits || (depth <= 8 && colours > (1 << depth))) return false;
+    const qint64 masks = compression == bit_fields && info_size == 40 ? 12 : 0;
+    const qint64 table = depth <= 8 ? (colours > 0 ? colours : 1 << depth) * (is_old ? 3 : 4) : 0;
+    const qint64 pixels_at = u32(10);
+    if (pixels_at < file_header + info_size + masks + table || pixels_at >= bytes.size()) return false;
+    const qint64 row_bytes = (width * depth + 31) / 32 * 4;
+    return compression == rle8 || compression == rle4 || rows * row_bytes <= bytes.size() - pixels_at;
+}
 
 /// Builds the objects of a skin from the entries of its file.
 class SkinParser {
@@ -62,6 +103,7 @@ private:
         QBuffer file;
         file.setData(reader_.ExtractEntry(name));
         if (file.size() == 0) return {};
+        if (!is_whole_bitmap(file.data())) throw_damaged_skin();
         QImageReader bitmap(&file, "bmp");
         const QSize size = bitmap.size();
         if (size.isEmpty() || std::max(size.width(), size.height()) > longest_side) throw_damaged_skin();

@@ -188,6 +188,79 @@ std::vector<OwnFile> xml_lists() {
 
 INSTANTIATE_TEST_SUITE_P(Files, DamagedOwnList, testing::ValuesIn(xml_lists()),
                          [](const auto& info) { return info.param.test_name; });
+/// Kinds of damage that must be set aside and reported, never taken in silence.
+class DamagedOwnFileKind : public ProgramTest {
+protected:
+    DamagedOwnFileKind() { install(SampleGame::happy_ten, 500); }
+
+    /// Starts, expecting one message, about the file and the copy that keeps it.
+    void launch_reporting(const QString& name) {
+        launch();
+        const QStringList messages = user.take_messages();
+        EXPECT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages.value(0).contains(name + " 已损坏") &&
+                    messages.value(0).contains("已改名为 " + name + ".bad"))
+            << qPrintable(messages.join('\n'));
+    }
+};
+
+TEST_F(DamagedOwnFileKind, AStoreCutMidRecordKeepsEveryWholeDraw) {
+    const QString name = "database/basedata0.rec";
+    const QByteArray whole = read_bytes(path(name));
+    constexpr qsizetype record = sizeof(draw_record);
+    ASSERT_EQ(whole.size(), 500 * record);
+    for (const qsizetype length : {whole.size() - 100, record - 1}) {
+        SCOPED_TRACE(length);
+        const QByteArray cut = whole.first(length);
+        write_bytes(path(name), cut);
+        launch_reporting(name);
+        EXPECT_EQ(core().draw_store.recordcount(), length / record);
+        quit();
+        EXPECT_EQ(read_bytes(path(name + ".bad")), cut);
+        if (length > record) {
+            EXPECT_EQ(read_bytes(path(name)), whole.first(length / record * record));
+        }
+        QFile::remove(path(name + ".bad"));
+    }
+}
+
+TEST_F(DamagedOwnFileKind, AnIniSectionWithoutItsBracketIsSetAsideAndSavesAddNothing) {
+    const struct {
+        QString name;
+        QString good_text;
+        QString section;
+    } files[] = {
+        {"save/control.ini", good_files::workbench_settings, "[tdsh]"},
+        {"save/alarm_set_p80.ini", good_files::alarm_set, "[data1]"},
+        {"save/datainfo.ini", good_files::settings, "[normal]"},
+        {"save/property_wh.ini", good_files::year_table, "[2024年]"},
+        {"database/procinfo.ini", "[basic]\nf_proc_bbh=1.5\nnotice_host=\n", "[basic]"},
+    };
+    const auto ini_files = [this] {
+        QStringList texts;
+        for (const char* name : {"save/control.ini", "save/alarm_set_p80.ini", "save/datainfo.ini",
+                                 "save/property_wh.ini", "database/procinfo.ini"}) {
+            texts << (QFile::exists(path(name)) ? read_text(path(name)) : QString());
+        }
+        return texts;
+    };
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.name.toStdString());
+        const QString damaged = QString(file.good_text).replace(file.section, file.section.chopped(1));
+        write_text(path(file.name), damaged);
+        launch_reporting(file.name);
+        quit();
+        EXPECT_EQ(read_text(path(file.name + ".bad")), damaged);
+        QFile::remove(path(file.name + ".bad"));
+
+        // What the program saved reads back and saves unchanged.
+        const QStringList saved = ini_files();
+        launch();
+        EXPECT_THAT(user.take_messages(), testing::IsEmpty());
+        quit();
+        EXPECT_EQ(ini_files(), saved);
+    }
+}
 
 }  // namespace
 }  // namespace lumora::app

@@ -85,7 +85,11 @@ TEST_F(MainWindow, OneFailedSaveSkipsNoOtherAndTheUserMayStay) {
     user.will_answer(Answer::yes);
     user.will_answer(Answer::no);
     EXPECT_FALSE(window().close());
-    EXPECT_TRUE(user.take_messages().value(1).startsWith("无法保存文件"));
+    const QStringList messages = user.take_messages();
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_TRUE(messages[1].startsWith("以下文件未能保存：\n无法保存文件 " + path("database/basedata0.rec") +
+                                       "：文件名指向一个目录\n"))
+        << qPrintable(messages[1]);
     EXPECT_EQ(load_datainfo(folder).i_alarm_delay, 1234);
 }
 

@@ -2,10 +2,15 @@
 #include <QHeaderView>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTest>
+#include <QtEndian>
 
 #include "app/program_test.h"
+#include "platform/code_page.h"
 #include "platform/files.h"
+#include "skin/container.h"
+#include "skin/packer.h"
 #include "skin/ui/form_skinner.h"
 #include "widgets/table.h"
 
@@ -101,6 +106,22 @@ TEST_F(SkinChoiceTest, MenusMemosAndGridsShowTheSkinsFacesWhereTheyShould) {
         EXPECT_EQ(heading.grab().toImage().pixelColor(heading.width() - 3, heading.height() / 2), face());
         dialog.reject();
     });
+}
+
+TEST_F(SkinChoiceTest, ABitmapHeaderThatDisagreesWithItsDataIsRefusedWithoutAQtWarning) {
+    const auto shipped = skin::TSkinReader::Load(read_bytes(path("skins/00.skn")));
+    std::vector<skin::SkinEntry> entries{{"skin.ini", shipped.ExtractEntry("skin.ini")}};
+    const QString bitmap = QRegularExpression(R"(\w+\.bmp)", QRegularExpression::CaseInsensitiveOption)
+                               .match(decode_936(entries[0].bytes))
+                               .captured();
+    QByteArray damaged = shipped.ExtractEntry(bitmap);
+    ASSERT_GT(damaged.size(), 14);
+    qToLittleEndian<qint32>(damaged.size() + 1000, damaged.data() + 10);  // where the pixels start
+    entries.push_back({bitmap, damaged});
+    write_bytes(path("skins/00.skn"), skin::compress_container(skin::build_container(entries, 20000)));
+    launch();
+    EXPECT_THAT(user.take_messages(), testing::ElementsAre("皮肤文件已损坏"));
+    EXPECT_FALSE(is_skinned());
 }
 
 }  // namespace

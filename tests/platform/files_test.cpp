@@ -59,7 +59,7 @@ TEST_F(Files, AFullDiskLeavesTheOldFile) {
         setrlimit(RLIMIT_FSIZE, &small);
         const QString error = error_of([&] { write_bytes(path("a"), QByteArray(size, 'x')); });
         setrlimit(RLIMIT_FSIZE, &before);
-        EXPECT_TRUE(error.startsWith("无法保存文件 " + path("a")));
+        EXPECT_EQ(error, "无法保存文件 " + path("a") + "：文件超出系统允许的大小");
         EXPECT_EQ(read_bytes(path("a")), "old");
     }
     EXPECT_THAT(QDir(path("")).entryList(QDir::Files), ElementsAre("a"));
@@ -112,6 +112,26 @@ TEST_F(Files, IniKeepsOrderAndOddValues) {
     EXPECT_EQ(ini.read_string("Z", "LIST"), "甲\\乙,丙;=\\");
     EXPECT_EQ(ini.read_int("z", "list", -1), -1);
     EXPECT_EQ(ini.read_string("a", "lines"), "x [y]");
+}
+
+TEST_F(Files, IniRefusesALineThatItWouldLoseOrRepeat) {
+    for (const char* text : {"", "\n \t\n", "; note\n# note\n[a]\nk=", " [ b c ] \r\n k = v \r\n", "[a[b]\nk==v"}) {
+        EXPECT_EQ(error_of([&] { IniFile::parse(text); }), "") << text;
+    }
+    const std::pair<const char*, int> refused[] = {
+        {"[tdsh\ni_hmsh_fa=1", 1},
+        {"[a]\nx=1\ni_fqtd_lbxs]", 3},
+        {"[a]\rkey", 2},
+        {"[]", 1},
+        {"[a]]", 1},
+        {"[a] ; note", 1},
+        {"=1", 1},
+        {"[a]\n  = 1\n", 2},
+    };
+    for (const auto& [text, line] : refused) {
+        EXPECT_EQ(error_of([&] { IniFile::parse(text); }), QString("不是有效的设置文件：第%1行无法识别").arg(line))
+            << text;
+    }
 }
 
 TEST_F(Files, XmlIsWrittenInTheCodePage) {

@@ -69,6 +69,18 @@ TEST_F(SkinnedTest, ABadFileIsRefusedAndTheOldSkinStays) {
         {"too many entries", compress_container(build_container(std::vector<SkinEntry>(1002, {"a", ""}), 20000))},
         {"no bitmap", with_bitmap([](QByteArray) { return "text"; })},
         {"huge bitmap", with_bitmap([](QByteArray bytes) { return with_integer(bytes, 18, 30000); })},
+        {"pixels past the end", with_bitmap([](QByteArray bytes) { return with_integer(bytes, 10, 100'000); })},
+        {"pixels inside the header", with_bitmap([](QByteArray bytes) { return with_integer(bytes, 10, 20); })},
+        {"header past the end", with_bitmap([](QByteArray bytes) { return with_integer(bytes, 14, 100'000); })},
+        {"unknown header", with_bitmap([](QByteArray bytes) { return with_integer(bytes, 14, 41); })},
+        {"no width", with_bitmap([](QByteArray bytes) { return with_integer(bytes, 18, 0); })},
+        {"negative width", with_bitmap([](QByteArray bytes) { return with_integer(bytes, 18, -9); })},
+        {"more rows than pixels", with_bitmap([](QByteArray bytes) { return with_integer(bytes, 22, -200); })},
+        {"seven bits a pixel", with_bitmap([](QByteArray bytes) { return with_integer(bytes, 28, 7); })},
+        {"colour table past the end",
+         with_bitmap([](QByteArray bytes) { return with_integer(with_integer(bytes, 28, 8), 46, 1'000'000); })},
+        {"unknown compression", with_bitmap([](QByteArray bytes) { return with_integer(bytes, 30, 9); })},
+        {"cut pixels", with_bitmap([](QByteArray bytes) { return bytes.chopped(20); })},
         {"title higher than any window", CodedSkin().with_frame(2000).file()},
     };
     for (const auto& [what, file] : damaged) EXPECT_EQ(error_of([&] { load(file); }), "皮肤文件已损坏") << what;
