@@ -11,6 +11,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::ElementsAreArray;
+using testing::IsEmpty;
 
 class DrawDataWindow : public WindowTest {
 protected:
@@ -154,6 +155,12 @@ TEST_F(DrawDataWindow, NewDrawsFirstOfferToRemoveTheSampleDraws) {
     type_draw("2024001");
     EXPECT_THAT(user.take_messages(), ElementsAre(question, question, "数据库中已经存在此期的记录"));
     EXPECT_THAT(draw_numbers(), ElementsAre("2024001", "240301001", "240301002"));
+
+    // A file without draws adds nothing, so it asks nothing.
+    open(SampleGame::double_colour, 2);
+    import("b_adddr", "\n");
+    EXPECT_THAT(user.take_messages(), IsEmpty());
+    EXPECT_THAT(draw_numbers(), ElementsAre("240301001", "240301002"));
 }
 
 TEST_F(DrawDataWindow, ModifyChecksBeforeItWritesAndDeleteAsks) {

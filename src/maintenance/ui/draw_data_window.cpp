@@ -192,7 +192,8 @@ void Tf_gxsjq::import_draws(bool overwrite) {
     if (!path) return;
     const std::vector<draw_record> draws = parse_draw_lines(read_lines(*path), core_.type());
     if (overwrite) core_.draw_store.clear();
-    add_new_draws(this, core_.draw_store, [&](t_s_dm& store) { merge_draws(store, draws); });
+    // A file without draws adds nothing before the samples, so there is nothing to ask.
+    if (!draws.empty()) add_new_draws(this, core_.draw_store, [&](t_s_dm& store) { merge_draws(store, draws); });
     fill_grid();
 }
 
