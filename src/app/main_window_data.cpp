@@ -116,10 +116,13 @@ void Tf_main::save_workspace() {
 
 void Tf_main::load_workspace() {
     const auto archive = choose_file_to_open(this, {"载入用户配置", archive_filter, core_.path()});
+    if (!archive) return;
+    // A refused archive leaves every file as it was, so it is checked before anything is saved.
+    const FileSet files = sst_read(core_.path("save"), *archive);
     // Saved first, so that work in files which the archive lacks survives the reload.
-    if (!archive || !workspace_.save_user_files()) return;
+    if (!workspace_.save_user_files()) return;
     const showwait busy(this, "正在载入中，请稍候...");
-    sst_unpack(core_.path("save"), *archive);
+    replace_folder(core_.path("save"), files);
     workspace_.reload_user_files();
     emit core_.broadcasts.apply_chart_settings();
     skins_.follow_settings();

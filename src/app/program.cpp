@@ -1,6 +1,9 @@
 #include "app/program.h"
 
+#include "maintenance/file_set.h"
+#include "platform/error.h"
 #include "platform/files.h"
+#include "platform/save_file.h"
 #include "platform/ui/boxes.h"
 
 namespace lumora::app {
@@ -8,12 +11,24 @@ namespace lumora::app {
 Program::Program(const QString& folder) : folder_(folder) {}
 
 /// Problems are collected and shown later in one box, not in the middle of the loading that meets them.
+/// What a kill interrupted is finished or undone before anything is read.
 ProgramFolder& Program::watched_folder() {
     connect(&folder_, &ProgramFolder::problem, this, [this](const QString& message) {
         problems_ << message;
         if (started_) QTimer::singleShot(0, this, &Program::show_problems);
     });
+    finish_interrupted_work();
     return folder_;
+}
+
+/// A kill or a power cut may leave a workspace load half done and the temporary files of saves behind.
+void Program::finish_interrupted_work() {
+    try {
+        maintenance::finish_folder_replacement(folder_.path("save"));
+    } catch (const Error& error) {
+        problems_ << error.message();
+    }
+    remove_cut_saves(folder_.path());
 }
 
 bool Program::start() {

@@ -21,6 +21,7 @@ public:
 
 private:
     ProgramFolder& watched_folder();
+    void finish_interrupted_work();
     /// Whether files can be saved in the program folder.
     void check_folder();
     void show_problems();

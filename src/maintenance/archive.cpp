@@ -6,7 +6,6 @@
 #include <QScopeGuard>
 #include <QtEndian>
 
-#include "maintenance/file_set.h"
 #include "platform/code_page.h"
 #include "platform/error.h"
 #include "platform/files.h"
@@ -18,7 +17,10 @@ namespace {
 constexpr QByteArrayView magic = "\x03zsf";
 constexpr char format_version = 1;
 constexpr int header_size = 9;
+// Far beyond any real workspace: the program's own files in save/ take well under a megabyte, and what users keep
+// beside them (bet lists of up to a million bets, condition files) some megabytes each.
 constexpr qsizetype max_unpacked_size = 512 << 20;
+constexpr int max_files = 5000;
 
 /// The files below a folder, depth first.
 QStringList sst_walk(const QDir& folder) {
@@ -45,6 +47,10 @@ QByteArray sst_compress_file(const QString& path) {
     return packed.first(qsizetype(size));
 }
 
+QString too_large() {
+    return QString("内容过大（超过 %1 MB）").arg(max_unpacked_size >> 20);
+}
+
 QByteArray sst_decompress_file(QByteArrayView packed, qsizetype max_size) {
     z_stream stream{};
     if (inflateInit(&stream) != Z_OK) throw std::bad_alloc();
@@ -60,7 +66,7 @@ QByteArray sst_decompress_file(QByteArrayView packed, qsizetype max_size) {
         status = inflate(&stream, Z_NO_FLUSH);
         if (status != Z_OK && status != Z_STREAM_END) throw Error("数据已损坏");
         bytes.append(chunk.data(), qsizetype(chunk.size() - stream.avail_out));
-        if (bytes.size() > max_size) throw Error("内容过大");
+        if (bytes.size() > max_size) throw Error(too_large());
     }
     return bytes;
 }
@@ -77,9 +83,12 @@ FileSet unpacked_files(QByteArrayView rest, const QString& folder) {
     if (header[4] != format_version) throw Error("不支持的版本");
     QString index = decode_936(take(rest, qFromLittleEndian<qint32>(header.data() + 5)));
 
+    const QStringList lines = split_lines(index.replace("\r\n", "\n").replace('\r', '\n'));
+    if (lines.size() > max_files) throw Error(QString("文件过多（超过 %1 个）").arg(max_files));
+
     FileSet files;
     qsizetype room = max_unpacked_size;
-    for (const QString& line : split_lines(index.replace("\r\n", "\n").replace('\r', '\n'))) {
+    for (const QString& line : lines) {
         const QString path = confined_path(folder, line.section('|', 0, -2));
         files.emplace_back(path, sst_decompress_file(take(rest, to_int(line.section('|', -1))), room));
         room -= files.back().second.size();
@@ -108,16 +117,18 @@ int sst_pack(const QString& folder, const QString& archive) {
     return int(files.size());
 }
 
-int sst_unpack(const QString& folder, const QString& archive) {
+FileSet sst_read(const QString& folder, const QString& archive) {
+    const auto refusal = [&](const QString& reason) {
+        return Error(QString("无法载入 %1：%2").arg(QFileInfo(archive).fileName(), reason));
+    };
+    // Packed files are hardly larger than unpacked ones.
+    if (QFileInfo(archive).size() > max_unpacked_size + max_unpacked_size / 16) throw refusal(too_large());
     const QByteArray bytes = read_bytes(archive);
-    FileSet files;
     try {
-        files = unpacked_files(bytes, folder);
+        return unpacked_files(bytes, folder);
     } catch (const Error& error) {
-        throw Error(QString("无法载入 %1：%2").arg(QFileInfo(archive).fileName(), error.message()));
+        throw refusal(error.message());
     }
-    write_all_or_none(files);
-    return int(files.size());
 }
 
 }  // namespace lumora::maintenance

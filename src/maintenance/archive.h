@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "maintenance/file_set.h"
+
 // The workspace archive (*.sst): a folder's files in one file. After a header and an index of "name|size" lines, each
 // file follows as a zlib stream.
 namespace lumora::maintenance {
@@ -9,8 +11,8 @@ namespace lumora::maintenance {
 /// Packs every file below `folder` and returns how many. Writes nothing when the folder does not exist.
 int sst_pack(const QString& folder, const QString& archive);
 
-/// Writes the archive's files below `folder`, leaving its other files alone, and returns how many.
-/// A wrong, short or unsafe archive throws before anything is written.
-int sst_unpack(const QString& folder, const QString& archive);
+/// The archive's files with their paths below `folder`, read and checked whole. Throws for an archive that is wrong,
+/// short, unsafe or far larger than any workspace.
+FileSet sst_read(const QString& folder, const QString& archive);
 
 }  // namespace lumora::maintenance

@@ -1,6 +1,9 @@
 #include "maintenance/file_set.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QSet>
 #include <optional>
 #include <ranges>
 
@@ -8,6 +11,46 @@
 #include "platform/files.h"
 
 namespace lumora::maintenance {
+
+namespace {
+
+/// Where `replace_folder` builds the new folder, and where the old one goes while the new one takes its place.
+struct Replacement {
+    explicit Replacement(const QString& folder) : folder(resolved(folder)) {}
+    /// A linked folder is replaced where it lies, so that the link stays.
+    static QString resolved(const QString& folder) {
+        QFileInfo place(QDir::cleanPath(QDir(folder).absolutePath()));
+        for (int depth = 0; depth < 128 && place.isSymLink(); ++depth) place.setFile(place.symLinkTarget());
+        return place.filePath();
+    }
+    QString folder;
+    QString built = folder + ".lumora-new";
+    QString replaced = folder + ".lumora-old";
+};
+
+Error rename_failure(const QString& from, const QString& to) {
+    return Error(QString("无法将文件夹 %1 改名为 %2").arg(from, to));
+}
+
+/// Copies what lies below `from`, except the files named in `skipped`; links stay links.
+void copy_folder(const QString& from, const QString& to, const QSet<QString>& skipped) {
+    QDir().mkpath(to);
+    const auto all = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    for (QDirIterator entry(from, all, QDirIterator::Subdirectories); entry.hasNext();) {
+        const QFileInfo info(entry.next());
+        const QString name = QDir(from).relativeFilePath(info.filePath()), target = to + '/' + name;
+        if (skipped.contains(name)) continue;
+        if (info.isSymLink()) {
+            if (!QFile::link(info.symLinkTarget(), target)) throw Error("无法复制链接 " + info.filePath());
+        } else if (info.isDir()) {
+            QDir().mkpath(target);
+        } else if (info.isFile()) {
+            write_bytes(target, read_bytes(info.filePath()));
+        }
+    }
+}
+
+}  // namespace
 
 void write_all_or_none(const FileSet& files) {
     std::vector<std::pair<QString, std::optional<QByteArray>>> replaced;
@@ -23,6 +66,42 @@ void write_all_or_none(const FileSet& files) {
         }
         throw;
     }
+}
+
+void replace_folder(const QString& folder, const FileSet& files) {
+    finish_folder_replacement(folder);
+    const Replacement places(folder);
+    QDir().mkpath(places.folder);
+    const QDir named(folder);
+    QSet<QString> names;
+    for (const auto& [path, bytes] : files) names << named.relativeFilePath(path);
+    try {
+        copy_folder(places.folder, places.built, names);
+        for (const auto& [path, bytes] : files) write_bytes(places.built + '/' + named.relativeFilePath(path), bytes);
+        if (!QDir().rename(places.folder, places.replaced)) throw rename_failure(places.folder, places.replaced);
+    } catch (const Error&) {
+        delete_folder(places.built);
+        throw;
+    }
+    if (!QDir().rename(places.built, places.folder)) {
+        // Should the old one not come back either, the next start puts the new one in place.
+        if (QDir().rename(places.replaced, places.folder)) delete_folder(places.built);
+        throw rename_failure(places.built, places.folder);
+    }
+    delete_folder(places.replaced);
+}
+
+/// The old folder is set aside only once the new one is whole; the new one is whole when it lies beside the old one
+/// alone.
+void finish_folder_replacement(const QString& folder) {
+    const Replacement places(folder);
+    const bool built = QFileInfo(places.built).isDir(), replaced = QFileInfo(places.replaced).isDir();
+    const QString& whole = built ? places.built : places.replaced;
+    if (replaced && !QFileInfo::exists(places.folder) && !QDir().rename(whole, places.folder)) {
+        throw rename_failure(whole, places.folder);
+    }
+    delete_folder(places.built);
+    delete_folder(places.replaced);
 }
 
 }  // namespace lumora::maintenance

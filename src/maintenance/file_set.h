@@ -12,4 +12,13 @@ using FileSet = std::vector<std::pair<QString, QByteArray>>;
 /// Writes files that only make sense together. When one fails, those before it are put back and its error is thrown.
 void write_all_or_none(const FileSet& files);
 
+/// Gives a folder the files of `files`, which lie below it, and keeps its others, in one step that not even a kill can
+/// cut: the new folder is built beside it as "<folder>.lumora-new", and takes its place by two renames. When that
+/// fails, the folder stays as it was and the error is thrown.
+void replace_folder(const QString& folder, const FileSet& files);
+
+/// Finishes or undoes a `replace_folder` that was cut short, as the start must before anything reads the folder.
+/// Throws when it cannot.
+void finish_folder_replacement(const QString& folder);
+
 }  // namespace lumora::maintenance

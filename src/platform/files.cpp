@@ -4,12 +4,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTemporaryFile>
 #include <cerrno>
 
 #include "platform/code_page.h"
 #include "platform/error.h"
+#include "platform/save_file.h"
 #include "platform/text.h"
 
 namespace lumora {
@@ -111,7 +111,7 @@ QByteArray read_bytes(const QString& path) {
 void write_bytes(const QString& path, QByteArrayView bytes) {
     QDir().mkpath(QFileInfo(path).absolutePath());
     errno = 0;  // from here on, a failed step leaves its own cause
-    QSaveFile file(path);
+    SaveFile file(path);
     // Unbuffered, because a failure while flushing a buffer would go unnoticed and the cut file be kept.
     const bool saved = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
                        (bytes.isEmpty() || file.write(bytes.data(), bytes.size()) == bytes.size()) && file.commit();
@@ -144,7 +144,7 @@ void delete_folder(const QString& path) {
 
 QString why_nothing_can_be_saved_in(const QString& folder) {
     QDir().mkpath(folder);
-    QTemporaryFile probe(QDir(folder).filePath("probe"));
+    QTemporaryFile probe(temporary_file_template(QDir(folder).filePath("probe")));
     errno = 0;
     if (probe.open() && probe.write("0", 1) == 1 && probe.flush()) return {};
     return write_failure(probe.fileName(), probe, errno);

@@ -222,8 +222,9 @@ TEST_F(DamagedInput, AnArchiveIsReadOrRefused) {
     write_text(path("packed/alarm_set_p50.ini"), good_files::alarm_set);
     write_text(path("packed/selfzbcollect.zbc"), good_files::indicator_groups);
     maintenance::sst_pack(path("packed"), path("good.sst"));
-    feed(read_bytes(path("good.sst")), changes_nothing,
-         [this](const QString& archive) { maintenance::sst_unpack(path("save"), archive); });
+    feed(read_bytes(path("good.sst")), changes_nothing, [this](const QString& archive) {
+        maintenance::replace_folder(path("save"), maintenance::sst_read(path("save"), archive));
+    });
 }
 
 TEST_F(DamagedInput, ANoticeIsReadOrRefused) {

@@ -1,9 +1,16 @@
+#include <fcntl.h>
+#include <sys/ptrace.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDirIterator>
+#include <QThreadPool>
 #include <csignal>
+#include <map>
+#include <optional>
+#include <set>
 
 #include "app/program_test.h"
 #include "maintenance/archive.h"
@@ -18,9 +25,9 @@ class InterruptedSave : public ProgramTest {
 protected:
     InterruptedSave() { install(SampleGame::happy_ten, 40); }
 
-    Files files() {
+    Files files(const QString& below = "") {
         Files found;
-        for (QDirIterator file(path(""), QDir::Files, QDirIterator::Subdirectories); file.hasNext();) {
+        for (QDirIterator file(path(below), QDir::Files, QDirIterator::Subdirectories); file.hasNext();) {
             const QString name = file.next();
             found[name] = read_bytes(name);
         }
@@ -41,6 +48,117 @@ protected:
         int status = 0;
         waitpid(child, &status, 0);
         return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    }
+
+    /// A change to the program folder that a system call was about to make.
+    struct Change {
+        QString file;
+        bool renames_folder;
+    };
+
+    /// Does `prepare` and then `work` in a process, which is killed just before the change number `kill_at` of the
+    /// work. Returns the changes made until then.
+    std::vector<Change> changes_in_child(const std::function<void()>& prepare, const std::function<void()>& work,
+                                         std::size_t kill_at = SIZE_MAX) {
+        // The child has no threads but the one that forks, so the pool must not believe it has others.
+        QThreadPool::globalInstance()->waitForDone();
+        const pid_t child = fork();
+        if (child == 0) {
+            prepare();
+            if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) _exit(3);
+            raise(SIGSTOP);
+            work();
+            _exit(testing::Test::HasFailure() ? 2 : 0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        if (!WIFSTOPPED(status) ||
+            ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL)) {
+            if (WIFSTOPPED(status)) {
+                kill(child, SIGKILL);
+                waitpid(child, &status, 0);
+            }
+            ADD_FAILURE() << "the work cannot be traced";
+            return {};
+        }
+        std::vector<Change> changes;
+        for (int signal = 0;;) {
+            ptrace(PTRACE_SYSCALL, child, nullptr, std::exchange(signal, 0));
+            waitpid(child, &status, 0);
+            if (WIFEXITED(status) || WIFSIGNALED(status)) {
+                EXPECT_EQ(status, 0) << "the work failed";
+                return changes;
+            }
+            if (WSTOPSIG(status) != (SIGTRAP | 0x80)) {
+                signal = WSTOPSIG(status);  // the child's own, passed on
+                continue;
+            }
+            __ptrace_syscall_info call{};
+            ptrace(PTRACE_GET_SYSCALL_INFO, child, sizeof call, &call);
+            if (call.op != PTRACE_SYSCALL_INFO_ENTRY) continue;
+            if (const auto change = change_of(child, call)) {
+                if (changes.size() == kill_at) {
+                    kill(child, SIGKILL);
+                    waitpid(child, &status, 0);
+                    return changes;
+                }
+                changes.push_back(*change);
+            }
+        }
+    }
+
+    /// What a system call that the child is about to make may change in the program folder.
+    std::optional<Change> change_of(pid_t child, const __ptrace_syscall_info& call) const {
+        // Where the call names its file: the arguments that hold the folder it is relative to, or -1 for the working
+        // folder, and its path; for a write, the argument that holds the file descriptor.
+        struct Naming {
+            int folder;
+            int path;
+        };
+        static const std::map<std::uint64_t, Naming> namings{
+            {SYS_openat, {0, 1}},     {SYS_renameat, {0, 1}}, {SYS_renameat2, {0, 1}}, {SYS_unlinkat, {0, 1}},
+            {SYS_mkdirat, {0, 1}},    {SYS_linkat, {2, 3}},   {SYS_symlinkat, {1, 2}}, {SYS_write, {0, -1}},
+            {SYS_pwrite64, {0, -1}},  {SYS_writev, {0, -1}},  {SYS_pwritev, {0, -1}},  {SYS_ftruncate, {0, -1}},
+            {SYS_fallocate, {0, -1}},
+#ifdef SYS_rename
+            {SYS_open, {-1, 0}},      {SYS_rename, {-1, 0}},  {SYS_unlink, {-1, 0}},   {SYS_rmdir, {-1, 0}},
+            {SYS_mkdir, {-1, 0}},     {SYS_link, {-1, 1}},    {SYS_symlink, {-1, 1}},
+#endif
+        };
+        static const std::set<std::uint64_t> renames{
+            SYS_renameat,
+            SYS_renameat2,
+#ifdef SYS_rename
+            SYS_rename,
+#endif
+        };
+        const auto& [number, arguments] = call.entry;
+        const auto naming = namings.find(number);
+        if (naming == namings.end()) return {};
+        const auto [folder, path_at] = naming->second;
+        const auto opened = [&](qint64 descriptor) {
+            return QFile::symLinkTarget(QString("/proc/%1/%2")
+                                            .arg(child)
+                                            .arg(descriptor == AT_FDCWD ? "cwd" : "fd/" + QString::number(descriptor)));
+        };
+        QString file;
+        if (path_at < 0) {
+            file = opened(qint64(arguments[folder]));
+        } else {
+            std::optional<std::uint64_t> flags;  // of an opening
+            if (number == SYS_openat) flags = arguments[2];
+#ifdef SYS_open
+            if (number == SYS_open) flags = arguments[1];
+#endif
+            if (flags && !(*flags & (O_WRONLY | O_RDWR | O_CREAT))) return {};
+            QFile memory(QString("/proc/%1/mem").arg(child));
+            if (!memory.open(QIODevice::ReadOnly) || !memory.seek(qint64(arguments[path_at]))) return {};
+            const QByteArray named = memory.read(PATH_MAX);
+            const QString base = opened(folder < 0 ? AT_FDCWD : qint64(std::int32_t(arguments[folder])));
+            file = QDir::cleanPath(QDir(base).absoluteFilePath(QFile::decodeName(named.left(named.indexOf('\0')))));
+        }
+        if (!file.startsWith(path(""))) return {};
+        return Change{file, renames.contains(number) && QFileInfo(file).isDir()};
     }
 };
 
@@ -77,6 +195,80 @@ TEST_F(InterruptedSave, AKillLeavesEveryFileOldOrNew) {
             }
         }
     }
+}
+
+TEST_F(InterruptedSave, AKillWhileAWorkspaceLoadsLeavesItAllOldOrAllNew) {
+    const QTemporaryDir elsewhere;
+    const QString archive = elsewhere.filePath("other.sst");
+    launch();
+    quit();
+    write_bytes(path("save/notes.txt"), "the user's, and not in the archive");
+    const Files before = files();
+
+    // The archive holds other settings, indicators and alarms, and a file that is new here.
+    launch();
+    core().type_settings().b_permstyle = 1;
+    core().datainfo.i_alarm_delay = 1;
+    program->workspace().indicators.add_user_indicator(0, {"z_hz", "新"});
+    program->workspace().alarms.alarm_conditions = {{"甲", "1=1"}};
+    write_bytes(path("save/tdsh/mine.scs"), "new");
+    user.will_choose_file(archive);
+    click(window(), "n_saveset");
+    program.reset();
+
+    const auto load = [&](std::size_t kill_at) {
+        delete_folder(path("save"));
+        for (auto file = before.begin(); file != before.end(); ++file) write_bytes(file.key(), *file);
+        const auto start = [&] {
+            launch();
+            user.will_choose_file(archive);
+        };
+        const auto changes = changes_in_child(
+            start, [&] { click(window(), "n_loadset"); }, kill_at);
+        launch();
+        const Files outcome = files();
+        program.reset();
+        return std::pair(changes, outcome);
+    };
+    const auto [changes, after] = load(SIZE_MAX);
+    ASSERT_EQ(after.value(path("save/tdsh/mine.scs")), "new");
+    ASSERT_EQ(after.value(path("save/notes.txt")), before[path("save/notes.txt")]);
+
+    // Every eighth change, and either side of each step that moves a folder.
+    std::set<std::size_t> kills;
+    for (std::size_t change = 0; change < changes.size(); ++change) {
+        if (change % 8 == 0 || changes[change].renames_folder || (change > 0 && changes[change - 1].renames_folder)) {
+            kills.insert(change);
+        }
+    }
+    for (const std::size_t kill : kills) {
+        const Files outcome = load(kill).second;
+        EXPECT_TRUE(outcome == before || outcome == after)
+            << "killed before changing " << qPrintable(changes[kill].file);
+    }
+}
+
+TEST_F(InterruptedSave, TheNextStartRemovesWhatKilledSavesLeftAndNothingElse) {
+    launch();
+    quit();
+    const Files whole = files();
+    Workspace workspace(folder);
+    ASSERT_TRUE(is_killed_in([&] { workspace.core.save_draw_store(); }, 1000));
+    ASSERT_TRUE(is_killed_in([&] { workspace.save_user_files(); }, 10));
+    const Files now = files();
+    const QStringList left = QSet(now.keyBegin(), now.keyEnd()).subtract({whole.keyBegin(), whole.keyEnd()}).values();
+    ASSERT_EQ(left.size(), 2);
+
+    const QStringList alike{"notes.abc123", "database/basedata0.rec.aBcDeF", "save/datainfo.ini.lumora-tmp",
+                            "save/tdsh/a.Ab12Cd.lumora-tmp.txt"};
+    for (const QString& name : alike) write_bytes(path(name), "the user's");
+    Files kept = files();
+    for (const QString& name : left) kept.remove(name);
+    launch();
+    const Files after = files();
+    const auto names = [](const Files& files) { return QSet(files.keyBegin(), files.keyEnd()); };
+    EXPECT_THAT(names(after) - names(kept), testing::IsEmpty());
+    EXPECT_THAT(names(kept) - names(after), testing::IsEmpty());
 }
 
 // Where the file system has no unnamed files, a kill leaves the half-written one beside the real one.

@@ -1,6 +1,7 @@
 #include <QDirIterator>
 
 #include "app/program_test.h"
+#include "maintenance/archive.h"
 #include "platform/files.h"
 
 namespace lumora::app {
@@ -75,6 +76,34 @@ TEST_F(WorkspaceArchive, KeepsTheLotteryTypeAndRefusesAForeignFile) {
     use_archive("n_loadset", elsewhere.filePath("digits.sst"));
     relaunch();
     EXPECT_EQ(core().type().name, "双色球");
+}
+
+// Work that is not yet saved stays unsaved too: the archive is checked whole before anything is written.
+TEST_F(WorkspaceArchive, ARefusedArchiveChangesNoFile) {
+    install(SampleGame::happy_ten, 10);
+    launch();
+    use_archive("n_saveset", elsewhere.filePath("good.sst"));
+    QDir().mkpath(elsewhere.filePath("many"));
+    for (int file = 0; file < 20'000; ++file) {
+        QFile one(elsewhere.filePath("many/" + QString::number(file)));
+        ASSERT_TRUE(one.open(QIODevice::WriteOnly) && one.write("x") == 1);
+    }
+    maintenance::sst_pack(elsewhere.filePath("many"), elsewhere.filePath("many.sst"));
+    write_bytes(elsewhere.filePath("cut.sst"), read_bytes(elsewhere.filePath("good.sst")).chopped(1));
+    core().type_settings().b_permstyle = 1;
+    const QMap<QString, QByteArray> before = saved_files();
+
+    const std::pair<QString, QString> refusals[] = {
+        {"cut.sst", "无法载入 cut.sst：文件不完整"},
+        {"many.sst", "无法载入 many.sst：文件过多（超过 5000 个）"},
+    };
+    for (const auto& [archive, message] : refusals) {
+        use_archive("n_loadset", elsewhere.filePath(archive));
+        EXPECT_THAT(user.take_messages(), ElementsAre(message));
+        const QMap<QString, QByteArray> after = saved_files();
+        EXPECT_EQ(after.keys(), before.keys());
+        for (const QString& name : before.keys()) EXPECT_TRUE(after[name] == before[name]) << qPrintable(name);
+    }
 }
 
 }  // namespace

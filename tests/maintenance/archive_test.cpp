@@ -45,7 +45,9 @@ TEST_F(Archive, UnpacksOverAFolderAndLeavesItsOtherFiles) {
     write_bytes(path("to/empty"), "old");
     write_bytes(path("to/mine"), "kept");
     sst_pack(path("from"), path("a.sst"));
-    EXPECT_EQ(sst_unpack(path("to"), path("a.sst")), 4);
+    const FileSet unpacked = sst_read(path("to"), path("a.sst"));
+    EXPECT_EQ(unpacked.size(), 4);
+    replace_folder(path("to"), unpacked);
     for (const auto& [name, bytes] : files) EXPECT_EQ(read_bytes(path("to/" + name)), bytes);
     EXPECT_EQ(read_bytes(path("to/mine")), "kept");
 }
@@ -70,7 +72,7 @@ TEST_F(Archive, ARefusedArchiveChangesNothing) {
     write_bytes(path("save/first"), "old");
     for (const auto& [bytes, reason] : cases) {
         write_bytes(path("a.sst"), bytes);
-        const QString error = error_of([&] { sst_unpack(path("save"), path("a.sst")); });
+        const QString error = error_of([&] { replace_folder(path("save"), sst_read(path("save"), path("a.sst"))); });
         EXPECT_TRUE(error.contains(reason)) << error.toStdString();
         EXPECT_EQ(read_bytes(path("save/first")), "old");
         EXPECT_FALSE(QFile::exists(path("out")));

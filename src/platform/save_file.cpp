@@ -1,0 +1,95 @@
+#include "platform/save_file.h"
+
+#include <unistd.h>
+
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <filesystem>
+
+namespace lumora {
+namespace {
+
+constexpr QLatin1StringView temporary_suffix(".lumora-tmp");
+
+QString random_letters(int count) {
+    static constexpr QLatin1StringView letters("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
+    QString chosen;
+    for (int letter = 0; letter < count; ++letter)
+        chosen += letters[QRandomGenerator::global()->bounded(letters.size())];
+    return chosen;
+}
+
+/// A file's name cut so that a temporary name made from it fits the file system's limit of 255 bytes.
+QString shortened_name(QString name) {
+    constexpr qsizetype most = 255 - qsizetype(sizeof(".XXXXXX") - 1) - temporary_suffix.size();
+    while (QFile::encodeName(name).size() > most) name.chop(name.size() > 1 && name.back().isLowSurrogate() ? 2 : 1);
+    return name;
+}
+
+std::filesystem::path native(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+}  // namespace
+
+SaveFile::~SaveFile() {
+    if (created_ && !committed_) remove();
+}
+
+bool SaveFile::open(OpenMode mode) {
+    // As QSaveFile does: a link is followed, and a file that may not be written is not replaced.
+    QFileInfo existing(path_);
+    for (int depth = 0; depth < 128 && existing.isSymLink(); ++depth) existing.setFile(existing.symLinkTarget());
+    if (existing.isDir()) {
+        setErrorString(QSaveFile::tr("Filename refers to a directory"));
+        return false;
+    }
+    if (existing.exists() && !existing.isWritable()) {
+        setErrorString(QSaveFile::tr("Existing file %1 is not writable").arg(path_));
+        return false;
+    }
+    final_path_ = existing.filePath();
+    const QString temporary_base =
+        final_path_.first(final_path_.size() - existing.fileName().size()) + shortened_name(existing.fileName());
+    for (int attempt = 0; attempt < 100 && !created_; ++attempt) {
+        setFileName(temporary_base + '.' + random_letters(6) + temporary_suffix);
+        created_ = QFile::open(mode | NewOnly);
+        if (!created_ && !exists()) return false;
+    }
+    if (created_ && existing.exists()) setPermissions(existing.permissions());
+    return created_;
+}
+
+bool SaveFile::commit() {
+    if (!created_ || !isOpen()) return false;
+    // Errors are ignored, as QSaveFile does: not every file system can sync.
+    if (flush()) ::fsync(handle());
+    close();
+    if (error() != NoError) return false;
+    std::error_code failure;
+    std::filesystem::rename(native(fileName()), native(final_path_), failure);
+    if (failure) {
+        setErrorString(QString::fromStdString(failure.message()));
+        return false;
+    }
+    committed_ = true;
+    return true;
+}
+
+QString temporary_file_template(const QString& path) {
+    return path + ".XXXXXX" + temporary_suffix;
+}
+
+void remove_cut_saves(const QString& folder) {
+    static const QRegularExpression temporary_name(R"(^.+\.[A-Za-z0-9]{6}\.lumora-tmp$)");
+    const QStringList candidates{'*' + temporary_suffix};
+    for (QDirIterator file(folder, candidates, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+         file.hasNext();) {
+        if (temporary_name.match(file.next().section('/', -1)).hasMatch()) QFile::remove(file.filePath());
+    }
+}
+
+}  // namespace lumora

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QFile>
+
+namespace lumora {
+
+/// Writes a file whole or not at all, as `QSaveFile` does: into a temporary file beside it, which `commit` renames over
+/// it. The temporary file is named "<name>.XXXXXX.lumora-tmp", so that one that a kill left behind can be told from
+/// the user's files.
+class SaveFile : public QFile {
+public:
+    explicit SaveFile(const QString& path) : path_(path) {}
+    /// Removes the temporary file unless it was committed.
+    ~SaveFile() override;
+
+    bool open(OpenMode mode) override;
+    bool commit();
+
+private:
+    QString path_;
+    QString final_path_;
+    bool created_ = false;
+    bool committed_ = false;
+};
+
+/// A name for a temporary file at `path`, of the kind that `remove_cut_saves` removes: "<path>.XXXXXX.lumora-tmp",
+/// as a template for `QTemporaryFile`.
+QString temporary_file_template(const QString& path);
+
+/// Removes below `folder` the temporary files of saves that were cut short, and nothing else. Does not enter linked
+/// folders.
+void remove_cut_saves(const QString& folder);
+
+}  // namespace lumora
