@@ -50,6 +50,41 @@ protected:
         return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
     }
 
+    // Qt scales large pictures in a thread pool of its own, and a child forked while that pool has threads waits for
+    // them for ever. So where a test forks more than once, only its children start the program.
+
+    /// Kills a child that has not ended within a minute, so that one which hangs fails its test instead of stopping it.
+    class Watchdog {
+    public:
+        explicit Watchdog(pid_t child) {
+            watched = child;
+            std::signal(SIGALRM, [](int) {
+                if (watched > 0) kill(watched, SIGKILL);
+            });
+            alarm(60);
+        }
+        ~Watchdog() {
+            alarm(0);
+            watched = 0;
+        }
+
+    private:
+        static inline volatile std::sig_atomic_t watched = 0;
+    };
+
+    /// Does `work` in a child process and waits for it to end.
+    static void in_child(const std::function<void()>& work) {
+        const pid_t child = fork();
+        if (child == 0) {
+            work();
+            _exit(testing::Test::HasFailure() ? 2 : 0);
+        }
+        const Watchdog watchdog(child);
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_EQ(status, 0) << "the work failed";
+    }
+
     /// A change to the program folder that a system call was about to make.
     struct Change {
         QString file;
@@ -70,6 +105,7 @@ protected:
             work();
             _exit(testing::Test::HasFailure() ? 2 : 0);
         }
+        const Watchdog watchdog(child);
         int status = 0;
         waitpid(child, &status, 0);
         if (!WIFSTOPPED(status) ||
@@ -200,21 +236,24 @@ TEST_F(InterruptedSave, AKillLeavesEveryFileOldOrNew) {
 TEST_F(InterruptedSave, AKillWhileAWorkspaceLoadsLeavesItAllOldOrAllNew) {
     const QTemporaryDir elsewhere;
     const QString archive = elsewhere.filePath("other.sst");
-    launch();
-    quit();
+    in_child([&] {
+        launch();
+        quit();
+    });
     write_bytes(path("save/notes.txt"), "the user's, and not in the archive");
     const Files before = files();
 
     // The archive holds other settings, indicators and alarms, and a file that is new here.
-    launch();
-    core().type_settings().b_permstyle = 1;
-    core().datainfo.i_alarm_delay = 1;
-    program->workspace().indicators.add_user_indicator(0, {"z_hz", "新"});
-    program->workspace().alarms.alarm_conditions = {{"甲", "1=1"}};
-    write_bytes(path("save/tdsh/mine.scs"), "new");
-    user.will_choose_file(archive);
-    click(window(), "n_saveset");
-    program.reset();
+    in_child([&] {
+        launch();
+        core().type_settings().b_permstyle = 1;
+        core().datainfo.i_alarm_delay = 1;
+        program->workspace().indicators.add_user_indicator(0, {"z_hz", "新"});
+        program->workspace().alarms.alarm_conditions = {{"甲", "1=1"}};
+        write_bytes(path("save/tdsh/mine.scs"), "new");
+        user.will_choose_file(archive);
+        click(window(), "n_saveset");
+    });
 
     const auto load = [&](std::size_t kill_at) {
         delete_folder(path("save"));
@@ -225,10 +264,8 @@ TEST_F(InterruptedSave, AKillWhileAWorkspaceLoadsLeavesItAllOldOrAllNew) {
         };
         const auto changes = changes_in_child(
             start, [&] { click(window(), "n_loadset"); }, kill_at);
-        launch();
-        const Files outcome = files();
-        program.reset();
-        return std::pair(changes, outcome);
+        in_child([&] { launch(); });
+        return std::pair(changes, files());
     };
     const auto [changes, after] = load(SIZE_MAX);
     ASSERT_EQ(after.value(path("save/tdsh/mine.scs")), "new");
