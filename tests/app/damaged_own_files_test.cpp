@@ -196,9 +196,19 @@ protected:
     /// Starts, expecting one message, about the file and the copy that keeps it.
     void launch_reporting(const QString& name) {
         launch();
+        expect_reported(name);
+    }
+
+    /// What the file holds; nothing when there is none.
+    QByteArray bytes_of(const QString& name) {
+        return QFile::exists(path(name)) ? read_bytes(path(name)) : QByteArray();
+    }
+
+    /// Expects one message since the last, about the file, the copy that keeps it and `damage`.
+    void expect_reported(const QString& name, const QString& damage = {}) {
         const QStringList messages = user.take_messages();
         EXPECT_EQ(messages.size(), 1);
-        EXPECT_TRUE(messages.value(0).contains(name + " 已损坏") &&
+        EXPECT_TRUE(messages.value(0).contains(name + " 已损坏（" + damage) &&
                     messages.value(0).contains("已改名为 " + name + ".bad"))
             << qPrintable(messages.join('\n'));
     }
@@ -221,6 +231,43 @@ TEST_F(DamagedOwnFileKind, AStoreCutMidRecordKeepsEveryWholeDraw) {
             EXPECT_EQ(read_bytes(path(name)), whole.first(length / record * record));
         }
         QFile::remove(path(name + ".bad"));
+    }
+}
+
+TEST_F(DamagedOwnFileKind, WhatLiesBeyondAFileOfFixedSizeIsSetAsideOnceAndTheRestKept) {
+    const struct {
+        QString name;
+        QByteArray beyond;
+        QString said;
+        bool read_by_recommendations;  ///< rather than at the start
+    } files[] = {
+        {"save/lwrset.lwr", "7\r\n\r\n", "第13行起的2行：超出了12行", false},
+        {"database/cps.typ", QByteArray(162, '\1'), "第3403字节起的162字节：超出了21个彩种", false},
+        {"save/dztj0.dz", QByteArray(8, '\0'), "第161字节起的8字节：超出了20个方案", true},
+        {"save/fstj0.fs", "x", "第161字节起的1字节：超出了20个方案", true},
+    };
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.name.toStdString());
+        const auto start = [&] {
+            launch();
+            if (file.read_by_recommendations) through("n_zntj", "f_zntj", [](QDialog& dialog) { dialog.reject(); });
+            QApplication::processEvents();
+        };
+        start();
+        quit();
+        const QByteArray good = read_bytes(path(file.name));
+        const QByteArray damaged = good + file.beyond;
+        write_bytes(path(file.name), damaged);
+
+        start();
+        expect_reported(file.name, file.said);
+        quit();
+        EXPECT_TRUE(bytes_of(file.name + ".bad") == damaged);
+        EXPECT_TRUE(read_bytes(path(file.name)) == good);
+        QFile::remove(path(file.name + ".bad"));
+        start();
+        EXPECT_THAT(user.take_messages(), testing::IsEmpty());
+        quit();
     }
 }
 
