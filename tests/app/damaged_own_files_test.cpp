@@ -271,6 +271,38 @@ TEST_F(DamagedOwnFileKind, WhatLiesBeyondAFileOfFixedSizeIsSetAsideOnceAndTheRes
     }
 }
 
+TEST_F(DamagedOwnFileKind, AnIndicatorThatNoGroupCanHoldIsSetAsideAndTheGroupsKept) {
+    const QString name = "save/selfzbcollect.zbc";
+    const QStringList full = QStringList{"<<<甲"} + QStringList(max_group_indicators, "和值    z_hz");
+    const QStringList kept = full + QStringList{"<<<乙", "跨度    z_kd"};
+    const struct {
+        QStringList lines;
+        QString said;
+    } cases[] = {
+        {QStringList{"和值 z_hz"} + kept, "第1行：不在任何分组之下"},
+        {full + QStringList{"和值 z_hz", "<<<乙", "跨度    z_kd"}, "第202行：分组“甲”已有200个指标"},
+    };
+    for (const auto& [lines, said] : cases) {
+        SCOPED_TRACE(said.toStdString());
+        write_lines(path(name), lines);
+        const QByteArray damaged = read_bytes(path(name));
+        launch();
+        expect_reported(name, said);
+        QStringList groups;
+        for (const IndicatorGroup& group : program->workspace().indicators.indicator_collection.user_groups) {
+            groups << group.caption + QString::number(group.items.size());
+        }
+        EXPECT_THAT(groups, testing::ElementsAre("甲200", "乙1"));
+        quit();
+        EXPECT_EQ(bytes_of(name + ".bad"), damaged);
+        EXPECT_EQ(read_lines(path(name)), kept);
+        QFile::remove(path(name + ".bad"));
+        launch();
+        EXPECT_THAT(user.take_messages(), testing::IsEmpty());
+        quit();
+    }
+}
+
 TEST_F(DamagedOwnFileKind, AnIniSectionWithoutItsBracketIsSetAsideAndSavesAddNothing) {
     const struct {
         QString name;
