@@ -31,8 +31,9 @@ void Core::load() {
     load_user_settings();
     procinfo = load_procinfo(program_folder);
 
-    if (!program_folder.load(lottery_types_file,
-                             [&](const QString& file) { lottery_types = read_lottery_types(file); })) {
+    const auto read_types = [&](const QByteArray& bytes) { lottery_types = read_lottery_types(bytes); };
+    if (!program_folder.load_bytes(lottery_types_file, lottery_types_file_size,
+                                   QString("%1个彩种").arg(lottery_type_count), read_types)) {
         lottery_types = default_lottery_types();
         write_lottery_types(path(lottery_types_file), lottery_types);
     }

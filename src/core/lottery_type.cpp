@@ -17,6 +17,7 @@ constexpr int main_label = 60;
 constexpr int extra_label = 111;
 constexpr int size = 162;
 }  // namespace lottery_type_record
+static_assert(lottery_type_record::size * lottery_type_count == lottery_types_file_size);
 
 tcpstyle read_type(QByteArrayView record) {
     using namespace lottery_type_record;
@@ -64,13 +65,12 @@ void setnumberlabels(tcpstyle& type) {
     }
 }
 
-LotteryTypes read_lottery_types(const QString& path) {
+LotteryTypes read_lottery_types(QByteArrayView bytes) {
     using lottery_type_record::size;
-    const QByteArray bytes = read_bytes(path);
-    if (bytes.size() < lottery_type_count * size) throw Error("文件不完整");
+    if (bytes.size() < lottery_types_file_size) throw Error("文件不完整");
     LotteryTypes types;
     for (int i = 0; i < lottery_type_count; ++i) {
-        types[i] = read_type(QByteArrayView(bytes).sliced(i * size, size));
+        types[i] = read_type(bytes.sliced(i * size, size));
         if (!is_sound(types[i])) throw Error(QString("第%1个彩种的号码个数或范围有误").arg(i + 1));
     }
     return types;

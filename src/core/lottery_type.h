@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <array>
 
@@ -34,8 +35,10 @@ bool is_sound(const tcpstyle& type);
 /// Sets the labels that go with the type's name.
 void setnumberlabels(tcpstyle& type);
 
-/// The type file: 21 records of 162 bytes. The reader throws on a short file or an unsound type.
-LotteryTypes read_lottery_types(const QString& path);
+/// The type file: 21 records of 162 bytes. The reader takes its first `lottery_types_file_size` bytes, and throws
+/// when they are fewer or a type is unsound.
+inline constexpr qsizetype lottery_types_file_size = lottery_type_count * 162;
+LotteryTypes read_lottery_types(QByteArrayView bytes);
 void write_lottery_types(const QString& path, const LotteryTypes& types, int startup_type_index = 0);
 
 }  // namespace lumora

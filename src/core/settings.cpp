@@ -17,6 +17,7 @@ namespace {
 constexpr const char* datainfo_file = "save/datainfo.ini";
 constexpr const char* procinfo_file = "database/procinfo.ini";
 constexpr const char* lwrset_file = "save/lwrset.lwr";
+constexpr qsizetype lwrset_lines = 12;
 
 struct Limits {
     int low = std::numeric_limits<int>::min();
@@ -99,7 +100,7 @@ tcpdatainfo parse_datainfo(const IniFile& ini) {
 }
 
 ColdHotSettings parse_lwrset(const QStringList& lines) {
-    if (lines.size() < 12) throw Error("文件不完整");
+    if (lines.size() < lwrset_lines) throw Error("文件不完整");
     const auto rule = [&](int at) {
         return ColdHotRule{to_int(lines[at]), to_int(lines[at + 1]), to_int(lines[at + 2])};
     };
@@ -151,7 +152,8 @@ void save_procinfo(const ProgramFolder& folder, const ProgramInfo& info) {
 
 ColdHotSettings load_lwrset(ProgramFolder& folder) {
     ColdHotSettings settings;
-    if (!folder.load(lwrset_file, [&](const QString& path) { settings = parse_lwrset(read_lines(path)); })) {
+    if (!folder.load_lines(lwrset_file, lwrset_lines,
+                           [&](const QStringList& lines) { settings = parse_lwrset(lines); })) {
         save_lwrset(folder, settings);
     }
     return settings;

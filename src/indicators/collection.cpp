@@ -4,6 +4,7 @@
 
 #include "platform/error.h"
 #include "platform/files.h"
+#include "platform/program_folder.h"
 
 namespace lumora {
 namespace {
@@ -119,16 +120,26 @@ QStringList group_captions(const std::vector<IndicatorGroup>& groups) {
     return captions;
 }
 
-void read_zbc_file(const QString& path, std::vector<IndicatorGroup>& groups) {
-    for (const QString& raw_line : read_lines(path)) {
-        const QString line = trim_line(raw_line);
+std::vector<IndicatorGroup> read_zbc_file(const QString& path, DamagedItems& damaged) {
+    std::vector<IndicatorGroup> groups;
+    const QStringList lines = read_lines(path);
+    for (qsizetype at = 0; at < lines.size(); ++at) {
+        const QString line = trim_line(lines[at]);
         if (const auto mark = line.indexOf(group_mark); mark >= 0) {
             groups.push_back({line.mid(mark + group_mark.size()), {}});
-        } else if (!line.isEmpty()) {
-            if (groups.empty()) throw_range_error();
-            groups.back().add(IndicatorEntry::parse(line));
+            continue;
+        }
+        if (line.isEmpty()) continue;
+        const QString item = QString("第%1行").arg(at + 1);
+        if (groups.empty()) {
+            damaged.add(item, "不在任何分组之下");
+        } else if (std::ssize(groups.back().items) >= max_group_indicators) {
+            damaged.add(item, QString("分组“%1”已有%2个指标").arg(groups.back().caption).arg(max_group_indicators));
+        } else {
+            groups.back().items.push_back(IndicatorEntry::parse(line));
         }
     }
+    return groups;
 }
 
 std::vector<IndicatorEntry> read_exported_indicators(const QString& path) {

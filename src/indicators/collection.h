@@ -7,6 +7,8 @@
 
 namespace lumora {
 
+class DamagedItems;
+
 /// One indicator (zb) of a collection: a formula and the name that the user sees.
 struct tzbcollect_node_data_type {
     QString code;
@@ -79,8 +81,9 @@ struct tzbcollect {
 
 QStringList group_captions(const std::vector<IndicatorGroup>& groups);
 
-/// Reads a .zbc file to the end of `groups`. When it throws, the groups read so far stay.
-void read_zbc_file(const QString& path, std::vector<IndicatorGroup>& groups);
+/// Reads a .zbc file. An indicator that no group can hold, above the first group or beyond the room of its own, is
+/// left out and noted in `damaged`.
+std::vector<IndicatorGroup> read_zbc_file(const QString& path, DamagedItems& damaged);
 void write_zbc_file(const QString& path, const std::vector<IndicatorGroup>& groups);
 
 /// Reads the lines of one exported group. A line without a blank is a code without a caption.

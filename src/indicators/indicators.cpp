@@ -12,11 +12,15 @@ constexpr const char* user_groups_file = "save/selfzbcollect.zbc";
 void load_groups(ProgramFolder& folder, const QString& name, std::vector<IndicatorGroup>& groups,
                  const QString& missing_message) {
     groups.clear();
-    if (QFile::exists(folder.path(name))) {
-        folder.load(name, [&](const QString& path) { read_zbc_file(path, groups); });
-    } else {
+    if (!QFile::exists(folder.path(name))) {
         emit folder.problem(missing_message);
+        return;
     }
+    std::vector<IndicatorGroup> read;
+    folder.load_keeping_good(
+        name, [&](const QString& path, DamagedItems& damaged) { read = read_zbc_file(path, damaged); },
+        [&](const QString& path) { write_zbc_file(path, read); });
+    groups = std::move(read);
 }
 
 }  // namespace

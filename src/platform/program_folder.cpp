@@ -53,19 +53,37 @@ bool ProgramFolder::load_keeping_good(const QString& name,
 }
 
 bool ProgramFolder::load_lines(const QString& name, qsizetype most_lines, QStringList& lines) const {
-    QStringList read;
+    return load_lines(name, most_lines, [&](const QStringList& kept) { lines = kept; });
+}
+
+bool ProgramFolder::load_lines(const QString& name, qsizetype most_lines,
+                               const std::function<void(const QStringList&)>& read) const {
+    QStringList kept;
     const auto parse = [&](const QString& file, DamagedItems& damaged) {
-        read = read_lines(file);
-        const QStringList beyond = read.mid(most_lines);
+        const QStringList lines = read_lines(file);
+        kept = lines.mid(0, most_lines);
+        read(kept);
+        const QStringList beyond = lines.mid(most_lines);
         if (std::ranges::any_of(beyond, [](const QString& line) { return !line.trimmed().isEmpty(); })) {
             damaged.add(QString("第%1行起的%2行").arg(most_lines + 1).arg(beyond.size()),
                         QString("超出了%1行").arg(most_lines));
         }
-        read = read.mid(0, most_lines);
     };
-    if (!load_keeping_good(name, parse, [&](const QString& file) { write_lines(file, read); })) return false;
-    lines = read;
-    return true;
+    return load_keeping_good(name, parse, [&](const QString& file) { write_lines(file, kept); });
+}
+
+bool ProgramFolder::load_bytes(const QString& name, qsizetype size, const QString& holds,
+                               const std::function<void(const QByteArray&)>& read) const {
+    QByteArray kept;
+    const auto parse = [&](const QString& file, DamagedItems& damaged) {
+        const QByteArray bytes = read_bytes(file);
+        kept = bytes.left(size);
+        read(kept);
+        if (bytes.size() > size) {
+            damaged.add(QString("第%1字节起的%2字节").arg(size + 1).arg(bytes.size() - size), "超出了" + holds);
+        }
+    };
+    return load_keeping_good(name, parse, [&](const QString& file) { write_bytes(file, kept); });
 }
 
 void ProgramFolder::set_aside(const QString& name, const QString& reason) const {

@@ -49,6 +49,15 @@ public:
     /// Loads a text file in which each line has its place, so that it holds at most `most_lines`. Lines beyond those
     /// are damage: the file is set aside and rewritten with the first ones, as by `load_keeping_good`.
     bool load_lines(const QString& name, qsizetype most_lines, QStringList& lines) const;
+    /// As above, with `read` parsing the first lines; when it throws, the file is refused whole, as by `load`.
+    bool load_lines(const QString& name, qsizetype most_lines,
+                    const std::function<void(const QStringList& lines)>& read) const;
+
+    /// Loads a file of `size` bytes, which hold what `holds` says ("20个方案"). `read` parses the first `size` bytes,
+    /// fewer when the file is short, and throws when they are not whole; the file is then refused, as by `load`.
+    /// Bytes beyond those are damage: the file is set aside and rewritten with the first ones.
+    bool load_bytes(const QString& name, qsizetype size, const QString& holds,
+                    const std::function<void(const QByteArray& bytes)>& read) const;
 
     /// Moves a damaged file out of the way, under a name not yet taken, and reports it.
     void set_aside(const QString& name, const QString& reason) const;

@@ -196,9 +196,19 @@ protected:
     /// Starts, expecting one message, about the file and the copy that keeps it.
     void launch_reporting(const QString& name) {
         launch();
+        expect_reported(name);
+    }
+
+    /// What the file holds; nothing when there is none.
+    QByteArray bytes_of(const QString& name) {
+        return QFile::exists(path(name)) ? read_bytes(path(name)) : QByteArray();
+    }
+
+    /// Expects one message since the last, about the file, the copy that keeps it and `damage`.
+    void expect_reported(const QString& name, const QString& damage = {}) {
         const QStringList messages = user.take_messages();
         EXPECT_EQ(messages.size(), 1);
-        EXPECT_TRUE(messages.value(0).contains(name + " 已损坏") &&
+        EXPECT_TRUE(messages.value(0).contains(name + " 已损坏（" + damage) &&
                     messages.value(0).contains("已改名为 " + name + ".bad"))
             << qPrintable(messages.join('\n'));
     }
@@ -221,6 +231,75 @@ TEST_F(DamagedOwnFileKind, AStoreCutMidRecordKeepsEveryWholeDraw) {
             EXPECT_EQ(read_bytes(path(name)), whole.first(length / record * record));
         }
         QFile::remove(path(name + ".bad"));
+    }
+}
+
+TEST_F(DamagedOwnFileKind, WhatLiesBeyondAFileOfFixedSizeIsSetAsideOnceAndTheRestKept) {
+    const struct {
+        QString name;
+        QByteArray beyond;
+        QString said;
+        bool read_by_recommendations;  ///< rather than at the start
+    } files[] = {
+        {"save/lwrset.lwr", "7\r\n\r\n", "第13行起的2行：超出了12行", false},
+        {"database/cps.typ", QByteArray(162, '\1'), "第3403字节起的162字节：超出了21个彩种", false},
+        {"save/dztj0.dz", QByteArray(8, '\0'), "第161字节起的8字节：超出了20个方案", true},
+        {"save/fstj0.fs", "x", "第161字节起的1字节：超出了20个方案", true},
+    };
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.name.toStdString());
+        const auto start = [&] {
+            launch();
+            if (file.read_by_recommendations) through("n_zntj", "f_zntj", [](QDialog& dialog) { dialog.reject(); });
+            QApplication::processEvents();
+        };
+        start();
+        quit();
+        const QByteArray good = read_bytes(path(file.name));
+        const QByteArray damaged = good + file.beyond;
+        write_bytes(path(file.name), damaged);
+
+        start();
+        expect_reported(file.name, file.said);
+        quit();
+        EXPECT_TRUE(bytes_of(file.name + ".bad") == damaged);
+        EXPECT_TRUE(read_bytes(path(file.name)) == good);
+        QFile::remove(path(file.name + ".bad"));
+        start();
+        EXPECT_THAT(user.take_messages(), testing::IsEmpty());
+        quit();
+    }
+}
+
+TEST_F(DamagedOwnFileKind, AnIndicatorThatNoGroupCanHoldIsSetAsideAndTheGroupsKept) {
+    const QString name = "save/selfzbcollect.zbc";
+    const QStringList full = QStringList{"<<<甲"} + QStringList(max_group_indicators, "和值    z_hz");
+    const QStringList kept = full + QStringList{"<<<乙", "跨度    z_kd"};
+    const struct {
+        QStringList lines;
+        QString said;
+    } cases[] = {
+        {QStringList{"和值 z_hz"} + kept, "第1行：不在任何分组之下"},
+        {full + QStringList{"和值 z_hz", "<<<乙", "跨度    z_kd"}, "第202行：分组“甲”已有200个指标"},
+    };
+    for (const auto& [lines, said] : cases) {
+        SCOPED_TRACE(said.toStdString());
+        write_lines(path(name), lines);
+        const QByteArray damaged = read_bytes(path(name));
+        launch();
+        expect_reported(name, said);
+        QStringList groups;
+        for (const IndicatorGroup& group : program->workspace().indicators.indicator_collection.user_groups) {
+            groups << group.caption + QString::number(group.items.size());
+        }
+        EXPECT_THAT(groups, testing::ElementsAre("甲200", "乙1"));
+        quit();
+        EXPECT_EQ(bytes_of(name + ".bad"), damaged);
+        EXPECT_EQ(read_lines(path(name)), kept);
+        QFile::remove(path(name + ".bad"));
+        launch();
+        EXPECT_THAT(user.take_messages(), testing::IsEmpty());
+        quit();
     }
 }
 

@@ -45,7 +45,7 @@ TEST_F(CoreState, TheTypeFileHasItsFixedLayout) {
     EXPECT_EQ(record.mid(52, 10), QByteArray("\x05\x01\x23\x02\x03\x0c\x01\x00\x01\x61", 10));
     EXPECT_EQ(record.mid(111, 3), "\x02\x62\x63");
     types[1].name.truncate(25);
-    EXPECT_EQ(read_lottery_types(path("t")), types);
+    EXPECT_EQ(read_lottery_types(read_bytes(path("t"))), types);
 }
 
 TEST_F(CoreState, SettingsSurviveARestart) {

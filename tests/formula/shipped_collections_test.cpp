@@ -1,5 +1,6 @@
 #include "formula/formula.h"
 #include "indicators/collection.h"
+#include "platform/program_folder.h"
 #include "support/game_test.h"
 
 namespace lumora {
@@ -20,7 +21,9 @@ TEST_F(ShippedCollections, EveryCodeCompilesAndEvaluates) {
                  QStringList{"save/selfzbcollect.zbc", "database/zhzbcollect_prx.zbc",
                              "database/zhzbcollect_p" + game.counts_text() + ".zbc", system_file}) {
                 if (!QFile::exists(path(name))) copy_shipped(name);
-                read_zbc_file(path(name), groups);
+                DamagedItems damaged;
+                std::ranges::move(read_zbc_file(path(name), damaged), std::back_inserter(groups));
+                EXPECT_TRUE(damaged.empty()) << damaged.summary().toStdString();
             }
             ASSERT_GT(groups.size(), 2u);
             EXPECT_EQ(groups.back().items.empty(), extra_count == 0);

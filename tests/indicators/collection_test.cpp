@@ -40,18 +40,22 @@ TEST_F(IndicatorFiles, SystemGroupsFollowThePositionCounts) {
     EXPECT_THAT(problems, ElementsAre("缺少自定义指标集的相关文件。", "缺少系统指标集的相关文件。"));
 }
 
-TEST_F(IndicatorFiles, ADamagedFileKeepsTheGroupsReadSoFarAndIsSetAside) {
-    write_text(path("save/selfzbcollect.zbc"), "<<<甲\n" + QString("a z_hz\n").repeated(201) + "<<<乙\n");
+TEST_F(IndicatorFiles, IndicatorsThatNoGroupCanHoldAreSetAsideOnceAndTheGroupsKept) {
+    write_text(path("database/syszbcollect_p61.zbc"),
+               "a z_hz\n<<<甲\n" + QString("a z_hz\n").repeated(201) + "<<<乙\nb z_kd\n");
     Indicators indicators(core());
-    indicators.load_user_indicator_groups();
-    ASSERT_THAT(indicators.indicator_collection.user_groups, SizeIs(1));
-    EXPECT_THAT(indicators.user_group(0).items, SizeIs(200));
-    EXPECT_TRUE(QFile::exists(path("save/selfzbcollect.zbc.bad")));
+    indicators.load_system_indicator_groups();
+    const auto groups = indicators.indicator_collection.system_groups;
+    ASSERT_THAT(groups, SizeIs(2));
+    EXPECT_THAT(groups[0].items, SizeIs(max_group_indicators));
+    EXPECT_THAT(groups[1].lines(), ElementsAre("b    z_kd"));
+    EXPECT_THAT(problems,
+                ElementsAre("文件 database/syszbcollect_p61.zbc 已损坏（第1行：不在任何分组之下；第203行：分组“甲”"
+                            "已有200个指标；其余照常使用），已改名为 database/syszbcollect_p61.zbc.bad 保留。"));
 
-    write_text(path("save/selfzbcollect.zbc"), "a z_hz\n<<<甲\n");
-    indicators.load_user_indicator_groups();
-    EXPECT_THAT(indicators.indicator_collection.user_groups, IsEmpty());
-    EXPECT_THAT(problems, SizeIs(2));
+    indicators.load_system_indicator_groups();
+    EXPECT_EQ(indicators.indicator_collection.system_groups, groups);
+    EXPECT_THAT(problems, SizeIs(1));
 }
 
 TEST(IndicatorCollection, RegroupingKeepsIndicatorsWithTheirCaptions) {

@@ -12,6 +12,7 @@ namespace {
 constexpr int word_size = 4;
 constexpr int scheme_words = 2;
 constexpr int condition_words = 8;
+constexpr qsizetype scheme_file_size = recommendation_scheme_count * scheme_words * word_size;
 
 std::int32_t word_at(const QByteArray& bytes, int index) {
     return qFromLittleEndian<qint32>(bytes.constData() + index * word_size);
@@ -33,17 +34,20 @@ QString multiple_file(const Core& core) {
     return QString("save/fstj%1.fs").arg(core.current_type_index);
 }
 
-}  // namespace
-
-RecommendationSchemeSet read_recommendation_schemes(const QString& path) {
-    const QByteArray bytes = read_bytes(path);
-    if (bytes.size() < recommendation_scheme_count * scheme_words * word_size) throw Error("推荐方案配置文件不完整");
+RecommendationSchemeSet parse_recommendation_schemes(const QByteArray& bytes) {
+    if (bytes.size() < scheme_file_size) throw Error("推荐方案配置文件不完整");
     RecommendationSchemeSet schemes;
     for (int first = 0; recommendation_scheme & scheme : schemes) {
         scheme = {checked_range(word_at(bytes, first), 0, max_lucky_number), word_at(bytes, first + 1)};
         first += scheme_words;
     }
     return schemes;
+}
+
+}  // namespace
+
+RecommendationSchemeSet read_recommendation_schemes(const QString& path) {
+    return parse_recommendation_schemes(read_bytes(path));
 }
 
 void write_recommendation_schemes(const QString& path, const RecommendationSchemeSet& schemes) {
@@ -79,7 +83,9 @@ void write_recommendation_conditions(const QString& path, std::span<const recomm
 
 void RecommendationSchemes::zntj_load_schemes(Core& core, std::int32_t seed_count, QRandomGenerator& random) {
     const auto load = [&](const QString& name, RecommendationSchemeSet& schemes) {
-        if (core.program_folder.load(name, [&](const QString& path) { schemes = read_recommendation_schemes(path); }))
+        const auto read = [&](const QByteArray& bytes) { schemes = parse_recommendation_schemes(bytes); };
+        if (core.program_folder.load_bytes(name, scheme_file_size, QString("%1个方案").arg(recommendation_scheme_count),
+                                           read))
             return;
         for (recommendation_scheme& scheme : schemes) scheme = {.seed_row = 1 + random.bounded(seed_count)};
         write_recommendation_schemes(core.path(name), schemes);
