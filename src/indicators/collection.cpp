@@ -22,6 +22,12 @@ std::optional<FoundIndicator> find_indicator(const tzbcollect& collection, QStri
     return std::nullopt;
 }
 
+/// An indicator's caption as a collection file can hold it: one with the group mark would read back as a group.
+QString held_caption(QString caption) {
+    while (caption.contains(group_mark)) caption.replace(group_mark, QLatin1String("<<"));
+    return caption;
+}
+
 }  // namespace
 
 QString trim_line(const QString& text) {
@@ -34,8 +40,8 @@ QString trim_line(const QString& text) {
 IndicatorEntry IndicatorEntry::parse(const QString& line) {
     const QString text = trim_line(line);
     const auto blank = text.indexOf(' ');
-    if (blank < 0) return {text, text};
-    return {.code = trim_line(text.mid(blank)), .caption = text.left(blank)};
+    if (blank < 0) return {text, held_caption(text)};
+    return {.code = trim_line(text.mid(blank)), .caption = held_caption(text.left(blank))};
 }
 
 std::vector<IndicatorEntry> parse_indicator_lines(const QStringList& lines) {
@@ -51,9 +57,7 @@ QString typed_formula(const QString& text) {
 }
 
 IndicatorEntry entered_indicator(const QString& code, const QString& caption) {
-    QString name = trim_line(trim_line(caption).isEmpty() ? code : caption).remove(' ');
-    while (name.contains(group_mark)) name.replace(group_mark, QLatin1String("<<"));  // it would read back as a group
-    return {trim_line(code), name};
+    return {trim_line(code), held_caption(trim_line(trim_line(caption).isEmpty() ? code : caption).remove(' '))};
 }
 
 void IndicatorGroup::require_room() const {

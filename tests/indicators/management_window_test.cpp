@@ -118,6 +118,24 @@ TEST_F(ManagementWindow, AGroupIsReplacedAsFarAsItHasRoom) {
     EXPECT_THAT(user.take_messages(), SizeIs(4));
 }
 
+// A line with "<<<" in it reads back as a group, so no caption may keep one.
+TEST_F(ManagementWindow, ACaptionWithTheGroupMarkStaysAnIndicatorOverASave) {
+    const auto groups = indicators->indicator_collection.user_groups.size();
+    write_text(path("in.txt"), "甲<<<乙    z_hz\n");
+    user.will_choose_file(path("in.txt"));
+    click(*window, "b_drselfzb");
+    EXPECT_THAT(listed(), ElementsAre("甲<<乙    z_hz"));
+    edit_text("b_simplemodify", "丙<<<<丁 z_kd\n");
+    EXPECT_THAT(listed(), ElementsAre("丙<<丁    z_kd"));
+
+    indicators->save_user_indicator_groups();
+    indicators->load_user_indicator_groups();
+    EXPECT_EQ(indicators->indicator_collection.user_groups.size(), groups);
+    window.reset();
+    show_window();
+    EXPECT_THAT(listed(), ElementsAre("丙<<丁    z_kd"));
+}
+
 TEST_F(ManagementWindow, TheSourceAndTheRangeDecideWhatIsDissected) {
     open_page(*window, "ts_syszb");
     EXPECT_EQ(text_of(*window, "e_yyzb") + text_of(*window, "e_zbmm"), "z_num1一位");
