@@ -25,29 +25,13 @@ class InterruptedSave : public ProgramTest {
 protected:
     InterruptedSave() { install(SampleGame::happy_ten, 40); }
 
-    Files files(const QString& below = "") {
+    Files files() {
         Files found;
-        for (QDirIterator file(path(below), QDir::Files, QDirIterator::Subdirectories); file.hasNext();) {
+        for (QDirIterator file(path(""), QDir::Files, QDirIterator::Subdirectories); file.hasNext();) {
             const QString name = file.next();
             found[name] = read_bytes(name);
         }
         return found;
-    }
-
-    /// Does `work` in a process that is killed in the middle of writing the first file longer than `size`.
-    /// False when there was no such file.
-    static bool is_killed_in(const std::function<void()>& work, rlim_t size) {
-        const pid_t child = fork();
-        if (child == 0) {
-            std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
-            const rlimit limit{size, size};
-            setrlimit(RLIMIT_FSIZE, &limit);
-            work();
-            _exit(0);
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
-        return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
     }
 
     // Qt scales large pictures in a thread pool of its own, and a child forked while that pool has threads waits for
@@ -72,8 +56,8 @@ protected:
         static inline volatile std::sig_atomic_t watched = 0;
     };
 
-    /// Does `work` in a child process and waits for it to end.
-    static void in_child(const std::function<void()>& work) {
+    /// Does `work` in a child process and returns how the child ended.
+    static int status_of_child(const std::function<void()>& work) {
         const pid_t child = fork();
         if (child == 0) {
             work();
@@ -82,7 +66,23 @@ protected:
         const Watchdog watchdog(child);
         int status = 0;
         waitpid(child, &status, 0);
-        EXPECT_EQ(status, 0) << "the work failed";
+        return status;
+    }
+
+    static void in_child(const std::function<void()>& work) {
+        EXPECT_EQ(status_of_child(work), 0) << "the work failed";
+    }
+
+    /// Does `work` in a process that is killed in the middle of writing the first file longer than `size`.
+    /// False when there was no such file.
+    static bool is_killed_in(const std::function<void()>& work, rlim_t size) {
+        const int status = status_of_child([&] {
+            std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
+            const rlimit limit{size, size};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            work();
+        });
+        return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
     }
 
     /// A change to the program folder that a system call was about to make.

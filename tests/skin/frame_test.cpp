@@ -238,6 +238,14 @@ TEST(SkinSwitches, KeepKindsOfControlAndChosenWindowsPlain) {
 /// Works the real mouse under a real window manager.
 class DesktopSkin : public SkinnedTest {
 protected:
+    /// Shows `form` at 100,100 in a skin that draws the frame, once the window manager has taken its own one off.
+    void show_in_skinned_frame(Form<QWidget>& form) {
+        form.move(100, 100);
+        ASSERT_TRUE(form.show_active());
+        wear(CodedSkin().with_frame());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form.windowHandle()->frameMargins().isNull(); }));
+    }
+
     static void mouse(const QString& command) {
         ASSERT_EQ(QProcess::execute("xdotool", command.split(' ')), 0);
         QTest::qWait(100);
@@ -272,10 +280,7 @@ protected:
 
 TEST_F(DesktopSkin, AWindowMovesResizesMaximisesAndCloses) {
     Form<QWidget> form;
-    form.move(100, 100);
-    ASSERT_TRUE(form.show_active());
-    wear(CodedSkin().with_frame());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form.windowHandle()->frameMargins().isNull(); }));
+    ASSERT_NO_FATAL_FAILURE(show_in_skinned_frame(form));
 
     EXPECT_TRUE(drag(form, {100, 12}, [&] { return form.x() > 140 && form.y() > 140; })) << places(form);
     EXPECT_TRUE(drag(form, form.rect().bottomRight() - QPoint(2, 2), [&] {
@@ -302,10 +307,7 @@ TEST_F(DesktopSkin, AWindowMovesResizesMaximisesAndCloses) {
 
 TEST_F(DesktopSkin, ATitleAndAThumbDraggedInStepsFollowThePointerAllTheWay) {
     Form<QWidget> form;
-    form.move(100, 100);
-    ASSERT_TRUE(form.show_active());
-    wear(CodedSkin().with_frame());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form.windowHandle()->frameMargins().isNull(); }));
+    ASSERT_NO_FATAL_FAILURE(show_in_skinned_frame(form));
     const QPoint start = shown_geometry(form).topLeft();
     point_at(form, {100, 12});
     mouse("mousedown 1");
