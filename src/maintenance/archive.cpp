@@ -9,6 +9,7 @@
 #include "platform/code_page.h"
 #include "platform/error.h"
 #include "platform/files.h"
+#include "platform/save_file.h"
 #include "platform/text.h"
 
 namespace lumora::maintenance {
@@ -22,12 +23,13 @@ constexpr int header_size = 9;
 constexpr qsizetype max_unpacked_size = 512 << 20;
 constexpr int max_files = 5000;
 
-/// The files below a folder, depth first.
+/// The files below a folder, depth first, without the temporary ones of saves under way.
 QStringList sst_walk(const QDir& folder) {
     QStringList files;
     const auto all = QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot;
     for (const QFileInfo& entry : folder.entryInfoList(all, QDir::Name)) {
         if (entry.isFile()) {
+            if (is_temporary_file_name(entry.fileName())) continue;
             files << entry.filePath();
         } else if (!entry.isSymLink()) {  // a linked folder could lead in a circle
             files << sst_walk(entry.filePath());
@@ -87,11 +89,23 @@ FileSet unpacked_files(QByteArrayView rest, const QString& folder) {
     if (lines.size() > max_files) throw Error(QString("文件过多（超过 %1 个）").arg(max_files));
 
     FileSet files;
+    QMap<QString, std::pair<QString, qsizetype>> first_of_file;  // the first name of each file, and its place
     qsizetype room = max_unpacked_size;
     for (const QString& line : lines) {
-        const QString path = confined_path(folder, line.section('|', 0, -2));
+        const QString name = line.section('|', 0, -2), path = confined_path(folder, name);
+        const QString file = name_below(folder, path);  // where a link inside the folder leads
+        // The next start would delete such a file without a word.
+        if (is_temporary_file_name(QFileInfo(path).fileName()) || is_temporary_file_name(QFileInfo(file).fileName())) {
+            throw Error("不允许的文件名：" + name.left(200));
+        }
         files.emplace_back(path, sst_decompress_file(take(rest, to_int(line.section('|', -1))), room));
         room -= files.back().second.size();
+        // Two names may lead to one file, as a packed link and its file do.
+        if (!first_of_file.contains(file)) {
+            first_of_file.insert(file, {name, files.size() - 1});
+        } else if (const auto& [first, place] = first_of_file[file]; files[place].second != files.back().second) {
+            throw Error(QString("%1 与 %2 是同一个文件，内容却不同").arg(first.left(200), name.left(200)));
+        }
     }
     return files;
 }

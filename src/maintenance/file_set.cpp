@@ -3,7 +3,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QSet>
+#include <QMap>
+#include <filesystem>
 #include <optional>
 #include <ranges>
 
@@ -32,8 +33,13 @@ Error rename_failure(const QString& from, const QString& to) {
     return Error(QString("无法将文件夹 %1 改名为 %2").arg(from, to));
 }
 
-/// Copies what lies below `from`, except the files named in `skipped`; links stay links.
-void copy_folder(const QString& from, const QString& to, const QSet<QString>& skipped) {
+std::filesystem::path native(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+/// Copies what lies below `from`, except the files named in `skipped`. Links stay links, leading where they led, in the
+/// words they were made with.
+void copy_folder(const QString& from, const QString& to, const QMap<QString, QByteArray>& skipped) {
     QDir().mkpath(to);
     const auto all = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
     for (QDirIterator entry(from, all, QDirIterator::Subdirectories); entry.hasNext();) {
@@ -41,7 +47,9 @@ void copy_folder(const QString& from, const QString& to, const QSet<QString>& sk
         const QString name = QDir(from).relativeFilePath(info.filePath()), target = to + '/' + name;
         if (skipped.contains(name)) continue;
         if (info.isSymLink()) {
-            if (!QFile::link(info.symLinkTarget(), target)) throw Error("无法复制链接 " + info.filePath());
+            std::error_code failure;
+            std::filesystem::copy_symlink(native(info.filePath()), native(target), failure);
+            if (failure) throw Error("无法复制链接 " + info.filePath());
         } else if (info.isDir()) {
             QDir().mkpath(target);
         } else if (info.isFile()) {
@@ -68,16 +76,26 @@ void write_all_or_none(const FileSet& files) {
     }
 }
 
+QString name_below(const QString& folder, const QString& path) {
+    const QString real_folder = followed_path(folder), real = followed_path(path);
+    const QString below = real_folder.endsWith('/') ? real_folder : real_folder + '/';
+    if (real_folder.isEmpty() || !real.startsWith(below) || real.size() == below.size()) {
+        throw Error("不允许的文件名：" + path);
+    }
+    return real.sliced(below.size());
+}
+
 void replace_folder(const QString& folder, const FileSet& files) {
     finish_folder_replacement(folder);
     const Replacement places(folder);
     QDir().mkpath(places.folder);
-    const QDir named(folder);
-    QSet<QString> names;
-    for (const auto& [path, bytes] : files) names << named.relativeFilePath(path);
+    // A file reached through a link inside the folder is written where the link leads in the new folder, since a write
+    // through the link itself would change the old one.
+    QMap<QString, QByteArray> placed;
+    for (const auto& [path, bytes] : files) placed[name_below(places.folder, path)] = bytes;
     try {
-        copy_folder(places.folder, places.built, names);
-        for (const auto& [path, bytes] : files) write_bytes(places.built + '/' + named.relativeFilePath(path), bytes);
+        copy_folder(places.folder, places.built, placed);
+        for (const auto& [name, bytes] : placed.asKeyValueRange()) write_bytes(places.built + '/' + name, bytes);
         if (!QDir().rename(places.folder, places.replaced)) throw rename_failure(places.folder, places.replaced);
     } catch (const Error&) {
         delete_folder(places.built);

@@ -12,9 +12,14 @@ using FileSet = std::vector<std::pair<QString, QByteArray>>;
 /// Writes files that only make sense together. When one fails, those before it are put back and its error is thrown.
 void write_all_or_none(const FileSet& files);
 
+/// The name below `folder` of the file that a write to `path` changes, with the links on the way followed: "tdsh/a.txt"
+/// for "<folder>/l_tdsh/a.txt" when the link "l_tdsh" leads to "tdsh". Throws "不允许的文件名：…" unless it lies below.
+QString name_below(const QString& folder, const QString& path);
+
 /// Gives a folder the files of `files`, which lie below it, and keeps its others, in one step that not even a kill can
-/// cut: the new folder is built beside it as "<folder>.lumora-new", and takes its place by two renames. When that
-/// fails, the folder stays as it was and the error is thrown.
+/// cut: the new folder is built beside it as "<folder>.lumora-new", and takes its place by two renames. A file reached
+/// through a link inside the folder is written where the link leads, and the links stay as they were; of two paths
+/// that lead to one file, the later wins. When the switch fails, the folder stays as it was and the error is thrown.
 void replace_folder(const QString& folder, const FileSet& files);
 
 /// Finishes or undoes a `replace_folder` that was cut short, as the start must before anything reads the folder.

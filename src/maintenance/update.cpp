@@ -4,7 +4,6 @@
 #include <QRegularExpression>
 #include <cmath>
 
-#include "core/store_file.h"
 #include "maintenance/file_set.h"
 #include "platform/error.h"
 #include "platform/files.h"
@@ -31,14 +30,32 @@ QList<QStringList> newer_entries(const QString& update_list, double program_vers
     return entries;
 }
 
-/// The place within the program folder where an update may put a file: anywhere but in the user's work, which are the
-/// draw stores, the lottery types and all under save/.
+/// What an update may replace or add, relative to the program folder: what ships beside the program and the program
+/// never writes. Every other name is refused, above all those of what the program writes or sets aside: all under
+/// save/, database/basedata<t>.rec, cps.typ, procinfo.ini and tyzsd<n>.txt, the condition reports
+/// database/showcond.txt and condlcgs.txt, exitset.zh and the snapshots hfset<n>.zh, temppadnote.txt, every
+/// "<name>.bad", "<name>.XXXXXX.lumora-tmp", save.lumora-new and save.lumora-old, updt/, and what the user saves
+/// anywhere. A new kind of file that ships must be added here; one that the program writes needs nothing.
+const QStringList shipped_names{
+    "lumora",                                       // the program
+    "modules/[^/]+\\.so",                           // its modules
+    "help\\.htm",                                   // the manual
+    "pic/[^/]+\\.(bmp|png)",                        // pictures
+    "sound/[^/]+\\.wav",                            // sounds
+    "skins/[^/]+\\.skn",                            // skins
+    "database/(sys|zh)zbcollect_p[0-9a-z]+\\.zbc",  // the indicator catalogues
+    "database/funcpart\\.fp",                       // the advanced-condition rows
+};
+
+/// The place within the program folder where an update may put a file: only what ships and is never written, both
+/// by the name and where the links on its way lead.
 QString installed_path(const Core& core, const QString& name) {
+    static const QRegularExpression replaceable(QRegularExpression::anchoredPattern(shipped_names.join('|')));
     const QString path = confined_path(core.path(), name);
-    static const QRegularExpression users_work(
-        QString(R"(^(save(/|$)|database/basedata[^/]*\.rec$|%1$))").arg(QRegularExpression::escape(lottery_types_file)),
-        QRegularExpression::CaseInsensitiveOption);
-    if (QDir(core.path()).relativeFilePath(path).contains(users_work)) throw Error("不允许的文件名：" + name.left(200));
+    if (!replaceable.match(QDir(core.path()).relativeFilePath(path)).hasMatch() ||
+        !replaceable.match(name_below(core.path(), path)).hasMatch()) {
+        throw Error("不允许的文件名：" + name.left(200));
+    }
     return path;
 }
 

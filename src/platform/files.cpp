@@ -99,6 +99,10 @@ QString confined_path(const QString& folder, const QString& name) {
     return path;
 }
 
+QString followed_path(const QString& path) {
+    return resolved(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+}
+
 QByteArray read_bytes(const QString& path) {
     QFile file(path);
     if (file.open(QIODevice::ReadOnly)) {

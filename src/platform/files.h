@@ -27,6 +27,10 @@ void write_lines(const QString& path, const QStringList& lines);
 /// the file system.
 QString confined_path(const QString& folder, const QString& name);
 
+/// `path` made clean and absolute, and followed through the links on its way, dangling ones included, as a write to
+/// it would follow them; empty when links lead in a circle.
+QString followed_path(const QString& path);
+
 /// Appends `extension` (".txt") unless the file's name contains it anywhere.
 QString with_extension(const QString& path, const QString& extension);
 

@@ -83,12 +83,16 @@ QString temporary_file_template(const QString& path) {
     return path + ".XXXXXX" + temporary_suffix;
 }
 
-void remove_cut_saves(const QString& folder) {
+bool is_temporary_file_name(const QString& name) {
     static const QRegularExpression temporary_name(R"(^.+\.[A-Za-z0-9]{6}\.lumora-tmp$)");
+    return temporary_name.match(name).hasMatch();
+}
+
+void remove_cut_saves(const QString& folder) {
     const QStringList candidates{'*' + temporary_suffix};
     for (QDirIterator file(folder, candidates, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
          file.hasNext();) {
-        if (temporary_name.match(file.next().section('/', -1)).hasMatch()) QFile::remove(file.filePath());
+        if (is_temporary_file_name(file.next().section('/', -1))) QFile::remove(file.filePath());
     }
 }
 

@@ -27,6 +27,10 @@ private:
 /// as a template for `QTemporaryFile`.
 QString temporary_file_template(const QString& path);
 
+/// Whether a file's name, without its folders, is of the kind that `remove_cut_saves` removes. A name that comes from
+/// outside (an archive's index) must not be, since the next start would delete its file without a word.
+bool is_temporary_file_name(const QString& name);
+
 /// Removes below `folder` the temporary files of saves that were cut short, and nothing else. Does not enter linked
 /// folders.
 void remove_cut_saves(const QString& folder);

@@ -9,6 +9,7 @@
 #include "maintenance/ui/update_dialog.h"
 #include "platform/code_page.h"
 #include "platform/files.h"
+#include "support/build_paths.h"
 #include "support/web_server.h"
 
 namespace lumora::app {
@@ -70,6 +71,11 @@ const HostileName hostile_names[] = {
     {"dir\\:y.txt", "dir/:y.txt"},
     {"x.txt\\", "x.txt"},
     {QString(255, 'y'), QString(255, 'y')},
+    // the program's own temporary files, which the next start deletes, and names not of that kind
+    {"mine.Ab12Cd.lumora-tmp"},
+    {"tdsh\\hmsh0.txt.x1Y2z3.lumora-tmp"},
+    {"mine.Ab12C.lumora-tmp", "mine.Ab12C.lumora-tmp"},
+    {"mine.Ab12Cd.LUMORA-TMP", "mine.Ab12Cd.LUMORA-TMP"},
 };
 
 class DamagedNames : public ProgramTest {
@@ -85,6 +91,8 @@ protected:
         write_bytes(elsewhere.filePath("target.txt"), "outside");
         launch();
     }
+
+    void SetUp() override { server.serve("/files/new", "new"); }
 
     /// Puts the links below `folder`.
     void link_out_of(const QString& folder) {
@@ -143,8 +151,24 @@ protected:
         }
     }
 
+    /// Runs the update dialog on one entry that installs the server's file `remote` as `installed`, to its end; the
+    /// messages that it showed, but for the one that every update ends with.
+    QStringList update(const QString& remote, const QString& installed) {
+        version = std::max(version, core().procinfo.program_version) + 1;
+        const QString entry = QString("\"%1,%2,%3,n\"").arg(remote, installed).arg(version);
+        maintenance::Tf_updatefile dialog(core(), {entry, "http://" + server.host() + "/files/"}, &window());
+        dialog.show();
+        while (find<QPushButton>(dialog, "btn_next").isEnabled()) click(dialog, "btn_next");
+        if (dialog.isVisible()) click(dialog, "btn_cancel");
+        QStringList messages = user.take_messages();
+        messages.removeAll("即将退出软件。待退出软件后，用户可使用新下载的文件进行安装。");
+        return messages;
+    }
+
     const QTemporaryDir elsewhere;
     const QString started_in = QDir::currentPath();
+    WebServer server;
+    double version = 0;
 };
 
 QByteArray archive_of(const QList<std::pair<QString, QByteArray>>& files) {
@@ -192,45 +216,66 @@ TEST_F(DamagedNames, ANameTypedIntoAFileDialogIsNoResource) {
     EXPECT_THAT(changed, IsEmpty());
 }
 
-/// Names that an update may not take, as it would replace the user's work, and names of what it may replace.
-const HostileName users_work[] = {
+/// Names that an update may not take, as the program writes them, sets them aside or saves the user's work in them,
+/// and names of what it may replace: what ships beside the program and the program never writes.
+const HostileName update_names[] = {
     {"database\\basedata0.rec"},
     {"database/basedata12.rec"},
     {"DATABASE\\BaseData0.REC"},
     {"database\\.\\basedata0.rec"},
     {"pic\\..\\database\\basedata0.rec"},
+    {"database\\basedata4.rec.bad"},
+    {"database\\basedata4.rec.2.bad"},
     {"database\\cps.typ"},
+    {"database\\procinfo.ini"},
+    {"database\\procinfo.ini.bad"},
+    {"database\\syszbcollect_p50.zbc.bad"},
+    {"database\\tyzsd3.txt"},
+    {"database\\showcond.txt"},
+    {"database\\condlcgs.txt"},
+    {"database\\basedata0.txt"},
+    {"database\\vidoz"},
+    {"exitset.zh"},
+    {"hfset1.zh"},
+    {"temppadnote.txt"},
+    {"saved.txt"},
+    {"mine.sst"},
+    {"updt\\new"},
     {"save"},
     {"save\\datainfo.ini"},
     {"save\\tdsh\\新.txt"},
     {"Save\\new.txt"},
-    {"database\\syszbcollect_p50.zbc", "database/syszbcollect_p50.zbc"},
-    {"database\\basedata0.txt", "database/basedata0.txt"},
-    {"pic\\pic1.bmp", "pic/pic1.bmp"},
-    {"sound\\dingdong.wav", "sound/dingdong.wav"},
+    {"save.lumora-new\\datainfo.ini"},
+    {"save.lumora-old\\datainfo.ini"},
+    {"help.htm.Ab12Cd.lumora-tmp"},
+    {"pic\\pic1.bmp.bad"},
+    {"pic\\pic1.bmp.Ab12Cd.lumora-tmp"},
+    {"PIC\\PIC1.BMP"},
+    {"pic\\new\\pic1.bmp"},
+    {"pic\\draws.bmp"},  // a link to the draws
+    {"l_pic\\draws.bmp"},
+    {"lumora.bad"},
+    {"lumora", "lumora"},
+    {"modules\\browser.so", "modules/browser.so"},
     {"help.htm", "help.htm"},
-    {"saved.txt", "saved.txt"},
+    {"help.htm\\", "help.htm"},
+    {"pic\\pic1.bmp", "pic/pic1.bmp"},
+    {"pic\\.\\new.png", "pic/new.png"},
+    {"sound\\..\\sound\\dingdong.wav", "sound/dingdong.wav"},
+    {"skins\\00.skn", "skins/00.skn"},
+    {"database\\syszbcollect_p50.zbc", "database/syszbcollect_p50.zbc"},
+    {"database\\zhzbcollect_prx.zbc", "database/zhzbcollect_prx.zbc"},
+    {"database\\funcpart.fp", "database/funcpart.fp"},
 };
 
-TEST_F(DamagedNames, AnUpdateWritesOnlyBelowTheProgramFolderAndLeavesTheUsersWork) {
+TEST_F(DamagedNames, AnUpdateWritesOnlyWhatShipsBelowTheProgramFolder) {
     begin();
     link_out_of(path(""));
-    WebServer server;
-    server.serve("/files/new", "new");
-    double version = core().procinfo.program_version;
-    const auto update = [&](const QString& remote, const QString& installed) {
-        const QString entry = QString("\"%1,%2,%3,n\"").arg(remote, installed).arg(++version);
-        maintenance::Tf_updatefile dialog(core(), {entry, "http://" + server.host() + "/files/"}, &window());
-        dialog.show();
-        while (find<QPushButton>(dialog, "btn_next").isEnabled()) click(dialog, "btn_next");
-        if (dialog.isVisible()) click(dialog, "btn_cancel");
-        QStringList messages = user.take_messages();
-        messages.removeAll("即将退出软件。待退出软件后，用户可使用新下载的文件进行安装。");
-        return messages;
-    };
-
-    std::vector<HostileName> installed(std::begin(hostile_names), std::end(hostile_names));
-    installed.insert(installed.end(), std::begin(users_work), std::end(users_work));
+    QFile::link(path("database/basedata4.rec"), path("pic/draws.bmp"));
+    QFile::link(path("pic"), path("l_pic"));
+    std::vector<HostileName> installed;
+    for (const HostileName& row : hostile_names) installed.push_back({row.name});  // none of them ships
+    installed.insert(installed.end(), std::begin(update_names), std::end(update_names));
     for (const HostileName& row : installed) {
         SCOPED_TRACE("installed as " + row.name.left(100).toStdString());
         QMap<QString, QByteArray> before = files();
@@ -239,14 +284,75 @@ TEST_F(DamagedNames, AnUpdateWritesOnlyBelowTheProgramFolderAndLeavesTheUsersWor
         expect_confined(row, path("").chopped(1), before, "new", messages);
     }
     for (const HostileName& row : hostile_names) {
-        if (!row.lands.isEmpty()) continue;
+        // updt/ is the update's own, and goes when it ends.
+        if (!row.lands.isEmpty() || row.name.endsWith(".lumora-tmp")) continue;
         SCOPED_TRACE("downloaded as " + row.name.left(100).toStdString());
         link_out_of(path("updt"));
         QMap<QString, QByteArray> before = files();
-        const QStringList messages = update(spelt(row.name), "new.bin");
+        const QStringList messages = update(spelt(row.name), "help.htm");
         before.remove(path("updt/out_file"));
         before.remove(path("updt/dangling"));
         expect_confined(row, path("updt"), before, {}, messages);
+    }
+}
+
+/// The files below the program folder, by their names there.
+QMap<QString, QByteArray> files_below(const QString& folder) {
+    QMap<QString, QByteArray> found;
+    for (QDirIterator walk(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+         walk.hasNext();) {
+        const QString file = walk.next();
+        found[QDir(folder).relativeFilePath(file)] = read_bytes(file);
+    }
+    return found;
+}
+
+/// The files that `cmake --install` puts only where there is none, as the user changes them: its `user_files`.
+QRegularExpression users_files_of_the_install_step() {
+    const QString script = read_text(source_dir() + "/cmake/InstallShipped.cmake");
+    const QRegularExpressionMatch set =
+        QRegularExpression(R"re(set\(user_files "((?:[^"\\]|\\.)*)"\))re").match(script);
+    EXPECT_TRUE(set.hasMatch());
+    return QRegularExpression(set.captured(1).replace("\\\\", "\\"));
+}
+
+// A program folder as the install step makes it, started on damaged files and closed: an update may replace each file
+// that ships and that neither the program nor the install step counts as the user's, and no file that the program
+// wrote or set aside.
+TEST_F(DamagedNames, AnUpdateReplacesNoFileThatTheProgramWrites) {
+    install(SampleGame::five_of_eleven, 12);
+    write_bytes(path("database/procinfo.ini"), "[basic]\nf_proc_bbh=1\nnonsense\n");
+    write_bytes(path("database/basedata4.rec"), read_bytes(path("database/basedata4.rec")) + "cut");
+    launch();
+    user.take_messages();
+    quit();
+    launch();
+
+    const QMap<QString, QByteArray> shipped = files_below(build_dir() + "/shipped"), now = files_below(path(""));
+    const QRegularExpression users_files = users_files_of_the_install_step();
+    QStringList refused, replaceable;
+    for (const auto& [name, bytes] : now.asKeyValueRange()) {
+        const bool as_shipped = shipped.contains(name) && shipped[name] == bytes;
+        (as_shipped && !name.contains(users_files) ? replaceable : refused) << name;
+    }
+    for (const char* name : {"exitset.zh", "database/procinfo.ini.bad", "database/basedata4.rec.bad",
+                             "save/datainfo.ini", "save/zhgl_xml_file.xml"}) {
+        EXPECT_TRUE(refused.contains(name)) << name;
+    }
+    EXPECT_TRUE(replaceable.contains("database/syszbcollect_p50.zbc"));
+
+    for (const QString& name : refused) {
+        SCOPED_TRACE(name.toStdString());
+        const QMap<QString, QByteArray> before = files();
+        EXPECT_THAT(update("new", QString(name).replace('/', '\\')).join('\n').toStdString(),
+                    HasSubstr("不允许的文件名：" + QString(name).replace('/', '\\').toStdString()));
+        EXPECT_THAT(changes(before, files()), IsEmpty());
+    }
+    for (const QString& name : replaceable) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_THAT(update("new", QString(name).replace('/', '\\')), IsEmpty());
+        EXPECT_EQ(read_bytes(path(name)), "new");
+        write_bytes(path(name), now[name]);
     }
 }
 

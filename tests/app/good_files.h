@@ -128,7 +128,7 @@ inline const QString formula_set = "ref(z_hw,1)+3\nref(z_kd,2)*7\n11\n";
 inline const QString field_matrix = "两行\n3\n2\n01 99 03 \n07 08 09 \n";
 
 inline const QString notice =
-    "download:a.bin,database\\a.bin,2.5,r|b.bin,b.bin,3,n:download\ndlfrom:/files/:dlfrom\n"
+    "download:a.bin,database\\syszbcollect_p50.zbc,2.5,r|b.bin,help.htm,3,n:download\ndlfrom:/files/:dlfrom\n"
     "21info1:{{{甲|||/a}}}{{{乙|||/b}}}:21info1\n";
 
 }  // namespace lumora::app::good_files

@@ -1,5 +1,7 @@
 #include <QDirIterator>
+#include <filesystem>
 
+#include "app/good_files.h"
 #include "app/program_test.h"
 #include "maintenance/archive.h"
 #include "platform/files.h"
@@ -8,6 +10,18 @@ namespace lumora::app {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// Where a link leads, as it was written; empty for a file that is no link.
+QString target_of(const QString& link) {
+    std::error_code failure;
+    const auto target = std::filesystem::read_symlink(QFile::encodeName(link).toStdString(), failure);
+    return failure ? QString() : QString::fromStdString(target.string());
+}
+
+void link(const QString& target, const QString& link) {
+    std::filesystem::create_symlink(target.toStdString(), QFile::encodeName(link).toStdString());
+}
 
 class WorkspaceArchive : public ProgramTest {
 protected:
@@ -104,6 +118,38 @@ TEST_F(WorkspaceArchive, ARefusedArchiveChangesNoFile) {
         EXPECT_EQ(after.keys(), before.keys());
         for (const QString& name : before.keys()) EXPECT_TRUE(after[name] == before[name]) << qPrintable(name);
     }
+}
+
+// The user's links inside save/ stay as they are, and an entry through one lands where it leads, in the new folder.
+TEST_F(WorkspaceArchive, AnEntryThroughALinkLandsWhereTheLinkLeads) {
+    install(SampleGame::happy_ten, 10);
+    launch();
+    write_text(elsewhere.filePath("packed/l_tdsh/hmsh0.txt"), good_files::formula_set);
+    write_text(elsewhere.filePath("packed/l_mine.txt"), "新的");
+    maintenance::sst_pack(elsewhere.filePath("packed"), elsewhere.filePath("linked.sst"));
+    ASSERT_TRUE(QFile::exists(path("save/tdsh/hmsh0.txt")));
+    link("tdsh", path("save/l_tdsh"));
+    write_text(path("save/mine.txt"), "旧的");
+    link("mine.txt", path("save/l_mine.txt"));
+
+    use_archive("n_loadset", elsewhere.filePath("linked.sst"));
+    EXPECT_THAT(user.take_messages(), IsEmpty());
+    const auto expect_loaded = [this] {
+        EXPECT_EQ(read_text(path("save/tdsh/hmsh0.txt")), good_files::formula_set);
+        EXPECT_EQ(read_text(path("save/mine.txt")), "新的");
+        EXPECT_EQ(target_of(path("save/l_tdsh")), "tdsh");
+        EXPECT_EQ(target_of(path("save/l_mine.txt")), "mine.txt");
+    };
+    expect_loaded();
+
+    // Two names for one file, with different contents.
+    write_text(elsewhere.filePath("packed/tdsh/hmsh0.txt"), "z_hz\n");
+    maintenance::sst_pack(elsewhere.filePath("packed"), elsewhere.filePath("twice.sst"));
+    use_archive("n_loadset", elsewhere.filePath("twice.sst"));
+    EXPECT_THAT(user.take_messages(),
+                ElementsAre("无法载入 twice.sst：l_tdsh\\hmsh0.txt 与 tdsh\\hmsh0.txt 是同一个文件，内容却不同"));
+    quit();
+    expect_loaded();
 }
 
 }  // namespace

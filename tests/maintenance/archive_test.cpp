@@ -34,6 +34,7 @@ TEST_F(Archive, HasItsFixedLayout) {
     EXPECT_EQ(read_bytes(path("a.sst")), QByteArray::fromHex("037A73660100000000"));
 
     write_bytes(path("save/tdsh/乗.txt"), "hello");
+    write_bytes(path("save/tdsh/乗.txt.Ab12Cd.lumora-tmp"), "a save under way");
     EXPECT_EQ(sst_pack(path("save/"), path("a.sst")), 1);
     EXPECT_EQ(read_bytes(path("a.sst")), archive_of({{"tdsh\\\x81\x5C.txt", zlib_stream("hello")}}));
 }
@@ -68,6 +69,8 @@ TEST_F(Archive, ARefusedArchiveChangesNothing) {
         {with("/out", good), "不允许的文件名"},
         {with("c:\\out", good), "不允许的文件名"},
         {with("first\\below", good), "无法保存文件"},
+        {with("b.Ab12Cd.lumora-tmp", good), "不允许的文件名：b.Ab12Cd.lumora-tmp"},
+        {with(".\\first", zlib_stream("other")), "first 与 .\\first 是同一个文件，内容却不同"},
     };
     write_bytes(path("save/first"), "old");
     for (const auto& [bytes, reason] : cases) {

@@ -65,20 +65,21 @@ TEST_F(Online, OnlyThisMachineIsAskedInPlainHttp) {
 
 TEST_F(Online, AnUpdateInstallsTheNewerFilesAndAsksBeforeOpening) {
     EXPECT_FALSE(update_available("a,a,1.3,r|b,b,abc,r|c", 1.3));
-    server.serve("/files/setup", "new setup");
+    server.serve("/files/program", "new program");
     server.serve("/files/data", "new data");
-    Tf_updatefile& window = offer("old,old,1.2,r|setup,setup.bin,1.5,r\n\"data,database\\my data,1.4,n\"");
+    Tf_updatefile& window = offer("old,old,1.2,r|program,lumora,1.5,r\n\"data,pic\\my picture.png,1.4,n\"");
     click(window, "btn_next");
-    EXPECT_THAT(server.requests, ElementsAre("/files/setup", "/files/data"));
+    EXPECT_THAT(server.requests, ElementsAre("/files/program", "/files/data"));
     EXPECT_EQ(text_of(window, "btn_next"), "打开文件");
     screenshot(window, "update");
 
     user.will_answer(Answer::yes);
     click(window, "btn_next");
     EXPECT_THAT(user.take_messages(), ElementsAre("即将退出软件。待退出软件后，用户可使用新下载的文件进行安装。",
-                                                  "是否打开下载的文件 setup.bin？"));
-    EXPECT_THAT(user.take_opened(), ElementsAre(QUrl::fromLocalFile(path("setup.bin"))));
-    EXPECT_EQ(read_bytes(path("database/my data")), "new data");
+                                                  "是否打开下载的文件 lumora？"));
+    EXPECT_THAT(user.take_opened(), ElementsAre(QUrl::fromLocalFile(path("lumora"))));
+    EXPECT_EQ(read_bytes(path("lumora")), "new program");
+    EXPECT_EQ(read_bytes(path("pic/my picture.png")), "new data");
     EXPECT_EQ(load_procinfo(folder).program_version, 1.5);
     EXPECT_FALSE(QFile::exists(path("updt")));
     EXPECT_EQ(window.result(), QDialog::Accepted);
@@ -86,18 +87,20 @@ TEST_F(Online, AnUpdateInstallsTheNewerFilesAndAsksBeforeOpening) {
 
 TEST_F(Online, AFailedUpdateLeavesTheOldVersion) {
     server.serve("/files/a", "new");
-    write_bytes(path("a"), "old");
+    write_bytes(path("help.htm"), "old");
+    write_bytes(path("sound"), "a file where the folder belongs");
     const std::pair<QString, QString> cases[] = {
-        {"missing,b,2,n", "网络出错!"}, {"a,..\\b,2,n", "不允许的文件名"},  {"../a,b,2,n", "不允许的文件名"},
-        {"a,b,2", "更新列表有误"},      {"a,a\\below,2,n", "无法保存文件"},
+        {"missing,pic\\a.bmp,2,n", "网络出错!"},   {"a,..\\b,2,n", "不允许的文件名"},
+        {"../a,pic\\a.bmp,2,n", "不允许的文件名"}, {"a,pic\\a.bmp,2", "更新列表有误"},
+        {"a,sound\\a.wav,2,n", "无法保存文件"},    {"a,save\\datainfo.ini,2,n", "不允许的文件名"},
     };
     for (const auto& [entry, reason] : cases) {
-        Tf_updatefile& window = offer("a,a,2,n|" + entry);
+        Tf_updatefile& window = offer("a,help.htm,2,n|" + entry);
         while (find<QPushButton>(window, "btn_next").isEnabled()) click(window, "btn_next");
         EXPECT_TRUE(user.take_messages().join("").startsWith(reason)) << entry.toStdString();
         click(window, "btn_cancel");
         EXPECT_FALSE(QFile::exists(path("updt")));
-        EXPECT_EQ(read_bytes(path("a")), "old");
+        EXPECT_EQ(read_bytes(path("help.htm")), "old");
         EXPECT_EQ(load_procinfo(folder).program_version, 1.0);
     }
 }
