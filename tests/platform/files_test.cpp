@@ -155,6 +155,20 @@ TEST_F(Files, IniRefusesALineThatItWouldLoseOrRepeat) {
     }
 }
 
+TEST_F(Files, IniNamesWhatItsReaderDoesNotKnow) {
+    const IniFile ini = IniFile::parse("top=1\n[A]\nKnown=1\nmisspelt=2\n[b]\nknown=3\n[c]\n");
+    const auto is_known = [](const QString& section, const QString& key) {
+        return section.compare("a", Qt::CaseInsensitive) == 0 &&
+               (key.isEmpty() || key.compare("known", Qt::CaseInsensitive) == 0);
+    };
+    DamagedItems damaged;
+    ini.note_unknown_names(is_known, damaged);
+    EXPECT_EQ(damaged.count(), 4);
+    EXPECT_EQ(
+        damaged.summary(),
+        "top：不在任何节之下，无法识别；[A] misspelt：无法识别的设置项；[b]：无法识别的节等，共4项；其余照常使用");
+}
+
 TEST_F(Files, XmlIsWrittenInTheCodePage) {
     pugi::xml_document document;
     write_xml_attribute(document.append_child("root"), "name", "彩<\"");
