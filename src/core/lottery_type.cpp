@@ -79,13 +79,17 @@ LotteryTypes read_lottery_types(QByteArrayView bytes) {
 void write_lottery_types(const QString& path, const LotteryTypes& types, int startup_type_index) {
     using lottery_type_record::text_room;
     QByteArray bytes;
-    for (const tcpstyle& type : types) {
-        bytes += char(startup_type_index) + short_string(type.name, text_room);
-        for (const int number : {type.main_count, type.main_min, type.main_max, type.extra_count, type.extra_min,
-                                 type.extra_max, int(type.has_extra), int(type.is_lotto)}) {
-            bytes += char(number);
+    try {
+        for (const tcpstyle& type : types) {
+            bytes += char(startup_type_index) + short_string(type.name, text_room);
+            for (const int number : {type.main_count, type.main_min, type.main_max, type.extra_count, type.extra_min,
+                                     type.extra_max, int(type.has_extra), int(type.is_lotto)}) {
+                bytes += char(number);
+            }
+            bytes += short_string(type.main_label, text_room) + short_string(type.extra_label, text_room);
         }
-        bytes += short_string(type.main_label, text_room) + short_string(type.extra_label, text_room);
+    } catch (const Error& error) {  // a character that the file cannot hold
+        throw Error(QString("无法保存文件 %1：%2").arg(path, error.message()));
     }
     write_bytes(path, bytes);
 }

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QLocale>
+#include <QSet>
 #include <cmath>
 
 #include "core/game.h"
@@ -99,12 +100,39 @@ tcpdatainfo parse_datainfo(const IniFile& ini) {
     return info;
 }
 
+/// Whether `for_each_key` names that key, or with an empty key, that section.
+bool is_datainfo_name(const QString& section, const QString& key) {
+    static const QSet<QString> names = [] {
+        QSet<QString> known;
+        tcpdatainfo info;
+        const auto note = [&](const QString& section, const QString& key, auto&&...) {
+            known << section.toLower() + '/' << section.toLower() + '/' + key.toLower();
+        };
+        for_each_key(info, note, note);
+        return known;
+    }();
+    return names.contains(section.toLower() + '/' + key.toLower());
+}
+
 ColdHotSettings parse_lwrset(const QStringList& lines) {
     if (lines.size() < lwrset_lines) throw Error("文件不完整");
     const auto rule = [&](int at) {
         return ColdHotRule{to_int(lines[at]), to_int(lines[at + 1]), to_int(lines[at + 2])};
     };
     return {rule(0), rule(3), rule(6), rule(9)};
+}
+
+QString version_text(const ProgramInfo& info) {
+    return QString::number(info.program_version, 'f', QLocale::FloatingPointShortest);
+}
+
+/// As the program ships it.
+void write_procinfo(const QString& path, const ProgramInfo& info) {
+    IniFile ini;
+    ini.write("basic", "f_proc_bbh", version_text(info));
+    ini.write("basic", "notice_host", info.notice_host);
+    ini.write("basic", "video_host", info.video_host);
+    ini.save(path);
 }
 
 YearTable load_year_table(ProgramFolder& folder, const QString& name) {
@@ -117,7 +145,12 @@ YearTable load_year_table(ProgramFolder& folder, const QString& name) {
 
 tcpdatainfo load_datainfo(ProgramFolder& folder) {
     tcpdatainfo info;
-    folder.load(datainfo_file, [&](const QString& path) { info = parse_datainfo(IniFile::load(path)); });
+    const auto read = [&](const QString& path, DamagedItems& damaged) {
+        const IniFile ini = IniFile::load(path);
+        info = parse_datainfo(ini);
+        ini.note_unknown_names(is_datainfo_name, damaged);
+    };
+    folder.load_keeping_good(datainfo_file, read, [&](const QString&) { save_datainfo(folder, info); });
     return info;
 }
 
@@ -131,22 +164,32 @@ void save_datainfo(const ProgramFolder& folder, const tcpdatainfo& datainfo) {
 }
 
 ProgramInfo load_procinfo(ProgramFolder& folder) {
-    IniFile ini;
-    if (!folder.load(procinfo_file, [&](const QString& path) { ini = IniFile::load(path); })) {
-        ini.write("basic", "i_proc_bbh", 1);
-        ini.save(folder.path(procinfo_file));
+    ProgramInfo info;
+    const auto read = [&](const QString& path, DamagedItems& damaged) {
+        const IniFile ini = IniFile::load(path);
+        bool is_number = false;
+        const double version = ini.read_string("basic", "f_proc_bbh").toDouble(&is_number);
+        info = {.program_version = is_number && std::isfinite(version) ? version : 1.0,
+                .notice_host = ini.read_string("basic", "notice_host"),
+                .video_host = ini.read_string("basic", "video_host")};
+        ini.note_unknown_names(
+            [](const QString& section, const QString& key) {
+                // Earlier starts wrote i_proc_bbh into a file they made.
+                static const QStringList keys{"", "f_proc_bbh", "notice_host", "video_host", "i_proc_bbh"};
+                return section.compare("basic", Qt::CaseInsensitive) == 0 && keys.contains(key, Qt::CaseInsensitive);
+            },
+            damaged);
+    };
+    if (!folder.load_keeping_good(procinfo_file, read, [&](const QString& path) { write_procinfo(path, info); })) {
+        write_procinfo(folder.path(procinfo_file), info);
     }
-    bool is_number = false;
-    const double version = ini.read_string("basic", "f_proc_bbh").toDouble(&is_number);
-    return {.program_version = is_number && std::isfinite(version) ? version : 1.0,
-            .notice_host = ini.read_string("basic", "notice_host"),
-            .video_host = ini.read_string("basic", "video_host")};
+    return info;
 }
 
 void save_procinfo(const ProgramFolder& folder, const ProgramInfo& info) {
     const QString path = folder.path(procinfo_file);
     IniFile ini = QFile::exists(path) ? IniFile::load(path) : IniFile();
-    ini.write("basic", "f_proc_bbh", QString::number(info.program_version, 'f', QLocale::FloatingPointShortest));
+    ini.write("basic", "f_proc_bbh", version_text(info));
     ini.save(path);
 }
 

@@ -1,6 +1,7 @@
 #include "killfix/scheme_store.h"
 
 #include <QFile>
+#include <cstring>
 
 #include "formula/formula.h"
 #include "killfix/judging.h"
@@ -35,6 +36,20 @@ void read_settings(const IniFile& ini, scheme_kind kind, PageSettings& settings)
     if (scheme < 0 || scheme >= scheme_count || display < 0 || display > int(ListDisplay::frequent_first))
         throw_range_error();
     settings = {scheme, QString::number(read("gsgs", kind == ddtj ? default_base_count : 8)), ListDisplay(display)};
+}
+
+/// Whether `read_settings` reads that key, or with an empty key, that section.
+bool is_control_name(const QString& section, const QString& key) {
+    if (section.compare(control_section, Qt::CaseInsensitive) != 0) return false;
+    if (key.isEmpty()) return true;
+    return std::ranges::any_of(control_order, [&](scheme_kind kind) {
+        for (const char* setting : {"fa", "gsgs", "lbxs"}) {
+            if ((kind != ddtj || std::strcmp(setting, "lbxs") != 0) &&
+                key.compare(control_key(kind, setting), Qt::CaseInsensitive) == 0)
+                return true;
+        }
+        return false;
+    });
 }
 
 /// False, with the later keys left as they are, when the formula count is no number.
@@ -195,13 +210,19 @@ void SchemeStore::load_control_ini() {
         for (const scheme_kind kind : control_order) read_settings(ini, kind, settings(kind));
     };
     if (!QFile::exists(core.path(control_file))) return read(IniFile());
-    core.program_folder.load(control_file, [&](const QString& path) {
-        try {
-            read(IniFile::load(path));
-        } catch (const Error&) {
-            throw Error("读入窗体参数时出现错误！");
-        }
-    });
+    core.program_folder.load_keeping_good(
+        control_file,
+        [&](const QString& path, DamagedItems& damaged) {
+            IniFile ini;
+            try {
+                ini = IniFile::load(path);
+                read(ini);
+            } catch (const Error&) {
+                throw Error("读入窗体参数时出现错误！");
+            }
+            ini.note_unknown_names(is_control_name, damaged);
+        },
+        [this](const QString&) { save_control_ini(); });
 }
 
 void SchemeStore::save_control_ini() const {

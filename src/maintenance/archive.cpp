@@ -83,7 +83,7 @@ FileSet unpacked_files(QByteArrayView rest, const QString& folder) {
     const QByteArrayView header = take(rest, header_size);
     if (!header.startsWith(magic)) throw Error("不是用户配置文件");
     if (header[4] != format_version) throw Error("不支持的版本");
-    QString index = decode_936(take(rest, qFromLittleEndian<qint32>(header.data() + 5)));
+    QString index = decode_936_exactly(take(rest, qFromLittleEndian<qint32>(header.data() + 5)));
 
     const QStringList lines = split_lines(index.replace("\r\n", "\n").replace('\r', '\n'));
     if (lines.size() > max_files) throw Error(QString("文件过多（超过 %1 个）").arg(max_files));
@@ -120,9 +120,14 @@ int sst_pack(const QString& folder, const QString& archive) {
 
     QByteArray index, data;
     for (const QString& file : files) {
+        QByteArray name;
+        try {
+            name = encode_936(root.relativeFilePath(file).replace('/', '\\'));
+        } catch (const Error& error) {  // an index that cannot hold the name would unpack it elsewhere
+            throw Error(QString("无法保存文件 %1：其中的文件名%2").arg(archive, error.message()));
+        }
         const QByteArray packed = sst_compress_file(file);
-        index += encode_936(root.relativeFilePath(file).replace('/', '\\')) + '|' + QByteArray::number(packed.size()) +
-                 "\r\n";
+        index += name + '|' + QByteArray::number(packed.size()) + "\r\n";
         data += packed;
     }
     QByteArray header = magic.toByteArray() + format_version + QByteArray(4, '\0');

@@ -2,6 +2,7 @@
 
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <QStringTokenizer>
 #include <algorithm>
 
 #include "platform/error.h"
@@ -12,31 +13,134 @@ namespace {
 // The codec named "GB2312" lacks characters that users do type.
 constexpr const char* codec_name = "windows-936";
 
+constexpr int longest_quote = 100;
+
+bool is_ascii(QByteArrayView bytes) {
+    return std::ranges::all_of(bytes, [](char byte) { return uchar(byte) < 0x80; });
+}
+
+bool is_ascii(QStringView text) {
+    return std::ranges::all_of(text, [](QChar c) { return c.unicode() < 0x80; });
+}
+
+/// The bytes with a "?" for each character that the code page lacks, and whether there was any.
+std::pair<QByteArray, bool> encoded(QStringView text) {
+    if (is_ascii(text)) return {text.toLatin1(), false};
+    QStringEncoder encoder(codec_name, QStringConverter::Flag::Stateless);
+    QByteArray bytes = encoder.encode(text);
+    return {std::move(bytes), encoder.hasError()};
+}
+
+/// The character that starts at `at`, with its second half when it has one.
+QStringView character_at(QStringView text, qsizetype at) {
+    const bool is_pair = text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate();
+    return text.sliced(at, is_pair ? 2 : 1);
+}
+
+QString quoted(QStringView line) {
+    return "“" + (line.size() > longest_quote ? line.first(longest_quote).toString() + "……" : line.toString()) + "”";
+}
+
+/// Names the first line of `text` that has characters the code page lacks, and those characters.
+QString unstorable_text(QStringView text) {
+    qsizetype number = 0, further = 0;
+    QString first, lacking;
+    for (QStringView line : QStringTokenizer(text, u'\n')) {
+        ++number;
+        if (line.endsWith(u'\r')) line.chop(1);
+        if (!encoded(line).second) continue;
+        if (lacking.isEmpty()) {
+            first = number == 1 && line.size() == text.size() ? QString() : QString("第%1行").arg(number);
+            first += quoted(line);
+            lacking = unstorable_characters(line);
+        } else {
+            ++further;
+        }
+    }
+    QString message = QString("%1中的“%2”无法以GBK编码（代码页936）保存").arg(first, lacking);
+    if (further > 0) message += QString("，另有%1行也有这样的字符").arg(further);
+    return message + "，请改用其他字符";
+}
+
+/// Decodes all of `bytes`, or throws naming the first line that holds bytes which are no text in `codec`.
+QString decode_exactly(QByteArrayView bytes, const char* codec, const char* shown_name) {
+    QStringDecoder whole(codec, QStringConverter::Flag::Stateless);
+    QString text = whole.decode(bytes);
+    if (!whole.hasError()) return text;
+    // No character of either encoding holds a line end.
+    qsizetype number = 1;
+    for (qsizetype start = 0; start < bytes.size(); ++number) {
+        const qsizetype found = bytes.indexOf('\n', start), end = found < 0 ? bytes.size() : found;
+        QStringDecoder line(codec, QStringConverter::Flag::Stateless);
+        const QString decoded = line.decode(bytes.sliced(start, end - start));  // it decodes once the text is taken
+        if (line.hasError()) break;
+        start = end + 1;
+    }
+    const QString where = bytes.contains('\n') ? QString("第%1行").arg(number) : QString();
+    throw Error(QString("不是有效的文本：%1有无法识别的字节（应为%2编码）").arg(where, shown_name));
+}
+
 }  // namespace
 
 QString decode_936(QByteArrayView bytes) {
-    if (std::ranges::all_of(bytes, [](char byte) { return uchar(byte) < 0x80; })) return QString::fromLatin1(bytes);
+    if (is_ascii(bytes)) return QString::fromLatin1(bytes);
     QStringDecoder decoder(codec_name, QStringConverter::Flag::Stateless);
     return decoder.decode(bytes);
 }
 
+QString decode_936_exactly(QByteArrayView bytes) {
+    if (is_ascii(bytes)) return QString::fromLatin1(bytes);
+    return decode_exactly(bytes, codec_name, "GBK");
+}
+
+QString decode_file_text(QByteArrayView bytes) {
+    constexpr QByteArrayView mark = "\xEF\xBB\xBF";
+    if (!bytes.startsWith(mark)) return decode_936_exactly(bytes);
+    return decode_exactly(bytes.sliced(mark.size()), "UTF-8", "UTF-8");
+}
+
+QString unstorable_characters(QStringView text) {
+    QString lacking;
+    if (!encoded(text).second) return lacking;
+    for (qsizetype at = 0; at < text.size();) {
+        const QStringView character = character_at(text, at);
+        at += character.size();
+        if (encoded(character).second && !lacking.contains(character)) lacking += character;
+    }
+    return lacking;
+}
+
+QString storable_part(QStringView text) {
+    if (!encoded(text).second) return text.toString();
+    QString kept;
+    for (qsizetype at = 0; at < text.size();) {
+        const QStringView character = character_at(text, at);
+        at += character.size();
+        if (!encoded(character).second) kept += character;
+    }
+    return kept;
+}
+
 QByteArray encode_936(QStringView text) {
-    if (std::ranges::all_of(text, [](QChar c) { return c.unicode() < 0x80; })) return text.toLatin1();
-    QStringEncoder encoder(codec_name, QStringConverter::Flag::Stateless);
-    QByteArray bytes = encoder.encode(text);
-    return bytes.replace('\x1a', '?');  // the codec's own substitute is a control character
+    auto [bytes, lacks] = encoded(text);
+    if (lacks) throw Error(unstorable_text(text));
+    return bytes;
+}
+
+qsizetype size_in_936(QStringView text) {
+    return encoded(text).first.size();
 }
 
 QString cut_to_bytes(const QString& text, int bytes) {
     QString cut = text.left(bytes);
-    while (encode_936(cut).size() > bytes || (!cut.isEmpty() && cut.back().isHighSurrogate())) cut.chop(1);
+    while (size_in_936(cut) > bytes || (!cut.isEmpty() && cut.back().isHighSurrogate())) cut.chop(1);
     return cut;
 }
 
 QString read_short_string(QByteArrayView field) {
     const int length = uchar(field.front());
     if (length >= field.size()) throw_range_error();
-    return decode_936(field.sliced(1, length));
+    return decode_936_exactly(field.sliced(1, length));
 }
 
 QByteArray short_string(const QString& text, int room) {

@@ -3,19 +3,33 @@
 #include <QByteArray>
 #include <QString>
 
-// Code page 936, the encoding of every text on disk.
+// Code page 936 (GBK), the encoding of every text on disk. No character is ever replaced: what the code page cannot
+// hold is refused, by name, when it would be written, and bytes that are no text are refused when they are read.
 namespace lumora {
 
+/// For what is only shown, never written back: bytes that are no text become U+FFFD.
 QString decode_936(QByteArrayView bytes);
+/// For what is read to be kept: throws when the bytes are no text in the code page (a cut character, a byte that
+/// begins none), which a later save could not give back. The message names the line.
+QString decode_936_exactly(QByteArrayView bytes);
+/// The text of a file, as `decode_936_exactly` reads it; UTF-8 after a byte-order mark, which an editor that saves
+/// as UTF-8 may put first. A save writes it in code page 936 again.
+QString decode_file_text(QByteArrayView bytes);
 
-/// A character that the code page lacks becomes "?".
+/// The characters of `text` that the code page lacks, each once, in the order of the text; empty when it has all.
+QString unstorable_characters(QStringView text);
+/// `text` without the characters that the code page lacks.
+QString storable_part(QStringView text);
+/// Throws, naming the line of `text` and the characters in it, when the code page lacks any of them.
 QByteArray encode_936(QStringView text);
+/// How many bytes `text` takes on disk, counting a character that the code page lacks as one.
+qsizetype size_in_936(QStringView text);
 
 /// The longest start of `text` that takes at most `bytes` bytes on disk.
 QString cut_to_bytes(const QString& text, int bytes);
 
 /// Reads a fixed-size text field of a binary record: a length byte, then room for the characters.
-/// Throws when the length exceeds the room.
+/// Throws when the length exceeds the room, or the bytes are no text.
 QString read_short_string(QByteArrayView field);
 
 /// The field that `read_short_string` reads: 1 + `room` bytes, the text cut to fit.

@@ -15,12 +15,6 @@
 namespace lumora {
 namespace {
 
-/// An editor that saves as UTF-8 may say so with a byte-order mark.
-QString decoded(const QByteArray& bytes) {
-    constexpr QByteArrayView mark = "\xEF\xBB\xBF";
-    return bytes.startsWith(mark) ? QString::fromUtf8(bytes.sliced(mark.size())) : decode_936(bytes);
-}
-
 /// A clean absolute path with the links along it followed, as far as its folders exist; empty when links lead in a
 /// circle.
 QString resolved(QString path) {
@@ -123,15 +117,21 @@ void write_bytes(const QString& path, QByteArrayView bytes) {
 }
 
 QString read_text(const QString& path) {
-    return decoded(read_bytes(path)).replace("\r\n", "\n");
+    return decode_file_text(read_bytes(path)).replace("\r\n", "\n");
 }
 
 void write_text(const QString& path, const QString& text) {
-    write_bytes(path, encode_936(QString(text).replace("\r\n", "\n").replace("\n", "\r\n")));
+    QByteArray bytes;
+    try {
+        bytes = encode_936(QString(text).replace("\r\n", "\n").replace("\n", "\r\n"));
+    } catch (const Error& error) {
+        throw Error(QString("无法保存文件 %1：%2").arg(path, error.message()));  // and the file stays as it was
+    }
+    write_bytes(path, bytes);
 }
 
 QStringList read_lines(const QString& path) {
-    return split_lines(decoded(read_bytes(path)));
+    return split_lines(decode_file_text(read_bytes(path)));
 }
 
 void write_lines(const QString& path, const QStringList& lines) {

@@ -11,7 +11,9 @@ namespace lumora {
 QByteArray read_bytes(const QString& path);
 void write_bytes(const QString& path, QByteArrayView bytes);
 
-/// Code page 936 and CR LF on disk (LF is accepted), "\n" in memory.
+/// Code page 936 and CR LF on disk (LF is accepted; so is UTF-8 after a byte-order mark), "\n" in memory. Reading
+/// throws for bytes that are no text (`decode_file_text`), and writing, with the file left as it was, for characters
+/// that the code page lacks (`encode_936`): nothing is replaced.
 QString read_text(const QString& path);
 void write_text(const QString& path, const QString& text);
 

@@ -7,6 +7,7 @@
 
 #include "platform/error.h"
 #include "platform/files.h"
+#include "platform/program_folder.h"
 #include "platform/text.h"
 
 namespace lumora {
@@ -88,6 +89,22 @@ QStringList IniFile::keys(const QString& section) const {
     CSimpleIniA::TNamesDepend entries;
     document_->ini.GetAllKeys(qUtf8Printable(section), entries);
     return in_file_order(std::move(entries));
+}
+
+void IniFile::note_unknown_names(const KnownName& is_known, DamagedItems& damaged) const {
+    constexpr int longest_name = 80;
+    const auto shown = [](const QString& name) { return name.left(longest_name); };
+    for (const QString& key : keys({})) damaged.add(shown(key), "不在任何节之下，无法识别");
+    for (const QString& section : sections()) {
+        if (!is_known(section, {})) {
+            damaged.add(QString("[%1]").arg(shown(section)), "无法识别的节");
+            continue;
+        }
+        for (const QString& key : keys(section)) {
+            if (!is_known(section, key))
+                damaged.add(QString("[%1] %2").arg(shown(section), shown(key)), "无法识别的设置项");
+        }
+    }
 }
 
 QString IniFile::read_string(const QString& section, const QString& key, const QString& fallback) const {

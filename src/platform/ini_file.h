@@ -2,9 +2,12 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 namespace lumora {
+
+class DamagedItems;
 
 /// An INI file in memory. Sections and keys keep their order; their names ignore letter case.
 class IniFile {
@@ -22,6 +25,14 @@ public:
 
     QStringList sections() const;
     QStringList keys(const QString& section) const;
+
+    /// Whether a reader knows a key of a section, or with an empty key, the section itself. Names ignore letter case.
+    using KnownName = std::function<bool(const QString& section, const QString& key)>;
+    /// Notes in `damaged` each section that the reader does not know ("[normall]"), and each key that it does not
+    /// know in the others ("[cur_cp_info] b_cur_cpindx"), with keys above the first section, which no reader knows:
+    /// a misspelt name, whose value no reader sees and that a save may drop, is damage, as a misspelt XML attribute
+    /// is (`require_known_xml_attributes`).
+    void note_unknown_names(const KnownName& is_known, DamagedItems& damaged) const;
 
     QString read_string(const QString& section, const QString& key, const QString& fallback = {}) const;
     /// `fallback` also stands for a value that is no decimal integer.

@@ -3,13 +3,84 @@
 #include <QAbstractScrollArea>
 #include <QListView>
 
+#include "platform/code_page.h"
 #include "platform/text.h"
+#include "platform/ui/boxes.h"
 #include "widgets/tab_bar.h"
 
 namespace lumora {
+namespace {
+
+/// Says, once the edit is over, that `lacking` was kept out of `edit`.
+void tell_kept_out(QWidget* edit, const QString& lacking) {
+    const QString text = QString("程序的文件使用GBK编码（代码页936），无法保存“%1”，已从输入中去掉。").arg(lacking);
+    QMetaObject::invokeMethod(
+        edit, [edit, text] { show_message(edit, text); }, Qt::QueuedConnection);
+}
+
+}  // namespace
+
+void keep_storable(QLineEdit* edit) {
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {
+        const QString lacking = unstorable_characters(text);
+        if (lacking.isEmpty()) return;
+        const qsizetype cursor = storable_part(QStringView(text).first(edit->cursorPosition())).size();
+        edit->setText(storable_part(text));
+        edit->setCursorPosition(int(cursor));
+        tell_kept_out(edit, lacking);
+    });
+}
+
+void Memo::keyPressEvent(QKeyEvent* event) {
+    keeping_storable([&] { QPlainTextEdit::keyPressEvent(event); });
+}
+
+void Memo::inputMethodEvent(QInputMethodEvent* event) {
+    keeping_storable([&] { QPlainTextEdit::inputMethodEvent(event); });
+}
+
+void Memo::insertFromMimeData(const QMimeData* source) {
+    keeping_storable([&] { QPlainTextEdit::insertFromMimeData(source); });
+}
+
+void Memo::keeping_storable(const std::function<void()>& edit) {
+    // Where the edit added text, as the document now counts: from the first change to the end of the last.
+    int from = -1, to = -1;
+    const auto added = connect(document(), &QTextDocument::contentsChange, this, [&](int at, int removed, int count) {
+        from = from < 0 ? at : std::min(from, at);
+        to = std::max(to < 0 ? 0 : to + count - removed, at + count);
+    });
+    edit();
+    disconnect(added);
+    if (from < 0) return;
+    to = std::clamp(to, from, document()->characterCount() - 1);
+    QString text;  // as the document holds it, but with line ends where it ends a block
+    for (int at = from; at < to; ++at) {
+        const QChar character = document()->characterAt(at);
+        text += character == QChar::ParagraphSeparator ? QChar(u'\n') : character;
+    }
+    const QString lacking = unstorable_characters(text);
+    if (lacking.isEmpty()) return;
+    QTextCursor range(document());
+    range.beginEditBlock();
+    for (qsizetype end = text.size(); end > 0;) {
+        // A character beyond the basic plane takes two places.
+        const qsizetype start =
+            end > 1 && text[end - 1].isLowSurrogate() && text[end - 2].isHighSurrogate() ? end - 2 : end - 1;
+        if (!unstorable_characters(QStringView(text).sliced(start, end - start)).isEmpty()) {
+            range.setPosition(from + int(start));
+            range.setPosition(from + int(end), QTextCursor::KeepAnchor);
+            range.removeSelectedText();
+        }
+        end = start;
+    }
+    range.endEditBlock();
+    tell_kept_out(this, lacking);
+}
 
 QComboBox* typable(QComboBox* combo, int characters) {
     combo->setEditable(true);
+    keep_storable(combo->lineEdit());
     combo->setCompleter(nullptr);  // it would turn a typed "2" into a longer number
     combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     combo->setMinimumContentsLength(characters);
@@ -43,6 +114,7 @@ QRadioButton* radio(const QString& name, const QString& caption, bool checked) {
 QLineEdit* line_edit(const QString& name, const QString& text) {
     auto* control = named(name, new QLineEdit(text));
     control->setMaxLength(std::numeric_limits<int>::max() / 2);  // a generated formula outgrows the default
+    keep_storable(control);
     return control;
 }
 
@@ -82,7 +154,7 @@ QListWidget* list_box(const QString& name) {
 }
 
 QPlainTextEdit* memo(const QString& name) {
-    return named(name, new QPlainTextEdit);
+    return named(name, new Memo);
 }
 
 QTabWidget* tabs(const QString& name) {

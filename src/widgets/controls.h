@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <functional>
 
 #include "platform/ui/guard.h"
 
@@ -39,6 +40,24 @@ Edit* read_only(Edit* edit) {
     edit->setReadOnly(true);
     return edit;
 }
+
+/// Keeps out of a field the characters that the program's files cannot hold (those that code page 936 lacks): what
+/// the user types, pastes or drops is taken in without them, and a box names them. Every field, memo and typable combo
+/// box made here does so; `edit` may also be the line edit of another editable combo box.
+void keep_storable(QLineEdit* edit);
+
+/// A memo that keeps out what the program's files cannot hold, as `keep_storable` does.
+class Memo : public QPlainTextEdit {
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    /// Pasting by key, menu or middle button, and dropping.
+    void insertFromMimeData(const QMimeData* source) override;
+
+private:
+    /// Does what the user did, and then takes out of the text that it added what the files cannot hold.
+    void keeping_storable(const std::function<void()>& edit);
+};
 
 /// Lets the user type any other text into a combo box, which is about `characters` wide whatever it offers.
 QComboBox* typable(QComboBox* combo, int characters = 5);

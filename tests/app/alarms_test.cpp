@@ -114,8 +114,8 @@ TEST_F(AlarmsInTheProgram, AMisspeltCountKeepsTheAlarmsAndSetsTheFileAside) {
     EXPECT_THAT(column_of(window(), "lb_alarm_set"), testing::ElementsAre("甲", "乙"));
     EXPECT_THAT(
         user.take_messages(),
-        testing::ElementsAre("文件 save/alarm_set_p30.ini 已损坏（[basic]：缺少 i_count；其余照常使用），已改名为 "
-                             "save/alarm_set_p30.ini.bad 保留。"));
+        testing::ElementsAre("文件 save/alarm_set_p30.ini 已损坏（[basic] i_cuont：无法识别的设置项；[basic]：缺少 "
+                             "i_count；其余照常使用），已改名为 save/alarm_set_p30.ini.bad 保留。"));
     EXPECT_EQ(read_text(file + ".bad"), text);
     quit();
     EXPECT_THAT(read_text(file).toStdString(), testing::HasSubstr("i_count=2"));

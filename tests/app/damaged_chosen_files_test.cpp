@@ -168,7 +168,8 @@ private:
         lines += workspace.follow_plans.plan_table.item_lines() + workspace.indicators.blue_custom_conditions.lines() +
                  workspace.indicators.second_zone_custom_conditions.lines();
         const QDir saved(path("save"));
-        for (const QString& name : saved.entryList(QDir::Files)) lines << name << read_text(saved.filePath(name));
+        for (const QString& name : saved.entryList(QDir::Files))
+            lines << name << decode_936(read_bytes(saved.filePath(name)));
         return lines;
     }
 };

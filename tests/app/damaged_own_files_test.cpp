@@ -2,6 +2,7 @@
 // After a crash, the copy that caused it still lies in the temporary program folder.
 
 #include <QFile>
+#include <QRegularExpression>
 #include <pugixml.hpp>
 
 #include "app/damage.h"
@@ -9,6 +10,7 @@
 #include "app/program_test.h"
 #include "platform/code_page.h"
 #include "platform/files.h"
+#include "platform/text.h"
 
 namespace lumora::app {
 namespace {
@@ -188,6 +190,63 @@ std::vector<OwnFile> xml_lists() {
 
 INSTANTIATE_TEST_SUITE_P(Files, DamagedOwnList, testing::ValuesIn(xml_lists()),
                          [](const auto& info) { return info.param.test_name; });
+/// The INI files whose readers know every name that may stand in them; the keys of a year table are names of the
+/// user's own choice.
+std::vector<OwnFile> ini_files_of_known_names() {
+    std::vector<OwnFile> files;
+    std::ranges::copy_if(own_files, std::back_inserter(files), [](const OwnFile& file) {
+        return file.name.endsWith(".ini") && !file.name.contains("property_");
+    });
+    return files;
+}
+
+class DamagedOwnIni : public DamagedOwnFile {};
+
+TEST_P(DamagedOwnIni, SetsAsideANameItsReaderDoesNotKnowOnceAndKeepsTheRest) {
+    if (!file.good_text.isEmpty()) write_text(path(file.name), file.good_text);
+    ASSERT_THAT(work(), testing::IsEmpty());
+    const QStringList good = read_lines(path(file.name));
+    static const QRegularExpression name(R"(^\[?([A-Za-z_.][A-Za-z0-9_.]*))");
+    int copies = 0;
+    for (qsizetype line = 0; line < good.size(); ++line) {
+        const QRegularExpressionMatch match = name.match(good[line]);
+        if (!match.hasMatch()) continue;
+        ++copies;
+        QStringList copy = good;
+        QString& misspelt = copy[line];
+        const qsizetype last = match.capturedEnd(1) - 1;
+        misspelt[last] = misspelt[last] == 'x' ? 'y' : 'x';
+        const bool is_section = misspelt.startsWith('[');
+        const QString said =
+            is_section ? misspelt + "：无法识别的节" : misspelt.section('=', 0, 0) + "：无法识别的设置项";
+        SCOPED_TRACE(misspelt.toStdString());
+        write_lines(path(file.name), copy);
+        const QByteArray damaged = read_bytes(path(file.name));
+
+        problems.clear();
+        { const Workspace workspace(folder); }
+        ASSERT_THAT(problems, testing::SizeIs(1));
+        EXPECT_TRUE(problems[0].contains(said) && problems[0].contains(file.name + ".bad")) << qPrintable(problems[0]);
+        EXPECT_EQ(read_bytes(path(file.name + ".bad")), damaged);
+        QFile::remove(path(file.name + ".bad"));
+        problems.clear();
+        { const Workspace workspace(folder); }
+        EXPECT_THAT(problems, testing::IsEmpty());
+        if (is_section) continue;
+        // What the reader read is kept: every line but the misspelt one.
+        const QStringList kept = read_lines(path(file.name));
+        for (const QString& other : copy) {
+            if (&other != &misspelt && other.contains('=')) {
+                EXPECT_TRUE(kept.contains(other)) << qPrintable(other);
+            }
+        }
+    }
+    EXPECT_GT(copies, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DamagedOwnIni, testing::ValuesIn(ini_files_of_known_names()),
+                         [](const auto& info) { return info.param.test_name; });
+
 /// Kinds of damage that must be set aside and reported, never taken in silence.
 class DamagedOwnFileKind : public ProgramTest {
 protected:
@@ -300,6 +359,54 @@ TEST_F(DamagedOwnFileKind, AnIndicatorThatNoGroupCanHoldIsSetAsideAndTheGroupsKe
         launch();
         EXPECT_THAT(user.take_messages(), testing::IsEmpty());
         quit();
+    }
+}
+
+TEST_F(DamagedOwnFileKind, ANameThatTheReaderDoesNotKnowIsSetAsideOnceByNameAndTheRestKept) {
+    const struct {
+        QString name;
+        QString good_text;
+        QString spelt;
+        QString misspelt;
+        QString said;
+    } files[] = {
+        {"save/control.ini", good_files::workbench_settings, "i_hmsh_gsgs=3", "i_hmsh_gsgz=3",
+         "[tdsh] i_hmsh_gsgz：无法识别的设置项"},
+        {"save/alarm_set_p80.ini", good_files::alarm_set, "str_caption=跨度", "str_captoin=跨度",
+         "[data1] str_captoin：无法识别的设置项"},
+        {"database/procinfo.ini", "[basic]\nf_proc_bbh=1\nnotice_host=\nvideo_host=\n",
+         "video_host=", "vidoe_host=", "[basic] vidoe_host：无法识别的设置项"},
+        // The README sends users to this key. The play-way of these settings names another alarm file, so they come
+        // last.
+        {"save/datainfo.ini", good_files::settings, "b_cur_cpindex=0", "b_cur_cpindx=4",
+         "[cur_cp_info] b_cur_cpindx：无法识别的设置项"},
+        {"save/datainfo.ini", good_files::settings, "[normal]", "[normall]", "[normall]：无法识别的节"},
+    };
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.misspelt.toStdString());
+        const QString damaged = QString(file.good_text).replace(file.spelt, file.misspelt);
+        write_text(path(file.name), damaged);
+        launch();
+        expect_reported(file.name, file.said);
+        EXPECT_EQ(core().current_type_index, 0);
+        quit();
+        EXPECT_EQ(read_text(path(file.name + ".bad")), damaged);
+        QFile::remove(path(file.name + ".bad"));
+        const QStringList saved = read_lines(path(file.name));
+        if (!file.misspelt.startsWith('[')) {
+            // Every other setting is kept as the reader read it, and the misspelt name is gone.
+            for (const QString& line : split_lines(damaged)) {
+                if (line != file.misspelt && line.contains('=')) {
+                    EXPECT_TRUE(saved.contains(line)) << qPrintable(line);
+                }
+            }
+        }
+        EXPECT_FALSE(saved.join('\n').contains(file.misspelt.section('=', 0, 0)));
+
+        launch();
+        EXPECT_THAT(user.take_messages(), testing::IsEmpty());
+        quit();
+        EXPECT_EQ(read_lines(path(file.name)), saved);
     }
 }
 

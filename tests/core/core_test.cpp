@@ -21,7 +21,7 @@ TEST_F(CoreState, AFirstStartCreatesTheDefaults) {
     EXPECT_EQ(read_bytes(path("database/cps.typ")).size(), 21 * 162);
     EXPECT_EQ(core().type(), (tcpstyle{"自定义彩种0", 6, 1, 33, 1, 1, 16, true, true, "位", "特别号"}));
     EXPECT_EQ(read_lines(path("save/lwrset.lwr")).join(' '), "30 3 8 16 0 2 5 1 3 8 0 2");
-    EXPECT_TRUE(read_text(path("database/procinfo.ini")).startsWith("[basic]\ni_proc_bbh=1"));
+    EXPECT_EQ(read_text(path("database/procinfo.ini")), "[basic]\nf_proc_bbh=1\nnotice_host=\nvideo_host=\n");
     EXPECT_EQ(core().procinfo.program_version, 1.0);
     ASSERT_EQ(core().working_set.recordcount(), 1);
     EXPECT_EQ(core().working_set.at(1), draw_record::of(1, Numbers{1, 2, 3, 4, 5, 6}));

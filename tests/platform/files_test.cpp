@@ -21,10 +21,31 @@ using Files = GameTest;
 TEST(CodePage, KeepsRareCharactersAndCutsBetweenCharacters) {
     EXPECT_EQ(encode_936(u"彩票"), QByteArray("\xB2\xCA\xC6\xB1"));
     EXPECT_EQ(decode_936("\x81\x5C\x81\x7C"), "乗亅");  // their second bytes are a backslash and a bar
-    EXPECT_EQ(encode_936(u"a😀"), "a?");
     EXPECT_EQ(cut_to_bytes("a彩票", 4), "a彩");
     EXPECT_EQ(short_string("彩票", 3), QByteArray("\x02\xB2\xCA\x00", 4));
     EXPECT_EQ(error_of([] { read_short_string("\x03xy"); }), "Range check error");
+}
+
+TEST(CodePage, NeverReplacesACharacter) {
+    EXPECT_EQ(unstorable_characters(u"单码한국😀a😀"), "한국😀");
+    EXPECT_EQ(storable_part(u"单码한국😀a"), "单码a");
+    EXPECT_EQ(size_in_936(u"第1位"), 5);
+    EXPECT_EQ(error_of([] { encode_936(u"单码한국😀"); }),
+              "“单码한국😀”中的“한국😀”无法以GBK编码（代码页936）保存，请改用其他字符");
+    EXPECT_EQ(error_of([] { encode_936(u"[a]\r\nk=甲\r\nc=单码😀\r\nd=😀"); }),
+              "第3行“c=单码😀”中的“😀”无法以GBK编码（代码页936）保存，另有1行也有这样的字符，请改用其他字符");
+    EXPECT_EQ(error_of([] { short_string("😀", 10); }), "“😀”中的“😀”无法以GBK编码（代码页936）保存，请改用其他字符");
+
+    // Every byte pair of the code page comes back as it was; a byte that begins no character is refused.
+    EXPECT_EQ(decode_936_exactly("\x80\xFF\xA1\x40"), "€\uF8F5\uE4C6");
+    EXPECT_EQ(encode_936(decode_936_exactly("\x80\xFF\xA1\x40")), "\x80\xFF\xA1\x40");
+    for (const char* bytes : {"a\r\n\x81", "a\r\n\x81 b", "a\n\x81\x7F\nc"}) {
+        EXPECT_EQ(error_of([&] { decode_936_exactly(bytes); }), "不是有效的文本：第2行有无法识别的字节（应为GBK编码）")
+            << bytes;
+    }
+    EXPECT_EQ(decode_file_text("\xEF\xBB\xBF单码한국😀"), "单码한국😀");
+    EXPECT_EQ(error_of([] { decode_file_text("\xEF\xBB\xBF\xE5\x8D"); }),
+              "不是有效的文本：有无法识别的字节（应为UTF-8编码）");
 }
 
 TEST(Text, FormatsAndParsesNumbers) {
@@ -132,6 +153,20 @@ TEST_F(Files, IniRefusesALineThatItWouldLoseOrRepeat) {
         EXPECT_EQ(error_of([&] { IniFile::parse(text); }), QString("不是有效的设置文件：第%1行无法识别").arg(line))
             << text;
     }
+}
+
+TEST_F(Files, IniNamesWhatItsReaderDoesNotKnow) {
+    const IniFile ini = IniFile::parse("top=1\n[A]\nKnown=1\nmisspelt=2\n[b]\nknown=3\n[c]\n");
+    const auto is_known = [](const QString& section, const QString& key) {
+        return section.compare("a", Qt::CaseInsensitive) == 0 &&
+               (key.isEmpty() || key.compare("known", Qt::CaseInsensitive) == 0);
+    };
+    DamagedItems damaged;
+    ini.note_unknown_names(is_known, damaged);
+    EXPECT_EQ(damaged.count(), 4);
+    EXPECT_EQ(
+        damaged.summary(),
+        "top：不在任何节之下，无法识别；[A] misspelt：无法识别的设置项；[b]：无法识别的节等，共4项；其余照常使用");
 }
 
 TEST_F(Files, XmlIsWrittenInTheCodePage) {

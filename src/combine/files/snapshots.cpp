@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "combine/files/condition_file.h"
-#include "platform/code_page.h"
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/program_folder.h"
@@ -14,9 +13,9 @@ namespace {
 
 constexpr int slot_count = 5;
 
-/// Compared as a file would hold them, which cannot hold every character.
+/// A file gives back every character it holds, and holds none that it lacks: what it cannot hold is never saved.
 bool are_present_conditions(const QStringList& lines, const Combine& combine) {
-    return encode_936(lines.join('\n')) == encode_936(zh_file_lines(combine).join('\n'));
+    return lines.join('\n') == zh_file_lines(combine).join('\n');
 }
 
 }  // namespace

@@ -182,6 +182,14 @@ void read_tolerance(const Record& record, TotalTolerance& tolerance) {
                  checked(record.get(elements, 1), 0, max_total_tolerance)};
 }
 
+QString text_of(QByteArrayView bytes) {
+    try {
+        return decode_936_exactly(bytes);
+    } catch (const Error&) {
+        throw Damaged();
+    }
+}
+
 std::vector<tselfzbnode> read_custom(RecordReader& reader) {
     std::vector<tselfzbnode> conditions;
     QByteArray formula;  // a cut can fall inside a character, so the pieces are joined before they are decoded
@@ -190,7 +198,7 @@ std::vector<tselfzbnode> read_custom(RecordReader& reader) {
         const Record record = reader.next();
         formula += record.text(formula_piece);
         if (record.bytes[continues_flag] != '\0') continue;
-        conditions.push_back({decode_936(record.text(caption_text)), decode_936(std::exchange(formula, {})),
+        conditions.push_back({text_of(record.text(caption_text)), text_of(std::exchange(formula, {})),
                               record.flag(tolerant_flag), record.values()});
     }
     if (!formula.isEmpty() || std::ssize(conditions) > max_formula_conditions) throw Damaged();
@@ -240,8 +248,12 @@ void save_special_conditions(const Combine& combine, const SpecialConditions& co
         file += record_of(conditions.standard[i], standard_rules(conditions.zone)[i].kind).bytes;
     }
     file += record_of(conditions.tolerance).bytes;
-    for (const Record& record : records_of(custom_conditions_of(combine.indicators, conditions.zone)))
-        file += record.bytes;
+    try {
+        for (const Record& record : records_of(custom_conditions_of(combine.indicators, conditions.zone)))
+            file += record.bytes;
+    } catch (const Error& error) {  // a character that the file cannot hold
+        throw Error(QString("无法保存文件 %1：%2").arg(path, error.message()));
+    }
     write_bytes(path, file);
 }
 

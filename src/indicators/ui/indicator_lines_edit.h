@@ -1,15 +1,15 @@
 #pragma once
 
-#include <QPlainTextEdit>
 #include <functional>
 #include <vector>
 
 #include "indicators/indicators.h"
+#include "widgets/controls.h"
 
 namespace lumora {
 
 /// A text of indicators to work on, one on each line.
-class IndicatorLinesEdit : public QPlainTextEdit {
+class IndicatorLinesEdit : public Memo {
 public:
     IndicatorLinesEdit(const QString& name, const Indicators& indicators);
 

@@ -12,14 +12,14 @@ namespace lumora::killfix {
 namespace {
 
 /// A comma between digits is no place to wrap at, so the lines are made as wide as a whole number of items.
-class BaseListMemo : public QPlainTextEdit {
+class BaseListMemo : public Memo {
 protected:
     void resizeEvent(QResizeEvent* event) override {
         const qreal item = QFontMetricsF(font()).horizontalAdvance("000,");
         const qreal room = viewport()->width() + viewportMargins().right() - 2 * document()->documentMargin();
         const int spare = int(std::fmod(std::max(room - 2, 0.0), item));
         if (spare != viewportMargins().right()) setViewportMargins(0, 0, spare, 0);
-        QPlainTextEdit::resizeEvent(event);
+        Memo::resizeEvent(event);
     }
 };
 

@@ -25,7 +25,7 @@ QString description_of(const Item& item) {
 
 PlanValueFormat format_of(const Item& item, const PlanRules& rules, const Game& game) {
     // An indicator plan with a name such as "第1位" predicts the number at one position.
-    const bool predicts_numbers = item.str_ssjh_mm.contains("第") && encode_936(item.str_ssjh_mm).size() == 5;
+    const bool predicts_numbers = item.str_ssjh_mm.contains("第") && size_in_936(item.str_ssjh_mm) == 5;
     if (rules.type().kind != PlanKind::indicator || predicts_numbers) return padded_plan_format(rules);
     return {.labels = ssjh_fill_labels(item.str_ssjh_item_type, game.playway_main_count, rules.ssjh_item_range())};
 }

@@ -1,5 +1,6 @@
 #include "stats/alarms/alarm_files.h"
 
+#include <QRegularExpression>
 #include <QSet>
 
 #include "platform/error.h"
@@ -64,10 +65,24 @@ void write_slot(pugi::xml_node element, const talarm_calc::Slot& slot) {
     }
 }
 
+/// Whether `read_alarm_set` knows that key, or with an empty key, that section. An alarm's section beyond the count
+/// is known: a save after a deletion keeps it.
+bool is_alarm_set_name(const QString& section, const QString& key) {
+    static const QRegularExpression alarm_section("^data(0|[1-9][0-9]{0,8})$",
+                                                  QRegularExpression::CaseInsensitiveOption);
+    if (section.compare("basic", Qt::CaseInsensitive) == 0) {
+        return key.isEmpty() || key.compare("i_count", Qt::CaseInsensitive) == 0;
+    }
+    if (!alarm_section.match(section).hasMatch()) return false;
+    static const QStringList keys{"", "str_caption", "str_zb", "str_param", "bln_addition"};
+    return keys.contains(key, Qt::CaseInsensitive);
+}
+
 }  // namespace
 
 AlarmList read_alarm_set(const QString& path, DamagedItems& damaged) {
     const IniFile file = IniFile::load(path);
+    file.note_unknown_names(is_alarm_set_name, damaged);
     QSet<QString> sections;
     for (const QString& section : file.sections()) sections.insert(section.toLower());
     std::optional<int> count;
