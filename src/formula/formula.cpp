@@ -140,6 +140,18 @@ Formula Formula::require(const QString& text) {
     throw Error(with_fault("公式有误", std::get<FormulaFault>(result)));
 }
 
+Formula Formula::require(const QString& text, const QString& message) {
+    auto result = compile_explained(text);
+    if (auto* formula = std::get_if<Formula>(&result)) return std::move(*formula);
+    throw Error(with_fault(message, std::get<FormulaFault>(result)));
+}
+
+Formula Formula::require(const QString& text, const Core& core, const QString& message) {
+    auto result = compile_explained(text, core);
+    if (auto* formula = std::get_if<Formula>(&result)) return std::move(*formula);
+    throw Error(with_fault(message, std::get<FormulaFault>(result)));
+}
+
 std::optional<Formula> Formula::compile_either(const QString& text) {
     if (!QuickFormula::is_marked(text)) return compile(text);
     return Formula(text, make_node<QuickNode>(QuickFormula::from_marked(text)).node());

@@ -33,6 +33,9 @@ public:
     static std::variant<Formula, FormulaFault> compile_explained(const QString& text, const Core& core);
     /// As `compile`, but a text that is no formula throws "公式有误" with the reason.
     static Formula require(const QString& text);
+    /// As `try_compile`, but a text that is no formula throws `message` with the reason.
+    static Formula require(const QString& text, const QString& message);
+    static Formula require(const QString& text, const Core& core, const QString& message);
     /// As `compile`, but a text with "[q]" goes to the quick evaluator; where that fails, `value` throws.
     static std::optional<Formula> compile_either(const QString& text);
 

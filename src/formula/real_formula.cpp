@@ -147,6 +147,12 @@ std::optional<RealFormula> RealFormula::float_compile(const QString& text, const
     return std::nullopt;
 }
 
+std::variant<RealFormula, FormulaFault> RealFormula::compile_explained(const QString& text) {
+    auto root = tmycompiler<RealLanguage>::compile(text, std::nullopt, Malformed::is_fault);
+    if (auto* fault = std::get_if<FormulaFault>(&root)) return std::move(*fault);
+    return RealFormula(std::get<RealTree>(root));
+}
+
 double RealFormula::value(DrawRef at) const {
     return root_->value(at);
 }
