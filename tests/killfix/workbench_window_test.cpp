@@ -203,6 +203,23 @@ TEST_F(Workbench, WhatFailsAsAPageComesUpIsReportedOverThatPage) {
     }
 }
 
+TEST_F(Workbench, TheSynthesisReportsAFailingFormulaOverItsPaintedPage) {
+    open(SampleGame::super_lotto, three_draws);
+    user.in_dialog("f_fazh", [&](QDialog& dialog) {
+        BoxWatcher watcher(find<QTabWidget>(dialog, "pc_fazh"));
+        store->schemes(hmsh).replace(0, {"z_hz+"});
+        for (const QString page : {"ts_fazh", "ts_fabj"}) {
+            watcher.expect_box();
+            open_page(dialog, page);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !watcher.seen.isEmpty(); })) << page.toStdString();
+            EXPECT_THAT(watcher.seen, ElementsAre(page + " painted"));
+            EXPECT_THAT(user.take_messages(), ElementsAre("公式有误：运算符“+”后面缺少运算对象（第5个字符）"));
+        }
+        dialog.close();
+    });
+    click(*window, "n_fazh");
+}
+
 TEST_F(Workbench, ShowsThePagesOfTheGameOverItsLastFiftyDraws) {
     for (const auto& [game, pages] : {std::pair(SampleGame::super_lotto, "11111011"),
                                       {SampleGame::three_digits, "10100111"},
