@@ -123,7 +123,8 @@ private:
         if (first_fault) return *first_fault;
         const std::size_t count = arguments.size();
         if (auto call = Language::call(name, std::move(arguments))) return std::move(*call);
-        return fault(name, Language::call_fault(name, count));
+        const QString reason = Language::call_fault(name, count);
+        return fault(name, reason.isEmpty() ? QString("函数“%1”的用法有误").arg(name) : reason);
     }
 
     Result compile_operation(QStringView text, int depth) {
