@@ -4,6 +4,7 @@
 #include <QStatusBar>
 #include <QStyleOptionMenuItem>
 
+#include "platform/ui/application.h"
 #include "widgets/layout.h"
 
 namespace lumora::app {
@@ -42,7 +43,7 @@ private:
 
 MainFrame::MainFrame() {
     setObjectName("f_main");
-    setWindowTitle("Lumora");
+    setWindowTitle(program_name);
     lay_out();
 
     const auto follow_tab = [this](int tab) {

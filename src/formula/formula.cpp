@@ -63,11 +63,17 @@ struct IntegerLanguage {
     }
 
     static constexpr auto call = make_call;
+    static constexpr auto call_fault = lumora::call_fault;
     static constexpr auto operation = make_operation;
 };
 
 node_cell root_of(const Operand& tree) {
     return tree.is_constant() ? make_node<ConstantNode>(tree.constant()).node() : tree.node();
+}
+
+std::optional<Formula> only_formula(std::variant<Formula, FormulaFault> result) {
+    if (auto* formula = std::get_if<Formula>(&result)) return std::move(*formula);
+    return std::nullopt;
 }
 
 node_cell prepare(const node_cell& root, const History& history, Purpose purpose) {
@@ -98,28 +104,52 @@ Formula::Formula(QString text, node_cell root, bool is_prepared)
       root_(std::move(root)),
       needs_tables_(!is_prepared && root_->travel().visits > max_unprepared_visits) {}
 
+std::variant<Formula, FormulaFault> Formula::compiled(const QString& text, std::optional<DrawRef> current,
+                                                      bool malformed_throws) {
+    const Malformed malformed = malformed_throws ? Malformed::throws : Malformed::is_fault;
+    auto tree = tmycompiler<IntegerLanguage>::compile(text, current, malformed);
+    if (auto* fault = std::get_if<FormulaFault>(&tree)) return std::move(*fault);
+    return Formula(text, root_of(std::get<Operand>(tree)));
+}
+
 std::optional<Formula> Formula::compile(const QString& text) {
-    const auto tree = tmycompiler<IntegerLanguage>::compile(text, std::nullopt);
-    return tree ? std::optional(Formula(text, root_of(*tree))) : std::nullopt;
+    return only_formula(compiled(text, std::nullopt, true));
 }
 
 std::optional<Formula> Formula::compile(const QString& text, const Core& core) {
     const History history(core);
-    const auto tree = tmycompiler<IntegerLanguage>::compile(text, history.current());
-    return tree ? std::optional(Formula(text, root_of(*tree))) : std::nullopt;
+    return only_formula(compiled(text, history.current(), true));
 }
 
 std::optional<Formula> Formula::try_compile(const QString& text) {
-    try {
-        return compile(text);
-    } catch (const Error&) {
-        return std::nullopt;
-    }
+    return only_formula(compile_explained(text));
+}
+
+std::variant<Formula, FormulaFault> Formula::compile_explained(const QString& text) {
+    return compiled(text, std::nullopt, false);
+}
+
+std::variant<Formula, FormulaFault> Formula::compile_explained(const QString& text, const Core& core) {
+    const History history(core);
+    return compiled(text, history.current(), false);
 }
 
 Formula Formula::require(const QString& text) {
-    if (auto formula = compile(text)) return std::move(*formula);
-    throw Error("公式有误");
+    auto result = compiled(text, std::nullopt, true);
+    if (auto* formula = std::get_if<Formula>(&result)) return std::move(*formula);
+    throw Error(with_fault("公式有误", std::get<FormulaFault>(result)));
+}
+
+Formula Formula::require(const QString& text, const QString& message) {
+    auto result = compile_explained(text);
+    if (auto* formula = std::get_if<Formula>(&result)) return std::move(*formula);
+    throw Error(with_fault(message, std::get<FormulaFault>(result)));
+}
+
+Formula Formula::require(const QString& text, const Core& core, const QString& message) {
+    auto result = compile_explained(text, core);
+    if (auto* formula = std::get_if<Formula>(&result)) return std::move(*formula);
+    throw Error(with_fault(message, std::get<FormulaFault>(result)));
 }
 
 std::optional<Formula> Formula::compile_either(const QString& text) {

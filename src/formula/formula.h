@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <variant>
 #include <vector>
 
 #include "formula/draw_ref.h"
+#include "formula/formula_fault.h"
 
 namespace lumora {
 
@@ -26,8 +28,14 @@ public:
     static std::optional<Formula> compile(const QString& text, const Core& core);
     /// As `compile`, but what would throw gives nothing too.
     static std::optional<Formula> try_compile(const QString& text);
-    /// As `compile`, but a text that is no formula throws "公式有误".
+    /// As `try_compile`, with the reason for a text that is no formula, "[q]" texts included.
+    static std::variant<Formula, FormulaFault> compile_explained(const QString& text);
+    static std::variant<Formula, FormulaFault> compile_explained(const QString& text, const Core& core);
+    /// As `compile`, but a text that is no formula throws "公式有误" with the reason.
     static Formula require(const QString& text);
+    /// As `try_compile`, but a text that is no formula throws `message` with the reason.
+    static Formula require(const QString& text, const QString& message);
+    static Formula require(const QString& text, const Core& core, const QString& message);
     /// As `compile`, but a text with "[q]" goes to the quick evaluator; where that fails, `value` throws.
     static std::optional<Formula> compile_either(const QString& text);
 
@@ -55,6 +63,8 @@ public:
 
 private:
     Formula(QString text, std::shared_ptr<const tbtreenode> root, bool is_prepared = false);
+    static std::variant<Formula, FormulaFault> compiled(const QString& text, std::optional<DrawRef> current,
+                                                        bool malformed_throws);
 
     QString text_;
     std::shared_ptr<const tbtreenode> root_;
@@ -73,7 +83,7 @@ struct FormulaRange {
 FormulaRange formula_max_min_over_draws(const Formula& formula, const History& history, int from, int to);
 /// Over all draws.
 FormulaRange formula_max_min_over_draws(const Formula& formula, const History& history);
-/// Throws "公式有误" for a text that is no formula.
+/// Throws "公式有误", with the reason, for a text that is no formula.
 FormulaRange formula_text_max_min_over_draws(const QString& text, const History& history, int from, int to);
 
 }  // namespace lumora

@@ -108,6 +108,12 @@ struct RealLanguage {
         });
     }
 
+    static QString call_fault(QStringView name, std::size_t argument_count) {
+        if (name != u"abs" && name != u"roundto" && name != u"ref") return QString("实数公式里没有函数“%1”").arg(name);
+        if (name == u"abs" || argument_count >= 2) return {};
+        return QString("函数“%1”至少要有2个参数").arg(name);
+    }
+
     static std::optional<Tree> operation(char symbol, const Tree& left, const Tree& right) {
         switch (symbol) {
             case '&': return bitwise(left, right, std::bit_and());
@@ -129,14 +135,22 @@ struct RealLanguage {
 }  // namespace
 
 std::optional<RealFormula> RealFormula::float_compile(const QString& text) {
-    const auto root = tmycompiler<RealLanguage>::compile(text, std::nullopt);
-    return root ? std::optional(RealFormula(*root)) : std::nullopt;
+    const auto root = tmycompiler<RealLanguage>::compile(text, std::nullopt, Malformed::throws);
+    if (const auto* tree = std::get_if<RealTree>(&root)) return RealFormula(*tree);
+    return std::nullopt;
 }
 
 std::optional<RealFormula> RealFormula::float_compile(const QString& text, const Core& core) {
     const History history(core);
-    const auto root = tmycompiler<RealLanguage>::compile(text, history.current());
-    return root ? std::optional(RealFormula(*root)) : std::nullopt;
+    const auto root = tmycompiler<RealLanguage>::compile(text, history.current(), Malformed::throws);
+    if (const auto* tree = std::get_if<RealTree>(&root)) return RealFormula(*tree);
+    return std::nullopt;
+}
+
+std::variant<RealFormula, FormulaFault> RealFormula::compile_explained(const QString& text) {
+    auto root = tmycompiler<RealLanguage>::compile(text, std::nullopt, Malformed::is_fault);
+    if (auto* fault = std::get_if<FormulaFault>(&root)) return std::move(*fault);
+    return RealFormula(std::get<RealTree>(root));
 }
 
 double RealFormula::value(DrawRef at) const {

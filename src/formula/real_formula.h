@@ -3,8 +3,10 @@
 #include <QString>
 #include <memory>
 #include <optional>
+#include <variant>
 
 #include "formula/draw_ref.h"
+#include "formula/formula_fault.h"
 
 namespace lumora {
 
@@ -19,6 +21,8 @@ public:
     static std::optional<RealFormula> float_compile(const QString& text);
     /// Also tries each variable at the working set's cursor, and gives nothing if one has no value there.
     static std::optional<RealFormula> float_compile(const QString& text, const Core& core);
+    /// Never throws: with the reason for a text that is no formula, malformed numbers included.
+    static std::variant<RealFormula, FormulaFault> compile_explained(const QString& text);
 
     /// Always finite: a failure throws an `Error`.
     double value(DrawRef at) const;

@@ -46,9 +46,7 @@ QStringList pattern_names_for(const QString& name, int positions) {
 }  // namespace
 
 std::vector<std::int32_t> indicator_series(const Core& core, const QString& formula, const QString& compile_failure) {
-    const auto compiled = Formula::compile(formula, core);
-    if (!compiled) throw Error(compile_failure);
-    return compiled->series(core);
+    return Formula::require(formula, core, compile_failure).series(core);
 }
 
 std::pair<int, int> extremes_of(std::span<const std::int32_t> values) {

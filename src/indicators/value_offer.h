@@ -11,7 +11,8 @@ namespace lumora {
 
 struct Core;
 
-/// The values of a formula at all draws of the working set. Throws `compile_failure` for a text that is no formula.
+/// The values of a formula at all draws of the working set. Throws `compile_failure` with the reason for a text that is
+/// no formula.
 std::vector<std::int32_t> indicator_series(const Core& core, const QString& formula, const QString& compile_failure);
 
 /// The lowest and the highest value; both 0 when there are none.

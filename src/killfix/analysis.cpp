@@ -70,8 +70,11 @@ QString Analysis::failure_message() const {
     if (failures.empty()) return {};
     const int formula = std::ranges::max(failures).second;
     const QString message = QString("第%1条公式有误").arg(formula + 1);
-    if (subject_.kind == scheme_kind::ddtj) return message + '!';
-    return message + (is_banker(subject_.kind) ? ":" : "：") + results_[formula].error_text;
+    const FormulaResults& results = results_[formula];
+    if (subject_.kind == scheme_kind::ddtj)
+        return results.fault ? with_fault(message + '!', *results.fault) : message + '!';
+    const QString own_text = message + (is_banker(subject_.kind) ? ":" : "：");
+    return results.fault ? with_fault(own_text, *results.fault) : own_text + results.error_text;
 }
 
 std::vector<int> Analysis::order_by_accuracy(bool descending) const {

@@ -19,8 +19,9 @@ std::span<const std::int32_t> base_table(BaseStyle style) {
 }
 
 std::vector<std::int32_t> indicator_values(const QString& code, const History& history, int first, int last) {
+    const Formula formula = Formula::require(code, "自定义指标有误");
     try {
-        return Formula::require(code).series(history, first, last);
+        return formula.series(history, first, last);
     } catch (const Error&) {
         throw Error("自定义指标有误");
     }
@@ -72,7 +73,12 @@ FormulaResults::FormulaResults(const QString& text, const History& history, int 
     : values(last - first + 1, 1) {
     std::optional<Formula> formula;
     if (!tgs::is_marked(text)) {
-        formula = Formula::try_compile(text);
+        auto compiled = Formula::compile_explained(text);
+        if (auto* fault = std::get_if<FormulaFault>(&compiled)) {
+            this->fault = std::move(*fault);
+        } else {
+            formula = std::move(std::get<Formula>(compiled));
+        }
         compiles = formula.has_value();
     } else if (const tgs quick = tgs::from_marked(text); quick.ok()) {
         formula = Formula::compile_either(text);

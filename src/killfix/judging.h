@@ -4,6 +4,7 @@
 
 #include "core/core.h"
 #include "formula/draw_ref.h"
+#include "formula/formula_fault.h"
 #include "killfix/scheme_kind.h"
 
 namespace lumora::killfix {
@@ -58,9 +59,10 @@ struct FormulaResults {
     FormulaResults(const QString& text, const History& history, int first, int last);
 
     std::vector<std::int32_t> values;
-    bool compiles = true;             ///< a quick formula always does
-    std::optional<int> last_failure;  ///< as an index of `values`
-    QString error_text;               ///< empty for a text that does not compile
+    bool compiles = true;               ///< a quick formula always does
+    std::optional<int> last_failure;    ///< as an index of `values`
+    QString error_text;                 ///< empty for a text that does not compile
+    std::optional<FormulaFault> fault;  ///< why a plain formula does not compile
 };
 
 }  // namespace lumora::killfix

@@ -65,12 +65,11 @@ bool write_settings(IniFile& ini, scheme_kind kind, const PageSettings& settings
 }  // namespace
 
 ValueRange indicator_range(const QString& code, const Core& core) {
-    const auto formula = Formula::try_compile(code);
-    if (!formula) throw Error("无权限使用该指标，或指标有误");
+    const Formula formula = Formula::require(code, "无权限使用该指标，或指标有误");
     const History history(core, core.working_set.real_draws());
     if (history.count() == 0) return {0, 9};
     try {
-        const FormulaRange range = formula_max_min_over_draws(*formula, history);
+        const FormulaRange range = formula_max_min_over_draws(formula, history);
         return {range.min, range.max};
     } catch (const Error&) {
         throw Error("形态指标有误!");

@@ -19,8 +19,10 @@ Synthesis::Synthesis(const Core& core, const SchemeSet& schemes, Request request
     for (const int scheme : request_.chosen_schemes) {
         auto& results = results_.emplace_back();
         for (const QString& formula : schemes.first_formulas(scheme - 1, request_.formula_count)) {
-            if (results.emplace_back(formula, history, request_.first, request_.last).last_failure)
-                throw Error("公式有误");
+            const FormulaResults& formula_results =
+                results.emplace_back(formula, history, request_.first, request_.last);
+            if (formula_results.fault) throw Error(with_fault("公式有误", *formula_results.fault));
+            if (formula_results.last_failure) throw Error("公式有误");
         }
     }
 }

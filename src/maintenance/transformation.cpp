@@ -56,9 +56,8 @@ std::optional<draw_record> original_prediction(const Core& core) {
 
 std::vector<draw_record> rankings_of(const Core& core, const QString& formula_text) {
     if (!is_rankable(core.game)) throw Error("号码大于49的彩种不能进行数据变换。");
-    const std::optional<Formula> formula = Formula::try_compile(formula_text);
-    if (!formula) throw Error("无权限使用该指标或无权限使用该功能");
-    return buildchangedtable(core.game, core.working_set.records(), formula->series(core));
+    const Formula formula = Formula::require(formula_text, "无权限使用该指标或无权限使用该功能");
+    return buildchangedtable(core.game, core.working_set.records(), formula.series(core));
 }
 
 void replace_by_ranks(const Game& game, std::span<draw_record> draws, std::span<const draw_record> rankings) {

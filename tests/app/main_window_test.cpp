@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QProcess>
 #include <QStackedWidget>
 #include <QTest>
@@ -105,6 +106,26 @@ TEST_F(MainWindow, StartsInAnEmptyFolderAndReportsDamagedFilesOnce) {
     relaunch();
     EXPECT_EQ(status(), "自定义彩种0  原始玩法  无间隔  无变换");
     EXPECT_FALSE(user.take_messages().join("").contains(".bad"));
+}
+
+TEST_F(MainWindow, BoxesBearTheNameOfTheMainWindow) {
+    /// The titles of the message boxes shown while it lives.
+    struct BoxTitles : QObject {
+        BoxTitles() { qApp->installEventFilter(this); }
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (auto* box = qobject_cast<QMessageBox*>(watched); box && event->type() == QEvent::Show)
+                titles << box->windowTitle();
+            return false;
+        }
+        QStringList titles;
+    } boxes;
+    install(SampleGame::double_colour, 0);
+    launch();
+    ASSERT_TRUE(QFile::remove(path("help.htm")));
+    click(window(), "n_help");
+    EXPECT_THAT(user.take_messages(), ElementsAre("帮助文件丢失"));
+    EXPECT_EQ(window().windowTitle(), "Lumora");
+    EXPECT_THAT(boxes.titles, ElementsAre("Lumora"));
 }
 
 TEST_F(MainWindow, TabsFollowTheMenuAndAClosedOneComesBack) {

@@ -36,7 +36,8 @@ TEST_F(AnalysisWindow, DissectsTheChosenIndicatorAndFollowsTheBroadcasts) {
     const QTabBar& views = *find<QTabWidget>(*window, "pc_zbpxz").tabBar();
     EXPECT_LT(views.tabRect(views.count() - 1).right(), views.width());
     select("z_nothing");
-    EXPECT_THAT(user.take_messages(), ElementsAre("无权限使用该指标，或指标有误"));
+    EXPECT_THAT(user.take_messages(),
+                ElementsAre("无权限使用该指标，或指标有误：没有名为“z_nothing”的变量或常量（第1个字符）"));
     select("z_num1");
     EXPECT_THAT(values(), ElementsAre(1, 2));
 

@@ -247,7 +247,8 @@ TEST_F(CombineWindowTest, BatchStartsWithTheFirstFileFoundAndStopsAtAFailure) {
     EXPECT_EQ(run_batch({"missing.zh", "a.zh", "b.zh"}), "批量过滤完毕");
     EXPECT_THAT(bets(), ElementsAre(Numbers{1, 2, 3, 4, 10}, Numbers{1, 2, 3, 4, 11}));
     EXPECT_EQ(run_batch({"bad.zh", "a.zh"}),
-              "批量过滤在 " + path("bad.zh") + " 处中止：\n第1条自定义指标有误,请修正好");
+              "批量过滤在 " + path("bad.zh") +
+                  " 处中止：\n第1条自定义指标有误,请修正好：运算符“+”后面缺少运算对象（第7个字符）");
 }
 
 TEST_F(CombineWindowTest, ShowsReportsAndHistories) {
@@ -280,7 +281,8 @@ TEST_F(CombineWindowTest, ShowsReportsAndHistories) {
 TEST_F(CombineWindowTest, OtherWindowsHandOverConditions) {
     begin(SampleGame::double_colour, 50);
     EXPECT_FALSE(addforselfzb(combine(), nullptr, "  ", "空"));
-    EXPECT_EQ(error_of([&] { addforselfzb(combine(), nullptr, "z_hz+", ""); }), "无权限使用该指标，或指标有误");
+    EXPECT_EQ(error_of([&] { addforselfzb(combine(), nullptr, "z_hz+", ""); }),
+              "无权限使用该指标，或指标有误：运算符“+”后面缺少运算对象（第5个字符）");
     will_allow({8});
     EXPECT_TRUE(addforfqselfzb(combine(), nullptr, "f_num1", "蓝"));
     EXPECT_THAT(lists().blue_custom_conditions.lines(), ElementsAre("蓝 取值: 8 "));

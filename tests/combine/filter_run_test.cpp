@@ -201,12 +201,13 @@ TEST_F(FilterRunTest, FurtherFilteringKeepsTheStoredOrderAndRxBetsHaveTheChosenS
 TEST_F(FilterRunTest, NamesTheConditionAtFault) {
     begin(SampleGame::five_of_eleven, 0);
     combine().tfuncpart = {{}, {.caption = "定位匹配", .selected = true}};
-    EXPECT_EQ(refusal(), "第2个高级条件<定位匹配>条件设置有误或者条件为空,请修正好再过滤！");
+    EXPECT_EQ(refusal(), "第2个高级条件<定位匹配>条件设置有误或者条件为空,请修正好再过滤！\n公式是空的");
     lists().custom_conditions.assign({{.formula = "z_hz"}, {.formula = "z_hz+"}});
-    EXPECT_EQ(refusal(), "第2条自定义指标有误,请修正好");
+    EXPECT_EQ(refusal(), "第2条自定义指标有误,请修正好：运算符“+”后面缺少运算对象（第5个字符）");
     combine().common_indicators.load({"甲 z_hz", "乙 nonsense"});
     combine().common_indicators.select({.formula = "nonsense"});
-    EXPECT_EQ(refusal(), "选中的第1条指标你无权限使用，或者指标有误,请修正好");
+    EXPECT_EQ(refusal(),
+              "选中的第1条指标你无权限使用，或者指标有误,请修正好：没有名为“nonsense”的变量或常量（第1个字符）");
 
     combine().reset_conditions();
     combine().main_pool_flags = flags_of({1, 2, 3, 4});

@@ -91,7 +91,8 @@ TEST_F(SpecialNumbersTest, CountsTheFaultsOfStandardAndCustomConditionsTogether)
     lists().blue_custom_conditions.assign({{"商", "12/(f_num1-5)", false, {1}}});
     EXPECT_THAT(error_of([&] { kept(blue); }).toStdString(), HasSubstr("(商)在计算号码 05 "));
     lists().blue_custom_conditions.append({"", "no_such", false, {1}});
-    EXPECT_EQ(error_of([&] { kept(blue); }), "第2条自定义指标有误,请修正好");
+    EXPECT_EQ(error_of([&] { kept(blue); }),
+              "第2条自定义指标有误,请修正好：没有名为“no_such”的变量或常量（第1个字符）");
 }
 
 TEST_F(SpecialNumbersTest, PairsTheBankersWithThePool) {

@@ -42,10 +42,65 @@ TEST_F(FormulaCompiler, ExpandsMacros) {
 }
 
 TEST_F(FormulaCompiler, GivesNothingForWhatIsNoFormula) {
-    expect_error("公式有误",
-                 {"",          " 5",        "1 +2", "()",    "1+",        "3*-5",   "-5*3",     "(1,2)",   "(1",
-                  "1)",        "(1))+((2)", "max",  "max()", "max(1,,2)", "Max(1)", "z_num9",   "z_wh(1)", "if(1,2)",
-                  "sum(z_hz)", "[q]z_hz",   "'a{1", "{1}",   "'{1}",      "}'a{1}", "'a{1}+'ab"});
+    const History history(core());
+    for (const QString text :
+         {"",          " 5",        "1 +2", "()",    "1+",        "3*-5",   "-5*3",     "(1,2)",   "(1",
+          "1)",        "(1))+((2)", "max",  "max()", "max(1,,2)", "Max(1)", "z_num9",   "z_wh(1)", "if(1,2)",
+          "sum(z_hz)", "[q]z_hz",   "'a{1", "{1}",   "'{1}",      "}'a{1}", "'a{1}+'ab"}) {
+        EXPECT_FALSE(Formula::compile(text)) << qPrintable(text);
+        EXPECT_TRUE(outcome(text, history.last()).startsWith("公式有误：")) << qPrintable(text);
+    }
+}
+
+TEST_F(FormulaCompiler, SaysWhereAndWhyItStopped) {
+    const std::vector<std::pair<QString, QString>> cases = {
+        {"", "公式是空的"},
+        {"ref(z_hz,1", "“(”没有配对的“)”（第4个字符）"},
+        {"max(1,(2)", "“(”没有配对的“)”（第4个字符）"},
+        {"(1))+((2)", "多余的“)”，前面没有与它配对的“(”（第4个字符）"},
+        {"z_hz+", "运算符“+”后面缺少运算对象（第5个字符）"},
+        {"*2", "运算符“*”前面缺少运算对象（第1个字符）"},
+        {"3*-5", "运算符“*”后面缺少运算对象（第2个字符）"},
+        {"z_hzz+1", "没有名为“z_hzz”的变量或常量（第1个字符）"},
+        {"1+max", "“max”是函数，后面要有括号和参数（第3个字符）"},
+        {"1+foo(2)", "没有名为“foo”的函数（第3个字符）"},
+        {"if(1,2)", "函数“if”至少要有3个参数（第1个字符）"},
+        {"max(1,,2)", "“max”的第2个参数是空的（第7个字符）"},
+        {"max(1,z_x)", "没有名为“z_x”的变量或常量（第7个字符）"},
+        {"max()", "“max”的括号里是空的（第5个字符）"},
+        {"2*()", "括号里是空的（第3个字符）"},
+        {"1 +2", "公式里不能有空格（第2个字符）"},
+        {"z_hz＋1", "不能识别的字符“＋”（第5个字符）"},
+        {"[q]z_hz", "不能识别的字符“[”（第1个字符）"},
+        {"(1,2)", "逗号只能用在函数的括号里，分隔参数（第3个字符）"},
+        {"2(3)+1", "“2(3)”中缺少运算符（第1个字符）"},
+        {"1+2z", "“2z”不是数字，名称也不能以数字开头（第3个字符）"},
+        {"'a{1}+'ab", "“(1)b”中缺少运算符（宏展开后的第5个字符）"},
+        {"'a{1", "宏的“{”没有配对的“}”"},
+        {"{1}", "宏没有名称，应写成'名称{内容}"},
+    };
+    const History history(core());
+    for (const auto& [text, reason] : cases) {
+        const auto compiled = Formula::compile_explained(text);
+        ASSERT_TRUE(std::holds_alternative<FormulaFault>(compiled)) << qPrintable(text);
+        EXPECT_EQ(std::get<FormulaFault>(compiled).text(), reason) << qPrintable(text);
+        EXPECT_EQ(outcome(text, history.last()), "公式有误：" + reason) << qPrintable(text);
+    }
+    // Where compiling throws, the explained compiling names the fault instead.
+    EXPECT_EQ(std::get<FormulaFault>(Formula::compile_explained("z_num1*1.5")).text(),
+              "“1.5”不是正确的数字（第8个字符）");
+    EXPECT_EQ(std::get<FormulaFault>(Formula::compile_explained("max(" + QString("1,").repeated(2005) + "2)")).text(),
+              "“max”的参数多于2005个（第1个字符）");
+    EXPECT_TRUE(std::holds_alternative<Formula>(Formula::compile_explained("max(1,(2))")));
+}
+
+TEST_F(FormulaCompiler, AddsTheReasonToAMessageAfterItsOwnText) {
+    const FormulaFault fault{"“(”没有配对的“)”", 3};
+    EXPECT_EQ(with_fault("第3条公式有误：", fault), "第3条公式有误：“(”没有配对的“)”（第4个字符）");
+    EXPECT_EQ(with_fault("公式有误:", fault), "公式有误:“(”没有配对的“)”（第4个字符）");
+    EXPECT_EQ(with_fault("公式有误或无权使用该公式，请核对！", fault),
+              "公式有误或无权使用该公式，请核对！\n“(”没有配对的“)”（第4个字符）");
+    EXPECT_EQ(with_fault("公式有误", fault), "公式有误：“(”没有配对的“)”（第4个字符）");
 }
 
 TEST_F(FormulaCompiler, ReportsMalformedNumbersAndTooManyArguments) {

@@ -265,8 +265,8 @@ TEST_F(SearchWindow, TidyingDropsUnevenAndFaultyConditionsAndOnlyVerdictsAreStri
     check_against("2024001");
     EXPECT_THAT(found(), ElementsAre("偏 取值: 0 ---正确", "匀 取值: ---错误", "坏 取值: 1 ", "a---bcdefgh", "旧"));
     click(*window, "b_fitcond_zbpx");
-    EXPECT_THAT(user.take_messages(),
-                ElementsAre("无权限使用该指标，或指标有误", "请先在右边的列表框中选中要剖析的指标项目,再点击指标剖析"));
+    EXPECT_THAT(user.take_messages(), ElementsAre("无权限使用该指标，或指标有误：“(”没有配对的“)”（第1个字符）",
+                                                  "请先在右边的列表框中选中要剖析的指标项目,再点击指标剖析"));
 
     user.in_dialog("f_yhzl", [&](QDialog& dialog) { click(dialog, "b_ok"); });
     click(*window, "b_yhzl");

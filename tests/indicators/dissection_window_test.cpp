@@ -287,7 +287,8 @@ TEST_F(DissectionWindow, StandAloneKeepsItsSettingsAndLeavesTheDrawsAlone) {
     start_with_three_draws();
     indicators = std::make_unique<Indicators>(core());
     core().working_set.setrecno(2);
-    EXPECT_EQ(error_of([&] { dissect_formula(*indicators, nullptr, {"z_nothing"}); }), "公式有误");
+    EXPECT_EQ(error_of([&] { dissect_formula(*indicators, nullptr, {"z_nothing"}); }),
+              "公式有误：没有名为“z_nothing”的变量或常量（第1个字符）");
 
     user.in_dialog("f_zbpxz", [](QDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "和值（过滤助手）");

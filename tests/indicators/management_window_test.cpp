@@ -144,7 +144,8 @@ TEST_F(ManagementWindow, TheSourceAndTheRangeDecideWhatIsDissected) {
     click(*window, "rb_selfzb");
     type_into(*window, "e_selfzb", "z_hz+");
     click(*window, "b_ok");
-    EXPECT_THAT(user.take_messages(), ElementsAre("无权限使用该指标，或指标有误"));
+    EXPECT_THAT(user.take_messages(),
+                ElementsAre("无权限使用该指标，或指标有误：运算符“+”后面缺少运算对象（第5个字符）"));
 
     type_into(*window, "e_selfzb", "z_hz");
     click_node(*window, "tv_syszb", 0, 1);

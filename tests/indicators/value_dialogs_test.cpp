@@ -128,7 +128,7 @@ TEST_F(ValueDialogs, TheOfferFollowsTheFormulaAndKeepsStoredValues) {
     EXPECT_THAT(chosen({.formula = "z_num1", .values = {-5, 3, 40}}, {}), ElementsAre(-5, 3, 40));
     EXPECT_THAT(chosen({.formula = "z_num1"}, {"b_extend_field", "b_allsel"}), SizeIs(2001));
     EXPECT_EQ(error_of([&] { choose_values(*indicators, nullptr, {.formula = "nothing("}); }),
-              "无权限使用该指标，或指标有误");
+              "无权限使用该指标，或指标有误：“(”没有配对的“)”（第8个字符）");
 
     will_do("f_getchoiceextend_plus", {"e_zbmm=改名", "cb_selfzbrc"});
     EXPECT_EQ(choose_values(*indicators, nullptr, {.formula = "z_num1", .name = "一位", .values = {3}}),

@@ -181,7 +181,7 @@ TEST_F(SchemeStatistics, TheSynthesisComparesAndCombinesTheChosenSchemes) {
 
         store->schemes(hmsw).replace(0, {""});
         click(dialog, "b_fazh_refresh");
-        EXPECT_THAT(user.take_messages(), ElementsAre(_, "公式有误"));
+        EXPECT_THAT(user.take_messages(), ElementsAre(_, "公式有误：公式是空的"));
         EXPECT_THAT(column_of(dialog, "sg_fazh"), IsEmpty());
         dialog.close();
     });

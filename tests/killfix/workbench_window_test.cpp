@@ -135,11 +135,14 @@ TEST_F(Workbench, AFailingFormulaCountsAsOneAndIsReportedAfterTheRun) {
     EXPECT_THAT(user.take_messages(),
                 ElementsAre(Truly([](const QString& text) { return text.startsWith("第1条公式有误:"); })));
     EXPECT_THAT(column_of(*window, "sg_hmtd", 3).first(4), ElementsAre("04", "02", "01", "01"));
+    use(hmtd, {"2", "z_hz+"});
+    EXPECT_THAT(user.take_messages(), ElementsAre("第2条公式有误:运算符“+”后面缺少运算对象（第5个字符）"));
 
     load_self_kill("z_num1");
     use(selfsh, {"2", "nothing("});
     click_grid_row(selfsh, 4);
-    EXPECT_THAT(user.take_messages(), ElementsAre("第2条公式有误：", "第2条公式有误，没有取值。"));
+    EXPECT_THAT(user.take_messages(),
+                ElementsAre("第2条公式有误：“(”没有配对的“)”（第8个字符）", "第2条公式有误，没有取值。"));
     EXPECT_THAT(grid_row(selfsh, 4).mid(4, 3), ElementsAre("2", "", "  1   2 "));
 }
 
@@ -198,6 +201,23 @@ TEST_F(Workbench, WhatFailsAsAPageComesUpIsReportedOverThatPage) {
         EXPECT_THAT(watcher.seen, ElementsAre(page + " painted"));
         EXPECT_THAT(user.take_messages(), ElementsAre(message));
     }
+}
+
+TEST_F(Workbench, TheSynthesisReportsAFailingFormulaOverItsPaintedPage) {
+    open(SampleGame::super_lotto, three_draws);
+    user.in_dialog("f_fazh", [&](QDialog& dialog) {
+        BoxWatcher watcher(find<QTabWidget>(dialog, "pc_fazh"));
+        store->schemes(hmsh).replace(0, {"z_hz+"});
+        for (const QString page : {"ts_fazh", "ts_fabj"}) {
+            watcher.expect_box();
+            open_page(dialog, page);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !watcher.seen.isEmpty(); })) << page.toStdString();
+            EXPECT_THAT(watcher.seen, ElementsAre(page + " painted"));
+            EXPECT_THAT(user.take_messages(), ElementsAre("公式有误：运算符“+”后面缺少运算对象（第5个字符）"));
+        }
+        dialog.close();
+    });
+    click(*window, "n_fazh");
 }
 
 TEST_F(Workbench, ShowsThePagesOfTheGameOverItsLastFiftyDraws) {
@@ -301,7 +321,7 @@ TEST_F(Workbench, TheIndicatorListChangesOnlyOnConfirmation) {
     store->replace_indicator_list({"坏    nothing("}, {});
     type_into(*window, "e_xtjs", "1");
     click(*window, "b_xtjs_save");
-    EXPECT_THAT(user.take_messages(), ElementsAre("无权限使用该指标，或指标有误"));
+    EXPECT_THAT(user.take_messages(), ElementsAre("无权限使用该指标，或指标有误：“(”没有配对的“)”（第8个字符）"));
     EXPECT_NE(scheme_file("杀十位").first(), "1");
 }
 
@@ -311,14 +331,14 @@ TEST_F(Workbench, AFaultyIndicatorLeavesNoOtherOnesResultsToBeSentOn) {
     load_self_kill("nothing(");
     EXPECT_THAT(column_of(*window, "sg_selfsh"), IsEmpty());
     click(*window, "b_selfsh_convtocond");
-    EXPECT_THAT(user.take_messages(), ElementsAre("自定义指标有误", "请先进行分析。"));
+    EXPECT_THAT(user.take_messages(), ElementsAre("自定义指标有误：“(”没有配对的“)”（第8个字符）", "请先进行分析。"));
 
     write_lines(path("save/tdsh/xtjs_zb.txt"), {"百位    z_num1", "坏    nothing("});
     store->load();
     open_page(*window, "ts_xtjs");
     choose(*window, "combo_xtjs_zb", "坏    nothing(");
     click(*window, "n_yctogl");
-    EXPECT_EQ(user.take_messages(), QStringList(2, "无权限使用该指标，或指标有误"));
+    EXPECT_EQ(user.take_messages(), QStringList(2, "无权限使用该指标，或指标有误：“(”没有配对的“)”（第8个字符）"));
     EXPECT_THAT(indicators->custom_conditions.lines(), IsEmpty());
 }
 

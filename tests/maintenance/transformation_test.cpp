@@ -116,7 +116,7 @@ TEST_F(Transformation, FollowsTheModeWhenShownAndAfterABadFormula) {
     indicators->indicator_collection.system_groups = {{"组", {{"no_such(", "坏"}}}};
     choose(*window, "cb_bhstyle", "变换1");
     choose(*window, "cb_bh_accord", "4");
-    EXPECT_THAT(user.take_messages(), ElementsAre("无权限使用该指标或无权限使用该功能"));
+    EXPECT_THAT(user.take_messages(), ElementsAre("无权限使用该指标或无权限使用该功能：“(”没有配对的“)”（第8个字符）"));
     EXPECT_EQ(text_of(*window, "cb_bhstyle"), "原始数据");
     EXPECT_EQ(numbers()[2], "01 02 03 ");
 }

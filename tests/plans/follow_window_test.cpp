@@ -70,12 +70,38 @@ TEST_F(FollowWindow, EverySettingRunsThePlanAgainAndIsKeptWithIt) {
     click(shown, "p_ifshow");
     EXPECT_FALSE(find<QWidget>(shown, "sg_ssjh_kjh").isVisible());
 
-    type_into(shown, "e_ssjh_gs", "z_nothing");
+    type_into(shown, "e_ssjh_gs", "1/(z_num1-z_num1)");
     click(shown, "b_ssjh_apply");
     EXPECT_THAT(user.take_messages(), ElementsAre(bad_plan_formula_text));
     EXPECT_EQ(text_of(shown, "l_zh_count"), "计划组号：0注");
     click(shown, "b_ssjh_fzjhjg");
     EXPECT_EQ(clipboard(), "");
+}
+
+TEST_F(FollowWindow, AFormulaThatDoesNotCompileIsExplainedAndLeavesThePlanAsItWas) {
+    Tf_zhgl& shown = open_plans({plan_item("任选一", 1), plan_item("任选二", 2)});
+    const QStringList results = text();
+    ASSERT_FALSE(open_line().isEmpty());
+    const auto apply = [&](const QString& formula) {
+        type_into(shown, "e_ssjh_gs", formula);
+        click(shown, "b_ssjh_apply");
+        return user.take_messages();
+    };
+    const QString bad = bad_plan_formula_text;
+    EXPECT_THAT(apply("ref(z_hz,1"), ElementsAre(bad + "\n“(”没有配对的“)”（第4个字符）"));
+    EXPECT_THAT(apply("3570~z_hz+"), ElementsAre(bad + "\n运算符“+”后面缺少运算对象（第10个字符）"));
+    EXPECT_THAT(apply("3570$1~2$z_x"), ElementsAre(bad + "\n没有名为“z_x”的变量或常量（第10个字符）"));
+    EXPECT_EQ(text_of(shown, "e_ssjh_gs"), "3570$1~2$z_x");
+    EXPECT_EQ(item().formula(), three_five_seven);
+    EXPECT_EQ(text(), results);
+    EXPECT_NE(text_of(shown, "l_zh_count"), "计划组号：0注");
+
+    click_row(shown, "lb_ssjh_item_style", 1);
+    click_row(shown, "lb_ssjh_item_style", 0);
+    EXPECT_EQ(text_of(shown, "e_ssjh_gs"), three_five_seven);
+    EXPECT_EQ(text(), results);
+    EXPECT_THAT(apply("(3570)"), ElementsAre());
+    EXPECT_EQ(item().formula(), "(3570)");
 }
 
 TEST_F(FollowWindow, TextsAndBetsGoOutInFull) {

@@ -115,7 +115,7 @@ TEST_F(PredictionsWindow, JudgesEveryTickedItemAndStopsAtAFaultyOne) {
     EXPECT_EQ(core().working_set.recordcount(), 4);
 
     click_row(*window, "clb_mlszh", 2);
-    EXPECT_THAT(user.take_messages(), ElementsAre("第3个公式有误！"));
+    EXPECT_THAT(user.take_messages(), ElementsAre("第3个公式有误！\n“(”没有配对的“)”（第9个字符）"));
     EXPECT_FALSE(find<QWidget>(*window, "b_mlszh_tjz").isEnabled());
     magic->mls_schemes[0].items[2].str_gs = "[q]1+*";
     click_row(*window, "clb_mlszh", 0);
@@ -189,7 +189,8 @@ TEST_F(PredictionsWindow, TheEditorChangesAnItemWholeOrNotAtAll) {
         click(editor, "rb_gss");
         type_into(editor, "e_gs_code", "nonsense(");
         click(editor, "b_modify");
-        EXPECT_THAT(user.take_messages(), ElementsAre("公式杀中所用公式有误，或无权限使用该公式！"));
+        EXPECT_THAT(user.take_messages(),
+                    ElementsAre("公式杀中所用公式有误，或无权限使用该公式！\n“(”没有配对的“)”（第9个字符）"));
         click(editor, "b_add");
         EXPECT_EQ(user.take_messages().value(0),
                   "系统将随机产生公式算法中的公式代码，用户如需自己写公式可在产生之后进行修改。");

@@ -69,9 +69,14 @@ TEST_F(AlarmRules, AnyNumberCoversTheRangeOfADigitGameWithoutShiftingIndices) {
 TEST_F(AlarmRules, ChoicesThatMakeNoFormulaAreRefused) {
     start(SampleGame::happy_ten, 5);
     const std::pair<const char*, const char*> cases[] = {
-        {"1@@0@5@>@3", "号码组不能为空！"}, {"2@@0@5@>@3", "尾号组不能为空！"},     {"2@1,2@0@5@>@3", "公式有误"},
-        {"4@@@1@2", "请先选择指标。"},      {"4@跨度@z_kd@0@@5", "未选择指标值。"}, {"4@x@z_nothing@1@2", "公式有误"},
-        {"4@x@1,2@1@2", "公式有误"},        {"4@x@z_kd@0@3-2@5", "公式有误"},
+        {"1@@0@5@>@3", "号码组不能为空！"},
+        {"2@@0@5@>@3", "尾号组不能为空！"},
+        {"2@1,2@0@5@>@3", "公式有误"},
+        {"4@@@1@2", "请先选择指标。"},
+        {"4@跨度@z_kd@0@@5", "未选择指标值。"},
+        {"4@x@z_nothing@1@2", "公式有误：没有名为“z_nothing”的变量或常量（第1个字符）"},
+        {"4@x@1,2@1@2", "公式有误：逗号只能用在函数的括号里，分隔参数（第2个字符）"},
+        {"4@x@z_kd@0@3-2@5", "公式有误：“3-2”不是正确的数字"},
     };
     for (const auto& [parameters, message] : cases)
         EXPECT_EQ(error_of([&] { build(parameters); }), message) << parameters;

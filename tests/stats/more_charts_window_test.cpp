@@ -92,7 +92,7 @@ TEST_F(MoreChartsWindow, RelationListsMatchesWithTheirFollowers) {
     click(*window, "cb_glfx_zb2");
     click(*window, "b_glfx_zb2_qz");
     click(*window, "b_glfx_ok");
-    EXPECT_THAT(user.take_messages(), ElementsAre("请先选择指标", "指标二输入有误或为空"));
+    EXPECT_THAT(user.take_messages(), ElementsAre("请先选择指标", "指标二输入有误或为空：公式是空的"));
     type_into(*window, "e_glfx_zb2_choice", " z_hz ");
     click(*window, "b_glfx_ok");
     EXPECT_THAT(column_of(*window, "sg_glfx", 4), ElementsAre("6", "7", "17", "9"));

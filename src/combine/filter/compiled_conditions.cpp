@@ -30,9 +30,7 @@ bool AllowedValues::contains(std::int32_t value) const {
 }
 
 Formula CompiledConditions::compile(const QString& text, const QString& failure) const {
-    const std::optional<Formula> formula = Formula::try_compile(text);
-    if (!formula) throw Error(failure);
-    return formula->prepared_for_candidates(history_);
+    return Formula::require(text, failure).prepared_for_candidates(history_);
 }
 
 void CompiledConditions::add_formulas(const std::vector<tselfzbnode>& conditions, const QString& name,

@@ -2,7 +2,10 @@
 
 #include <QString>
 #include <optional>
+#include <variant>
 #include <vector>
+
+#include "formula/formula_fault.h"
 
 // The text rules that the integer and the real-number language share.
 namespace lumora {
@@ -19,8 +22,17 @@ private:
     qsizetype left_ = 40'000'000;
 };
 
-/// Replaces each macro, 'name{body}, and each 'name by (body). Nothing for a malformed macro or endless growth.
-std::optional<QString> expandmacros(QString text, ScanBudget& budget);
+/// Replaces each macro, 'name{body}, and each 'name by (body). A fault for a malformed macro or endless growth.
+std::variant<QString, FormulaFault> expandmacros(QString text, ScanBudget& budget);
+
+/// The first ")" without its "(", else the first "(" without its ")". A text that compiles has none.
+std::optional<FormulaFault> find_unpaired_parenthesis(QStringView text);
+
+/// Why a text that holds no operator is neither a number, a name, a group nor a call; the position counts in it.
+FormulaFault fault_of_operand(QStringView text);
+
+/// A short quotation of a piece of a formula.
+QString quoted(QStringView text);
 
 /// Whether the text ends with ")" and holds just one outermost pair of parentheses.
 bool ends_with_only_group(QStringView text);

@@ -74,4 +74,11 @@ std::optional<Operand> make_call(QStringView name, std::vector<Operand> argument
     return make_node<CallNode>(*keyword, std::move(arguments));
 }
 
+QString call_fault(QStringView name, std::size_t argument_count) {
+    const Keyword* keyword = find_keyword(name);
+    if (!keyword) return QString("没有名为“%1”的函数").arg(name);
+    if (argument_count >= std::size_t(keyword->least_arguments)) return {};
+    return QString("函数“%1”至少要有%2个参数").arg(name).arg(keyword->least_arguments);
+}
+
 }  // namespace lumora

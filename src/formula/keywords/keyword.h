@@ -55,5 +55,7 @@ std::span<const Keyword> formula_keywords();
 
 /// Nothing for an unknown name or too few arguments.
 std::optional<Operand> make_call(QStringView name, std::vector<Operand> arguments);
+/// Why `make_call` gives nothing for a call with that many arguments; empty where it gives a node.
+QString call_fault(QStringView name, std::size_t argument_count);
 
 }  // namespace lumora

@@ -40,10 +40,9 @@ Dissection Dissection::of_rows(const Game& game, const QString& name, std::vecto
 
 Dissection Dissection::of_formula(const Core& core, const QString& name, const QString& formula,
                                   const QString& compile_failure) {
-    const std::optional<Formula> compiled = Formula::compile(formula, core);
-    if (!compiled) throw Error(compile_failure);
+    const Formula compiled = Formula::require(formula, core, compile_failure);
     const auto draws = core.working_set.records();
-    Dissection result = of_rows(core.game, name, {draws.begin(), draws.end()}, compiled->series(core));
+    Dissection result = of_rows(core.game, name, {draws.begin(), draws.end()}, compiled.series(core));
     result.dissection_formula = formula;
     return result;
 }

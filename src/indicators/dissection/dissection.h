@@ -43,7 +43,7 @@ struct Dissection {
     /// Over the range of the values, widened to the count of main numbers when they are all equal.
     static Dissection of_rows(const Game& game, const QString& name, std::vector<draw_record> rows,
                               std::vector<std::int32_t> values);
-    /// Throws `compile_failure` for a text that is no formula, and what the formula throws.
+    /// Throws `compile_failure` with the reason for a text that is no formula, and what the formula throws.
     static Dissection of_formula(const Core& core, const QString& name, const QString& formula,
                                  const QString& compile_failure);
 

@@ -219,9 +219,8 @@ void Tf_searchcond::check() {
         const auto show = qScopeGuard([&] { conditions_.assign(conditions_.nodes(), lines); });
         for (int index = 0; index < conditions_.count(); ++index) {
             const tselfzbnode& condition = conditions_.at(index);
-            const auto formula = Formula::compile(condition.formula);
-            if (!formula) throw Error(bad_indicator_message);
-            const bool right = !condition.values.empty() && condition.holds(formula->value(history.at(*record)));
+            const Formula formula = Formula::require(condition.formula, bad_indicator_message);
+            const bool right = !condition.values.empty() && condition.holds(formula.value(history.at(*record)));
             lines[index] += right ? right_verdict : wrong_verdict;
             ++(right ? tally.right : tally.wrong);
         }

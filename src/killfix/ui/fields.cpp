@@ -62,7 +62,7 @@ void choose_indicator_into(QLineEdit* field, Indicators& indicators) {
     const auto chosen = choose_indicator(indicators, field->window());
     if (!chosen) return;
     const QString code = remove_blanks(chosen->code);
-    if (!Formula::try_compile(code)) throw Error("指标有误");
+    Formula::require(code, "指标有误");
     field->setText(code + "      " + chosen->caption);
 }
 

@@ -3,9 +3,6 @@
 #include <QButtonGroup>
 #include <QDeadlineTimer>
 #include <QScopeGuard>
-#include <QScopedValueRollback>
-#include <QShowEvent>
-#include <QTimer>
 #include <ranges>
 
 #include "formula/formula_texts.h"
@@ -262,29 +259,6 @@ void SchemePage::show_formula() {
     e_formula->setCursorPosition(0);
 }
 
-void SchemePage::showEvent(QShowEvent* event) {
-    if (event->spontaneous()) return;
-    // Qt paints the page, and perhaps first shows its window, once this is over. A box now would come up over the
-    // page that was on show before, or over half of this one.
-    untold_ = {};
-    const QScopedValueRollback showing(showing_, true);
-    try {
-        refill();
-    } catch (const std::exception&) {
-        tell_once_painted([error = std::current_exception()] { guarded([&] { std::rethrow_exception(error); }); });
-    }
-}
-
-void SchemePage::paintEvent(QPaintEvent*) {
-    // A box cannot open while Qt paints.
-    if (untold_) QTimer::singleShot(0, this, std::exchange(untold_, {}));
-}
-
-void SchemePage::tell_once_painted(std::function<void()> report) {
-    untold_ = std::move(report);
-    update();
-}
-
 void SchemePage::refill() {
     if (is_ready()) analyse();
 }
@@ -323,11 +297,11 @@ void SchemePage::fill_grid() {
 }
 
 void SchemePage::analyse() {
-    untold_ = {};
+    forget_untold();
     fill_grid();
     const QString failure = table_->analysis().failure_message();
     if (failure.isEmpty()) return;
-    if (showing_) return tell_once_painted([this, failure] { show_message(this, failure); });
+    if (is_showing()) return tell_once_painted([this, failure] { show_message(this, failure); });
     show_message(this, failure);
 }
 

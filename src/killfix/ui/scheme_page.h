@@ -7,15 +7,15 @@
 #include "killfix/ui/fields.h"
 #include "killfix/ui/page_design.h"
 #include "killfix/ui/result_grid.h"
+#include "killfix/ui/shown_page.h"
 #include "widgets/controls.h"
 #include "widgets/layout.h"
-#include "widgets/page.h"
 
 namespace lumora::killfix {
 
 /// The page of one kind: its result grid, the choice of draws and formulas, and the formula editor.
 /// Every showing analyses anew. What its other buttons ask for is the workbench's to do.
-class SchemePage : public Page {
+class SchemePage : public ShownPage {
     Q_OBJECT
 
 public:
@@ -61,10 +61,8 @@ signals:
     void search_buttons_wanted();
 
 protected:
+    /// Every showing analyses.
     void refill() override;
-    /// Every showing analyses; what goes wrong is told once the page has been painted.
-    void showEvent(QShowEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -94,7 +92,6 @@ private:
     void choose_style();
     std::optional<bool> ask_descending(const QString& criterion);
     void reorder(const std::vector<int>& order);
-    void tell_once_painted(std::function<void()> report);
 
     SchemeStore& store_;
     Indicators& indicators_;
@@ -102,8 +99,6 @@ private:
     const PageDesign& design_ = page_design(kind);
     std::shared_ptr<const ResultTable> table_;
     QList<QWidget*> waiting_for_analysis_;
-    bool showing_ = false;
-    std::function<void()> untold_;  ///< what went wrong while the page was being shown
 
     ResultGrid* const sg_results = new ResultGrid(name("sg_"));
     QComboBox* const cb_qsq = combo_box(name("cb_", "_qsq"));    ///< the start draw

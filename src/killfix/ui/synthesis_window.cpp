@@ -95,10 +95,6 @@ scheme_kind SynthesisPage::kind() const {
     return std::array{hmsh, hmtd, hmsw, selfsh, lmsh}[cb_style->currentIndex()];
 }
 
-void SynthesisPage::showEvent(QShowEvent* event) {
-    if (!event->spontaneous()) invalidate();
-}
-
 void SynthesisPage::refill() {
     if (kind() == selfsh && !store_.self_kill()) {
         cb_style->setCurrentIndex(0);

@@ -4,8 +4,8 @@
 #include "killfix/scheme_store.h"
 #include "killfix/synthesis.h"
 #include "killfix/ui/fields.h"
+#include "killfix/ui/shown_page.h"
 #include "widgets/dialog.h"
-#include "widgets/page.h"
 #include "widgets/table.h"
 
 namespace lumora::killfix {
@@ -27,7 +27,7 @@ private:
 };
 
 /// What the two pages of the synthesis window share: the choice of kind, formulas and order, and the buttons.
-class SynthesisPage : public Page {
+class SynthesisPage : public ShownPage {
 public:
     /// Keeps the formula count and the list display of `other` equal to this page's.
     void lead(SynthesisPage& other);
@@ -47,8 +47,8 @@ protected:
 
     virtual void compute() = 0;
     virtual void export_grid() = 0;
+    /// Every showing computes anew.
     void refill() override;
-    void showEvent(QShowEvent* event) override;
 
     SchemeStore& store_;
     const QString key_;

@@ -25,14 +25,6 @@ constexpr std::array m_zb{
     "z_1lhe",    "z_2lhe",     "z_xjhe",     "z_djhe",     "z_xohe",   "z_dohe",    "z_xzhe",         "z_dzhe",
     "z_xhhe",    "z_dhhe"};
 
-std::optional<RealFormula> compile_part(const QString& text) {
-    try {
-        return RealFormula::float_compile(text);
-    } catch (const Error&) {
-        return std::nullopt;
-    }
-}
-
 QChar either(std::mt19937& random, const char* operators) {
     return QChar(operators[random() % 2]);
 }
@@ -56,16 +48,34 @@ QString random_part(std::mt19937& random) {
 }  // namespace
 
 std::optional<PlanFormula> PlanFormula::compile(const QString& text) {
+    auto formula = compile_explained(text);
+    if (auto* compiled = std::get_if<PlanFormula>(&formula)) return std::move(*compiled);
+    return std::nullopt;
+}
+
+std::variant<PlanFormula, FormulaFault> PlanFormula::compile_explained(const QString& text) {
     PlanFormula formula;
     const QStringList sections = text.split('~');
-    for (int i = 0; i < max_plan_sections; ++i) {
-        const QStringList parts = sections.value(i).split('$', Qt::SkipEmptyParts);
-        if (parts.size() > max_section_parts) return std::nullopt;
-        for (const QString& part : parts) {
-            auto compiled = compile_part(part);
-            if (!compiled) return std::nullopt;
-            formula.sections_[i].push_back(std::move(*compiled));
+    qsizetype section_start = 0;
+    for (int i = 0; i < max_plan_sections && i < sections.size(); ++i) {
+        std::vector<std::pair<qsizetype, QString>> parts;  // with where they start in the text
+        qsizetype part_start = section_start;
+        for (const QString& part : sections[i].split('$')) {
+            if (!part.isEmpty()) parts.emplace_back(part_start, part);
+            part_start += part.size() + 1;
         }
+        if (std::ssize(parts) > max_section_parts) {
+            return FormulaFault{QString("第%1段的公式多于%2个").arg(i + 1).arg(max_section_parts)};
+        }
+        for (const auto& [start, part] : parts) {
+            auto compiled = RealFormula::compile_explained(part);
+            if (auto* fault = std::get_if<FormulaFault>(&compiled)) {
+                if (fault->position >= 0 && !fault->after_macros) fault->position += start;
+                return std::move(*fault);
+            }
+            formula.sections_[i].push_back(std::move(std::get<RealFormula>(compiled)));
+        }
+        section_start = part_start;
     }
     return formula;
 }

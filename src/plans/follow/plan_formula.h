@@ -2,6 +2,7 @@
 
 #include <random>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "formula/real_formula.h"
@@ -17,6 +18,8 @@ class PlanFormula {
 public:
     /// Nothing when a part does not compile, or a section has more than 300.
     static std::optional<PlanFormula> compile(const QString& text);
+    /// As `compile`, with the reason for a text that does not compile, its position counted in the whole text.
+    static std::variant<PlanFormula, FormulaFault> compile_explained(const QString& text);
 
     /// Fills `row` with the whole range in the order that a section gives it at a draw, or empties it when the formula
     /// lacks that section. Throws when a part fails.

@@ -137,9 +137,7 @@ FormulaRange PlanRules::find_range(const History& history) {
         case PlanKind::indicator: break;
         default: return {game.number_min, game.number_max};
     }
-    const auto indicator = Formula::try_compile(type_.indicator_code());
-    if (!indicator) throw Error(bad_indicator_text);
-    indicator_values_ = indicator->series(history);
+    indicator_values_ = Formula::require(type_.indicator_code(), bad_indicator_text).series(history);
     if (indicator_values_.empty()) return {0, 0};
     const auto [min, max] = std::ranges::minmax(indicator_values_);
     return {min, max};

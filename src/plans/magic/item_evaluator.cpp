@@ -90,9 +90,9 @@ std::vector<MagicItemRun> analyse_magic_scheme(const Core& core, const tmlszh_fa
 }
 
 Formula compile_item_formula(const QString& text, const QString& quick_failure, const QString& failure) {
-    if (QuickFormula::is_marked(text) && !QuickFormula::from_marked(text).ok()) throw Error(quick_failure);
-    if (auto formula = Formula::compile_either(text)) return std::move(*formula);
-    throw Error(failure);
+    if (!QuickFormula::is_marked(text)) return Formula::require(text, failure);
+    if (!QuickFormula::from_marked(text).ok()) throw Error(quick_failure);
+    return *Formula::compile_either(text);
 }
 
 }  // namespace lumora::plans

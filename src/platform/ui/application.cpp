@@ -11,7 +11,8 @@
 namespace lumora {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
-    setApplicationName("vuzovave");
+    // Boxes without a title of their own bear this name; Qt also names temporary folders after it.
+    setApplicationName(program_name);
     setAttribute(Qt::AA_DontUseNativeDialogs);
     setAttribute(Qt::AA_DontUseNativeMenuBar);
 

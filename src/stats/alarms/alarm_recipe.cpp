@@ -223,12 +223,10 @@ AlarmList unchecked_alarms(const AlarmRecipe& recipe, const Game& game) {
     return {};
 }
 
-bool compiles(const QString& formula, const Core& core) {
-    try {
-        return Formula::compile(formula, core).has_value();
-    } catch (const Error&) {
-        return false;
-    }
+std::optional<FormulaFault> fault_of(const QString& formula, const Core& core) {
+    auto compiled = Formula::compile_explained(formula, core);
+    if (auto* fault = std::get_if<FormulaFault>(&compiled)) return std::move(*fault);
+    return std::nullopt;
 }
 
 }  // namespace
@@ -284,9 +282,15 @@ QStringList base_list_bets(const QString& text, int width) {
 AlarmList build_alarms(const AlarmRecipe& recipe, const Core& core) {
     AlarmList alarms = unchecked_alarms(recipe, core.game);
     // A key such as "1,2" is no formula, though it would pass for two arguments.
-    bool sound = recipe.kind != indicator || compiles(recipe.indicator_key, core);
-    for (const talarminfodata& alarm : alarms) sound = sound && compiles(alarm.str_zb, core);
-    if (!sound) throw Error(bad_formula_message);
+    if (recipe.kind == indicator) {
+        if (const auto fault = fault_of(recipe.indicator_key, core))
+            throw Error(with_fault(bad_formula_message, *fault));
+    }
+    for (const talarminfodata& alarm : alarms) {
+        // The user has not seen the formula that was made of the fields, so a place in it would tell nothing.
+        if (const auto fault = fault_of(alarm.str_zb, core))
+            throw Error(with_fault(bad_formula_message, {.reason = fault->reason}));
+    }
     return alarms;
 }
 

@@ -10,6 +10,7 @@
 #include "formula/formula_texts.h"
 #include "plans/follow/plan_bets.h"
 #include "plans/follow/plan_conditions.h"
+#include "plans/follow/plan_formula.h"
 #include "plans/ui/end_in_view.h"
 #include "plans/ui/follow/formula_library_dialog.h"
 #include "plans/ui/follow/formula_search_dialog.h"
@@ -218,6 +219,14 @@ void Tf_zhgl::choose_slot(int slot) {
 }
 
 void Tf_zhgl::apply_formula(const QString& formula) {
+    // A typo must not take the place of the plan's working formula; it stays in the field to be corrected. An empty
+    // one has the run make up a formula, and `set_formula` refuses a backslash with a message of its own.
+    if (!formula.trimmed().isEmpty() && !formula.contains('\\')) {
+        if (auto fault = PlanFormula::compile_explained(formula); auto* why = std::get_if<FormulaFault>(&fault)) {
+            if (e_ssjh_gs->text() != formula) show_formula(formula);
+            throw Error(with_fault(bad_plan_formula_text, *why));
+        }
+    }
     if (auto* item = selected_item()) item->set_formula(formula);
     show_formula(formula);
     run();

@@ -164,9 +164,8 @@ bool Tf_mlszh_set::ask_indicator(tmlszh_fa_data& item) {
 }
 
 bool Tf_mlszh_set::ask_value_range(tmlszh_fa_data& item, bool may_cancel) {
-    const auto indicator = Formula::try_compile(item.str_zb);
-    if (!indicator) throw Error("指标有误！或无权使用该指标！");
-    FormulaRange measured = range_over_draws(*indicator, magic_.core);
+    const Formula indicator = Formula::require(item.str_zb, "指标有误！或无权使用该指标！");
+    FormulaRange measured = range_over_draws(indicator, magic_.core);
     if (measured.min > measured.max) measured = {item.i_value_from, item.i_value_to};
     Tf_selfsh_set f_selfsh_set(this);
     f_selfsh_set.setWindowTitle("取值范围");

@@ -112,9 +112,8 @@ std::vector<RelationIndicator> RelationPage::compile_slots() const {
     std::vector<RelationIndicator> taking_part;
     for (const IndicatorSlot& slot : slots_) {
         if (!slot.tick->isChecked() && !slot.takes_part) continue;
-        const std::optional<Formula> formula = Formula::compile(slot.formula->text().trimmed(), core_);
-        if (!formula) throw Error(slot.tick->text() + "输入有误或为空");
-        if (slot.takes_part) taking_part.push_back({*formula, slot.values});
+        Formula formula = Formula::require(slot.formula->text().trimmed(), core_, slot.tick->text() + "输入有误或为空");
+        if (slot.takes_part) taking_part.push_back({std::move(formula), slot.values});
     }
     return taking_part;
 }
