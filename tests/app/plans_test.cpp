@@ -42,10 +42,10 @@ TEST_F(PlansInProgram, AnEditedPlanGivesConditionsAndBetsAndIsFoundAfterARestart
     type_into(plans(), "e_ssjh_zq", "2");
     click(plans(), "b_ssjh_savegs");
     const QStringList edited = text();
-    EXPECT_THAT(edited.mid(2, 7), ElementsAre("1-2期 <不定位胆码> 定2码【3,5】1期 奖号:03 01 01 中 1期中",
-                                              "2-3期 <不定位胆码> 定2码【3,5】3期 奖号:01 01 01 错",
-                                              "4-5期 <不定位胆码> 定2码【3,5】4期 奖号:02 05 02 中 1期中",
-                                              "5-6期 <不定位胆码> 定2码【3,5】计划进行中[2]", "",
+    EXPECT_THAT(edited.mid(2, 7), ElementsAre("001-002期 <不定位胆码> 定2码【3,5】001期 奖号:03 01 01 中 1期中",
+                                              "002-003期 <不定位胆码> 定2码【3,5】003期 奖号:01 01 01 错",
+                                              "004-005期 <不定位胆码> 定2码【3,5】004期 奖号:02 05 02 中 1期中",
+                                              "005-006期 <不定位胆码> 定2码【3,5】计划进行中[2]", "",
                                               "当前共有3个计划，其中错误1个，正确率:66.7 %",
                                               "最大连对1个，当前连对1个，最大连错1个，当前连错0个"));
     EXPECT_EQ(text_of(plans(), "l_zh_count"), "计划组号：488注");
