@@ -81,17 +81,31 @@ protected:
         };
     }
 
-    /// Whether the data loads without this copy being set aside. One that is must be named, and kept as it was.
+    /// Whether the data loads without this copy being set aside. One that is must be named, and kept as it was, and
+    /// what the program wrote in its place must load without a word.
     bool is_accepted(const QByteArray& copy) {
         write_bytes(path(file.name), copy);
         problems.clear();
-        const Workspace workspace(folder);
+        std::optional<Workspace> workspace(std::in_place, folder);
         const QString kept = path(file.name + ".bad");
         if (!QFile::exists(kept)) return true;
         EXPECT_EQ(read_bytes(kept), copy);
         EXPECT_THAT(problems.filter(file.name), testing::SizeIs(1));
         QFile::remove(kept);
+        workspace.reset();
+        problems.clear();
+        workspace.emplace(folder);
+        EXPECT_THAT(problems.filter(file.name), testing::IsEmpty());
+        EXPECT_FALSE(QFile::exists(kept));
+        QFile::remove(kept);
         return false;
+    }
+
+    /// After a copy was set aside: the next start says nothing of the file, and sets nothing more aside.
+    void expect_quiet_restart() {
+        EXPECT_THAT(run().filter(file.name), testing::IsEmpty());
+        EXPECT_FALSE(QFile::exists(path(file.name + ".bad")));
+        QFile::remove(path(file.name + ".bad"));
     }
 
     /// Returns the messages that came up.
@@ -129,7 +143,8 @@ TEST_P(DamagedOwnFile, IsSetAsideOrUsable) {
     for (const QByteArray& copy : damage.copies_of(good, 1) + damage.extreme_copies_of(good, accepts)) {
         SCOPED_TRACE(testing::PrintToString(copy.left(1000)));
         write_bytes(path(file.name), copy);
-        expect_meant_for_users(work());
+        expect_meant_for_users(run());
+        if (QFile::remove(path(file.name + ".bad"))) expect_quiet_restart();
     }
 }
 
@@ -169,6 +184,7 @@ TEST_P(DamagedOwnList, LosesNoItemForAMisspeltOrMissingAttributeUnsaid) {
             EXPECT_EQ(read_bytes(kept), copy);
             EXPECT_THAT(messages.filter(file.name), testing::SizeIs(1));
             QFile::remove(kept);
+            expect_quiet_restart();
         } else {
             // What was read is saved again: every item, and every attribute of it.
             EXPECT_THAT(attributes_in(read_bytes(path(file.name))), testing::IsSupersetOf(attributes_in(copy)));

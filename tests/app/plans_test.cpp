@@ -97,6 +97,32 @@ TEST_F(PlansInProgram, AMisspeltNameSetsThePlanAsideAndKeepsEveryOtherOne) {
     EXPECT_THAT(user.take_messages(), testing::IsEmpty());
 }
 
+TEST_F(PlansInProgram, AMisspeltTableOptionIsSetAsideOnceAndTheNextStartIsQuiet) {
+    copy_shipped(".");
+    const QString file = path(plans::zhgl_xml_path);
+    QString text = read_text(file);
+    const qsizetype table = text.indexOf("<p8 bln_ssjh_sort=");
+    ASSERT_GT(table, 0);
+    text.replace(table, 18, "<p8 bln_ssjh_so2t=");
+    write_text(file, text);
+
+    launch();
+    EXPECT_THAT(user.take_messages(),
+                ElementsAre("文件 save/zhgl_xml_file.xml 已损坏（cp0/p8的计划选项：有无法识别的属性 bln_ssjh_so2t；"
+                            "其余照常使用），已改名为 save/zhgl_xml_file.xml.bad 保留。"));
+    EXPECT_EQ(column_of(plans(), "lb_ssjh_item_style").size(), 12);
+    EXPECT_TRUE(find<QCheckBox>(plans(), "cb_ssjh_sort").isChecked());
+    quit();
+    for (int start = 0; start < 2; ++start) {
+        launch();
+        EXPECT_THAT(user.take_messages(), testing::IsEmpty());
+        EXPECT_EQ(column_of(plans(), "lb_ssjh_item_style").size(), 12);
+        quit();
+    }
+    EXPECT_EQ(read_text(file + ".bad"), text);
+    EXPECT_FALSE(QFile::exists(file + ".2.bad"));
+}
+
 TEST_F(PlansInProgram, AFaultyLibraryLineIsNamedOnceAndTheGoodOnesStay) {
     copy_shipped(".");
     const QString file = path("save/zhgl_ssjh_gs_library.txt");

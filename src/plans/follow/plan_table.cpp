@@ -141,6 +141,7 @@ void read_table(pugi::xml_node node, tzhgl_ssjh_item& table, DamagedItems& damag
 }
 
 void write_table(pugi::xml_node node, const tzhgl_ssjh_item& table) {
+    node.remove_attributes();
     node.remove_children();
     for (const auto& [key, member] : xml_options) {
         write_xml_attribute(node, key, QString(table.options.*member ? "true" : "false"));
