@@ -319,6 +319,72 @@ TEST_F(DamagedOwnFileKind, AnIndicatorThatNoGroupCanHoldIsSetAsideAndTheGroupsKe
     }
 }
 
+TEST_F(DamagedOwnFileKind, AnXmlFileFarBeyondWhatTheProgramWritesIsSetAsideAndNotWrittenBackLarger) {
+    const struct {
+        QString name;
+        QString good_text;
+        QString menu_item;  ///< that reads it, when the start does not
+    } files[] = {
+        {"save/zhgl_xml_file.xml", good_files::plan_tables, {}},
+        {"save/alarm_calc.xml", good_files::alarm_history, {}},
+        {"save/predict_xml_file_80.xml", good_files::magic_schemes, "n_predict"},
+    };
+    const auto nested = [](int levels) { return QString("<x>").repeated(levels) + QString("</x>").repeated(levels); };
+    // Put at the end of the root element, where no reader looks.
+    const struct {
+        QString added;
+        QString said;
+    } cases[] = {
+        {nested(5000), "元素嵌套超过64层"},
+        {nested(20'000), "元素嵌套超过64层"},
+        {QString("<x/>").repeated(250'000), "超过250000个节点"},
+        {'<' + QString(257, 'x') + "/>", "有超过256个字符的名称"},
+        {"<x a" + QString(256, 'x') + "=\"\"/>", "有超过256个字符的名称"},
+    };
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.name.toStdString());
+        const auto start = [&] {
+            launch();
+            if (!file.menu_item.isEmpty()) click_hidden(window(), file.menu_item);
+        };
+        const qsizetype end = file.good_text.lastIndexOf("</");
+        QStringList copies;
+        for (const auto& [added, said] : cases) copies << QString(file.good_text).insert(end, added);
+        copies << file.good_text + QString((64 << 20) + 1 - file.good_text.size(), ' ');
+        for (int copy = 0; copy < copies.size(); ++copy) {
+            SCOPED_TRACE(copy);
+            write_text(path(file.name), copies[copy]);
+            const QByteArray damaged = read_bytes(path(file.name));
+            start();
+            expect_reported(file.name, copy < std::ssize(cases) ? cases[copy].said : "文件大于64MB");
+            quit();
+            EXPECT_EQ(bytes_of(file.name + ".bad"), damaged);
+            EXPECT_LT(bytes_of(file.name).size(), 1 << 20);  // a new plan file has 25,200 blank items
+            QFile::remove(path(file.name + ".bad"));
+            start();
+            EXPECT_THAT(user.take_messages(), testing::IsEmpty());
+            quit();
+        }
+    }
+}
+
+TEST_F(DamagedOwnFileKind, UnknownElementsWithinTheLimitsAreKeptAndWrittenBackAlike) {
+    const QString name = "save/zhgl_xml_file.xml";
+    // With the root and its own, 64 levels.
+    const QString unknown = "<x a=\"1\">" + QString("<y>").repeated(62) + "甲" + QString("</y>").repeated(62) + "</x>";
+    write_text(path(name), QString(good_files::plan_tables).insert(good_files::plan_tables.lastIndexOf("</"), unknown));
+    QList<QByteArray> saved;
+    for (int start = 0; start < 3; ++start) {
+        launch();
+        EXPECT_THAT(user.take_messages(), testing::IsEmpty());
+        quit();
+        saved << read_bytes(path(name));
+    }
+    EXPECT_TRUE(decode_936(saved[0]).contains("甲</y>"));
+    EXPECT_EQ(saved[1], saved[0]);
+    EXPECT_EQ(saved[2], saved[0]);
+}
+
 TEST_F(DamagedOwnFileKind, AnIniSectionWithoutItsBracketIsSetAsideAndSavesAddNothing) {
     const struct {
         QString name;

@@ -1,3 +1,6 @@
+#include <QElapsedTimer>
+#include <QFileInfo>
+
 #include "app/program_test.h"
 #include "plans/follow/plan_table.h"
 #include "platform/files.h"
@@ -121,6 +124,29 @@ TEST_F(PlansInProgram, AMisspeltTableOptionIsSetAsideOnceAndTheNextStartIsQuiet)
     }
     EXPECT_EQ(read_text(file + ".bad"), text);
     EXPECT_FALSE(QFile::exists(file + ".2.bad"));
+}
+
+TEST_F(PlansInProgram, APlanNameFarLongerThanTheProgramWritesLeavesThatPlanOutQuickly) {
+    copy_shipped(".");
+    const QString file = path(plans::zhgl_xml_path);
+    QString text = read_text(file);
+    const qsizetype name = text.indexOf("<zhgl_ssjh_items0 str_ssjh_mm=\"") + 31;
+    ASSERT_GT(name, 31);
+    text.insert(name, QString(4 << 20, u'x'));
+    write_text(file, text);
+
+    QElapsedTimer started;
+    started.start();
+    launch();
+    EXPECT_LT(started.elapsed(), 10'000);
+    EXPECT_THAT(user.take_messages(),
+                ElementsAre("文件 save/zhgl_xml_file.xml 已损坏（cp0/p8的第1个计划：计划名称不能超过65536个字符；"
+                            "其余照常使用），已改名为 save/zhgl_xml_file.xml.bad 保留。"));
+    EXPECT_EQ(column_of(plans(), "lb_ssjh_item_style").size(), 11);
+    quit();
+    EXPECT_LT(QFileInfo(file).size(), 100'000);
+    launch();
+    EXPECT_THAT(user.take_messages(), testing::IsEmpty());
 }
 
 TEST_F(PlansInProgram, AFaultyLibraryLineIsNamedOnceAndTheGoodOnesStay) {
