@@ -48,7 +48,18 @@ bool ProgramFolder::load_keeping_good(const QString& name,
         write(path(name));
     } catch (const Error& error) {
         emit problem(error.message());
+        return true;
     }
+    // What takes the file's place must read without a word, or every start would set it aside once more.
+    QString fault;
+    try {
+        DamagedItems again;
+        read(path(name), again);
+        if (!again.empty()) fault = again.summary();
+    } catch (const Error& error) {
+        fault = error.message();
+    }
+    if (!fault.isEmpty()) emit problem(QString("文件 %1 重写后仍不能完整读取（%2）。").arg(name, fault));
     return true;
 }
 

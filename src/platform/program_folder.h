@@ -41,7 +41,8 @@ public:
     /// Loads a file whose items do not depend on each other. `read` keeps every item it can, and notes each one it
     /// cannot in `damaged` rather than stopping there. When it noted any, the file is set aside as <name>.bad and
     /// reported once, and `write` puts what was kept in its place at once, so that no later save loses an item
-    /// without a word. When `read` throws, the file is refused whole, as by `load`.
+    /// without a word. When `read` throws, the file is refused whole, as by `load`. What `write` made is then read
+    /// again, so `read` must start anew each time; should it still find damage, that is said too.
     bool load_keeping_good(const QString& name,
                            const std::function<void(const QString& path, DamagedItems& damaged)>& read,
                            const std::function<void(const QString& path)>& write) const;

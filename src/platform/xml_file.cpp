@@ -1,5 +1,6 @@
 #include "platform/xml_file.h"
 
+#include <QFileInfo>
 #include <algorithm>
 #include <cstring>
 #include <sstream>
@@ -10,12 +11,48 @@
 
 namespace lumora {
 
+namespace {
+
+/// Finds the first way in which a document lies beyond the limits, before anything of it is used.
+class LimitCheck : public pugi::xml_tree_walker {
+public:
+    bool for_each(pugi::xml_node& node) override {
+        if (++nodes_ > max_xml_nodes) {
+            fault = QString("超过%1个节点").arg(max_xml_nodes);
+        } else if (node.type() == pugi::node_element && depth() >= max_xml_depth) {
+            fault = QString("元素嵌套超过%1层").arg(max_xml_depth);
+        } else if (is_too_long(node.name()) ||
+                   std::ranges::any_of(node.attributes(), [](const pugi::xml_attribute& attribute) {
+                       return is_too_long(attribute.name());
+                   })) {
+            fault = QString("有超过%1个字符的名称").arg(max_xml_name_length);
+        }
+        return fault.isEmpty();
+    }
+
+    QString fault;
+
+private:
+    static bool is_too_long(const char* name) {
+        return std::strlen(name) > max_xml_name_length && QString::fromUtf8(name).size() > max_xml_name_length;
+    }
+
+    int nodes_ = 0;
+};
+
+}  // namespace
+
 pugi::xml_document load_xml(const QString& path) {
+    if (QFileInfo(path).size() > max_xml_file_bytes) {
+        throw Error(QString("文件大于%1MB").arg(max_xml_file_bytes >> 20));
+    }
     const QByteArray text = read_text(path).toUtf8();
     pugi::xml_document document;
     if (!document.load_buffer(text.constData(), text.size(), pugi::parse_default, pugi::encoding_utf8)) {
         throw Error("不是有效的XML文件");
     }
+    LimitCheck check;
+    if (!document.traverse(check)) throw Error(check.fault);
     return document;
 }
 

@@ -8,7 +8,16 @@
 // XML settings files: version "1.0" and encoding "GB2312" on disk, UTF-8 inside the document.
 namespace lumora {
 
-/// Throws when the file cannot be read or is not well-formed.
+/// Limits far beyond the files that the program writes. Its largest, the plan file with every table of all 21 types
+/// full, has 25,413 elements at most six deep, names of at most 18 characters, and about ten megabytes with formulas
+/// of common length. A file beyond them is damage: kept, it would be written back many times larger, since each
+/// element is indented by its depth.
+inline constexpr qint64 max_xml_file_bytes = 64 << 20;
+inline constexpr int max_xml_depth = 64;
+inline constexpr int max_xml_nodes = 250'000;
+inline constexpr int max_xml_name_length = 256;
+
+/// Throws when the file cannot be read, is not well-formed or lies beyond the limits above.
 pugi::xml_document load_xml(const QString& path);
 void save_xml(const QString& path, const pugi::xml_document& document);
 

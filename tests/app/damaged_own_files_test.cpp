@@ -83,17 +83,31 @@ protected:
         };
     }
 
-    /// Whether the data loads without this copy being set aside. One that is must be named, and kept as it was.
+    /// Whether the data loads without this copy being set aside. One that is must be named, and kept as it was, and
+    /// what the program wrote in its place must load without a word.
     bool is_accepted(const QByteArray& copy) {
         write_bytes(path(file.name), copy);
         problems.clear();
-        const Workspace workspace(folder);
+        std::optional<Workspace> workspace(std::in_place, folder);
         const QString kept = path(file.name + ".bad");
         if (!QFile::exists(kept)) return true;
         EXPECT_EQ(read_bytes(kept), copy);
         EXPECT_THAT(problems.filter(file.name), testing::SizeIs(1));
         QFile::remove(kept);
+        workspace.reset();
+        problems.clear();
+        workspace.emplace(folder);
+        EXPECT_THAT(problems.filter(file.name), testing::IsEmpty());
+        EXPECT_FALSE(QFile::exists(kept));
+        QFile::remove(kept);
         return false;
+    }
+
+    /// After a copy was set aside: the next start says nothing of the file, and sets nothing more aside.
+    void expect_quiet_restart() {
+        EXPECT_THAT(run().filter(file.name), testing::IsEmpty());
+        EXPECT_FALSE(QFile::exists(path(file.name + ".bad")));
+        QFile::remove(path(file.name + ".bad"));
     }
 
     /// Returns the messages that came up.
@@ -131,7 +145,8 @@ TEST_P(DamagedOwnFile, IsSetAsideOrUsable) {
     for (const QByteArray& copy : damage.copies_of(good, 1) + damage.extreme_copies_of(good, accepts)) {
         SCOPED_TRACE(testing::PrintToString(copy.left(1000)));
         write_bytes(path(file.name), copy);
-        expect_meant_for_users(work());
+        expect_meant_for_users(run());
+        if (QFile::remove(path(file.name + ".bad"))) expect_quiet_restart();
     }
 }
 
@@ -171,6 +186,7 @@ TEST_P(DamagedOwnList, LosesNoItemForAMisspeltOrMissingAttributeUnsaid) {
             EXPECT_EQ(read_bytes(kept), copy);
             EXPECT_THAT(messages.filter(file.name), testing::SizeIs(1));
             QFile::remove(kept);
+            expect_quiet_restart();
         } else {
             // What was read is saved again: every item, and every attribute of it.
             EXPECT_THAT(attributes_in(read_bytes(path(file.name))), testing::IsSupersetOf(attributes_in(copy)));
@@ -408,6 +424,72 @@ TEST_F(DamagedOwnFileKind, ANameThatTheReaderDoesNotKnowIsSetAsideOnceByNameAndT
         quit();
         EXPECT_EQ(read_lines(path(file.name)), saved);
     }
+}
+
+TEST_F(DamagedOwnFileKind, AnXmlFileFarBeyondWhatTheProgramWritesIsSetAsideAndNotWrittenBackLarger) {
+    const struct {
+        QString name;
+        QString good_text;
+        QString menu_item;  ///< that reads it, when the start does not
+    } files[] = {
+        {"save/zhgl_xml_file.xml", good_files::plan_tables, {}},
+        {"save/alarm_calc.xml", good_files::alarm_history, {}},
+        {"save/predict_xml_file_80.xml", good_files::magic_schemes, "n_predict"},
+    };
+    const auto nested = [](int levels) { return QString("<x>").repeated(levels) + QString("</x>").repeated(levels); };
+    // Put at the end of the root element, where no reader looks.
+    const struct {
+        QString added;
+        QString said;
+    } cases[] = {
+        {nested(5000), "元素嵌套超过64层"},
+        {nested(20'000), "元素嵌套超过64层"},
+        {QString("<x/>").repeated(250'000), "超过250000个节点"},
+        {'<' + QString(257, 'x') + "/>", "有超过256个字符的名称"},
+        {"<x a" + QString(256, 'x') + "=\"\"/>", "有超过256个字符的名称"},
+    };
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.name.toStdString());
+        const auto start = [&] {
+            launch();
+            if (!file.menu_item.isEmpty()) click_hidden(window(), file.menu_item);
+        };
+        const qsizetype end = file.good_text.lastIndexOf("</");
+        QStringList copies;
+        for (const auto& [added, said] : cases) copies << QString(file.good_text).insert(end, added);
+        copies << file.good_text + QString((64 << 20) + 1 - file.good_text.size(), ' ');
+        for (int copy = 0; copy < copies.size(); ++copy) {
+            SCOPED_TRACE(copy);
+            write_text(path(file.name), copies[copy]);
+            const QByteArray damaged = read_bytes(path(file.name));
+            start();
+            expect_reported(file.name, copy < std::ssize(cases) ? cases[copy].said : "文件大于64MB");
+            quit();
+            EXPECT_EQ(bytes_of(file.name + ".bad"), damaged);
+            EXPECT_LT(bytes_of(file.name).size(), 1 << 20);  // a new plan file has 25,200 blank items
+            QFile::remove(path(file.name + ".bad"));
+            start();
+            EXPECT_THAT(user.take_messages(), testing::IsEmpty());
+            quit();
+        }
+    }
+}
+
+TEST_F(DamagedOwnFileKind, UnknownElementsWithinTheLimitsAreKeptAndWrittenBackAlike) {
+    const QString name = "save/zhgl_xml_file.xml";
+    // With the root and its own, 64 levels.
+    const QString unknown = "<x a=\"1\">" + QString("<y>").repeated(62) + "甲" + QString("</y>").repeated(62) + "</x>";
+    write_text(path(name), QString(good_files::plan_tables).insert(good_files::plan_tables.lastIndexOf("</"), unknown));
+    QList<QByteArray> saved;
+    for (int start = 0; start < 3; ++start) {
+        launch();
+        EXPECT_THAT(user.take_messages(), testing::IsEmpty());
+        quit();
+        saved << read_bytes(path(name));
+    }
+    EXPECT_TRUE(decode_936(saved[0]).contains("甲</y>"));
+    EXPECT_EQ(saved[1], saved[0]);
+    EXPECT_EQ(saved[2], saved[0]);
 }
 
 TEST_F(DamagedOwnFileKind, AnIniSectionWithoutItsBracketIsSetAsideAndSavesAddNothing) {

@@ -1,3 +1,6 @@
+#include <QElapsedTimer>
+#include <QFileInfo>
+
 #include "app/program_test.h"
 #include "plans/follow/plan_table.h"
 #include "platform/files.h"
@@ -42,10 +45,10 @@ TEST_F(PlansInProgram, AnEditedPlanGivesConditionsAndBetsAndIsFoundAfterARestart
     type_into(plans(), "e_ssjh_zq", "2");
     click(plans(), "b_ssjh_savegs");
     const QStringList edited = text();
-    EXPECT_THAT(edited.mid(2, 7), ElementsAre("1-2期 <不定位胆码> 定2码【3,5】1期 奖号:03 01 01 中 1期中",
-                                              "2-3期 <不定位胆码> 定2码【3,5】3期 奖号:01 01 01 错",
-                                              "4-5期 <不定位胆码> 定2码【3,5】4期 奖号:02 05 02 中 1期中",
-                                              "5-6期 <不定位胆码> 定2码【3,5】计划进行中[2]", "",
+    EXPECT_THAT(edited.mid(2, 7), ElementsAre("001-002期 <不定位胆码> 定2码【3,5】001期 奖号:03 01 01 中 1期中",
+                                              "002-003期 <不定位胆码> 定2码【3,5】003期 奖号:01 01 01 错",
+                                              "004-005期 <不定位胆码> 定2码【3,5】004期 奖号:02 05 02 中 1期中",
+                                              "005-006期 <不定位胆码> 定2码【3,5】计划进行中[2]", "",
                                               "当前共有3个计划，其中错误1个，正确率:66.7 %",
                                               "最大连对1个，当前连对1个，最大连错1个，当前连错0个"));
     EXPECT_EQ(text_of(plans(), "l_zh_count"), "计划组号：488注");
@@ -94,6 +97,55 @@ TEST_F(PlansInProgram, AMisspeltNameSetsThePlanAsideAndKeepsEveryOtherOne) {
 
     launch();
     EXPECT_EQ(column_of(plans(), "lb_ssjh_item_style").size(), 11);
+    EXPECT_THAT(user.take_messages(), testing::IsEmpty());
+}
+
+TEST_F(PlansInProgram, AMisspeltTableOptionIsSetAsideOnceAndTheNextStartIsQuiet) {
+    copy_shipped(".");
+    const QString file = path(plans::zhgl_xml_path);
+    QString text = read_text(file);
+    const qsizetype table = text.indexOf("<p8 bln_ssjh_sort=");
+    ASSERT_GT(table, 0);
+    text.replace(table, 18, "<p8 bln_ssjh_so2t=");
+    write_text(file, text);
+
+    launch();
+    EXPECT_THAT(user.take_messages(),
+                ElementsAre("文件 save/zhgl_xml_file.xml 已损坏（cp0/p8的计划选项：有无法识别的属性 bln_ssjh_so2t；"
+                            "其余照常使用），已改名为 save/zhgl_xml_file.xml.bad 保留。"));
+    EXPECT_EQ(column_of(plans(), "lb_ssjh_item_style").size(), 12);
+    EXPECT_TRUE(find<QCheckBox>(plans(), "cb_ssjh_sort").isChecked());
+    quit();
+    for (int start = 0; start < 2; ++start) {
+        launch();
+        EXPECT_THAT(user.take_messages(), testing::IsEmpty());
+        EXPECT_EQ(column_of(plans(), "lb_ssjh_item_style").size(), 12);
+        quit();
+    }
+    EXPECT_EQ(read_text(file + ".bad"), text);
+    EXPECT_FALSE(QFile::exists(file + ".2.bad"));
+}
+
+TEST_F(PlansInProgram, APlanNameFarLongerThanTheProgramWritesLeavesThatPlanOutQuickly) {
+    copy_shipped(".");
+    const QString file = path(plans::zhgl_xml_path);
+    QString text = read_text(file);
+    const qsizetype name = text.indexOf("<zhgl_ssjh_items0 str_ssjh_mm=\"") + 31;
+    ASSERT_GT(name, 31);
+    text.insert(name, QString(4 << 20, u'x'));
+    write_text(file, text);
+
+    QElapsedTimer started;
+    started.start();
+    launch();
+    EXPECT_LT(started.elapsed(), 10'000);
+    EXPECT_THAT(user.take_messages(),
+                ElementsAre("文件 save/zhgl_xml_file.xml 已损坏（cp0/p8的第1个计划：计划名称不能超过65536个字符；"
+                            "其余照常使用），已改名为 save/zhgl_xml_file.xml.bad 保留。"));
+    EXPECT_EQ(column_of(plans(), "lb_ssjh_item_style").size(), 11);
+    quit();
+    EXPECT_LT(QFileInfo(file).size(), 100'000);
+    launch();
     EXPECT_THAT(user.take_messages(), testing::IsEmpty());
 }
 

@@ -79,7 +79,15 @@ TEST_F(FollowFiles, APlanSetReplacesOnlyAsManyItemsAsItHolds) {
     EXPECT_EQ(std::tie(table().items[0].i_ssjh_qs, table().items[0].i_ssjh_hmgs), std::tuple(50, 3));
     write_lines(path("set.ini"), {"[regular]", "i_items_count=151"});
     EXPECT_EQ(error_of([&] { import_plan_set(path("set.ini"), table()); }), "计划项目最多只能有150个。");
-    EXPECT_THAT(table().names(), ElementsAre("丙", "乙"));
+    // A name that the plan file would refuse at the next start.
+    const QString longest(max_plan_name_length, u'名');
+    for (const QString& name : {longest, longest + 'x'}) {
+        write_lines(path("set.ini"),
+                    {"[regular]", "i_items_count=2", "[items0]", "str_ssjh_mm=丁", "[items1]", "str_ssjh_mm=" + name});
+        const QString error = error_of([&] { import_plan_set(path("set.ini"), table()); });
+        EXPECT_EQ(error, name == longest ? "" : "计划名称不能超过65536个字符");
+        EXPECT_THAT(table().names(), ElementsAre("丁", longest));
+    }
 }
 
 TEST_F(FollowFiles, TheLibraryKeepsItsGoodLinesAndSetsTheFileAsideOnce) {

@@ -137,7 +137,7 @@ TEST_F(FollowRun, TheTextFollowsEachPlanToItsEnd) {
 
     start(SampleGame::double_colour, {{1, 2, 3, 4, 5, 6, 7}});
     EXPECT_EQ(run(plan_item("任选一", 1, "7")).lines[2],
-              "1-3期 <任选一> 定1码【01】1期 奖号:01 02 03 04 05 06-07 中 1期中");
+              "001-003期 <任选一> 定1码【01】001期 奖号:01 02 03 04 05 06-07 中 1期中");
 }
 
 TEST_F(FollowRun, ValuesAreWrittenPaddedOrByLabelAndShortenedAtAWholeCharacter) {

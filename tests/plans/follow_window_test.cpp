@@ -339,6 +339,71 @@ TEST_F(FollowWindow, SetOperationsReadTheirFilesAsTheCurrentGameWritesThem) {
     EXPECT_EQ(text_of(*window, "l_zh_count"), "计划组号：2注");
 }
 
+/// A store whose draw numbers have this many digits, with three draws of one day or year and forty of the next.
+class FollowLabels : public FollowPlansTest, public testing::WithParamInterface<int> {
+protected:
+    FollowLabels() {
+        start(SampleGame::three_digits, 0);
+        const std::int32_t before = GetParam() == 7 ? 2025000 : 240309000, day = GetParam() == 7 ? 2026000 : 240310000;
+        for (const std::int32_t id : {before + 150, before + 151, before + 152}) put(id);
+        for (std::int32_t within = 1; within <= 40; ++within) put(day + within);
+        core().rebuild_working_set();
+    }
+
+    void put(std::int32_t id) {
+        const int i = id % 1000;
+        core().draw_store.put(draw_record::of(id, Numbers{i % 10, i * 3 % 10, i * 7 % 10}));
+    }
+
+    /// The lines of the plan text, which must all label their draws by three digits.
+    QStringList text() {
+        static const QRegularExpression ended(R"(^\d{3}-\d{3}期 <不定位胆码> 定1码【\d】\d{3}期 奖号:\d\d \d\d \d\d )");
+        static const QRegularExpression open(R"(^\d{3}-\d{3}期 <不定位胆码> 定1码【\d】计划进行中\[\d\]$)");
+        const QStringList lines = text_of(*window, "m_ssjh").split('\n');
+        const int plans = int(lines.filter("期 奖号:").size());
+        EXPECT_GT(plans, 3);
+        for (const QString& line : lines.mid(2, plans)) EXPECT_TRUE(ended.match(line).hasMatch()) << qPrintable(line);
+        EXPECT_TRUE(open.match(lines.value(2 + plans)).hasMatch()) << qPrintable(lines.value(2 + plans));
+        return lines;
+    }
+};
+
+TEST_P(FollowLabels, ADrawIsLabelledByItsLastThreeDigitsEverywhere) {
+    Tf_zhgl& shown = open_plans({plan_item("不定位胆码", 1)});
+    EXPECT_TRUE(text().value(2).startsWith("021-023期 <不定位胆码> 定1码【3】")) << qPrintable(text()[2]);
+    type_into(shown, "e_ssjh_qs", "42");
+    EXPECT_TRUE(text()[2].startsWith("151-001期 ")) << qPrintable(text()[2]);
+    EXPECT_TRUE(text()[3].startsWith("152-002期 ")) << qPrintable(text()[3]);
+
+    // The run starts at the day's or the year's first draw, not at the last one whose seventh digit is 1.
+    click(shown, "rb_ssjh_onlytoday");
+    const QStringList today = text();
+    EXPECT_TRUE(today[2].startsWith("001-003期 <不定位胆码> 定1码【3】")) << qPrintable(today[2]);
+    EXPECT_TRUE(today.value(17).startsWith("037-039期 <不定位胆码> 定1码【3】039期 奖号:09 07 03 中 3期中"));
+    EXPECT_EQ(today.value(18), "040-042期 <不定位胆码> 定1码【3】计划进行中[2]");
+
+    user.will_choose_file(path("plan"));
+    click(shown, "b_ssjh_scwz");
+    EXPECT_EQ(read_lines(path("plan.txt")), today);
+    EXPECT_EQ(user.take_opened().size(), 1);
+    core().datainfo.str_deliver_qqlist = "";
+    click(shown, "b_deliver");
+    EXPECT_EQ(QApplication::clipboard()->text(), today.join('\n'));
+
+    // The search rates its formulas over the same draws: the forty of the day.
+    user.in_dialog("f_zhgl_searchgs", [](QDialog& search) {
+        EXPECT_TRUE(
+            text_of(search, "m_state").startsWith("【福彩3D】预测 <不定位胆码> 定1码 3期计划  运算期数：40期\n"))
+            << qPrintable(text_of(search, "m_state"));
+        click(search, "b_cancel");
+    });
+    click(shown, "b_ssjh_search");
+    EXPECT_THAT(user.take_messages(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Digits, FollowLabels, testing::Values(7, 9),
+                         [](const auto& info) { return QString("Of%1").arg(info.param).toStdString(); });
+
 /// A chat window of another process.
 class Chat {
 public:

@@ -120,6 +120,29 @@ TEST_F(Files, AFileOfPlacedLinesKeepsTheFirstOnesAndSetsTheOthersAsideOnce) {
     EXPECT_EQ(read_lines(path("save/a.txt")), long_file.mid(0, 3));
 }
 
+TEST_F(Files, WhatTakesTheDamagedFilesPlaceIsReadAgainAndAFaultInItIsSaid) {
+    // Lines of "x" are damage; the writers put back the good lines, or by mistake every line.
+    QStringList kept, read;
+    const auto parse = [&](const QString& file, DamagedItems& damaged) {
+        kept.clear();
+        read = read_lines(file);
+        for (const QString& line : read) line == "x" ? damaged.add("x", "坏") : void(kept << line);
+    };
+    const auto write_kept = [&](const QString& file) { write_lines(file, kept); };
+    const auto write_all = [&](const QString& file) { write_lines(file, read); };
+    for (const auto& [write, said] :
+         {std::pair{std::function(write_kept), ""},
+          std::pair{std::function(write_all), "文件 save/a.txt 重写后仍不能完整读取（x：坏；其余照常使用）。"}}) {
+        write_lines(path("save/a.txt"), {"a", "x", "b"});
+        problems.clear();
+        EXPECT_TRUE(folder.load_keeping_good("save/a.txt", parse, write));
+        EXPECT_EQ(problems.value(0), "文件 save/a.txt 已损坏（x：坏；其余照常使用），已改名为 save/a.txt.bad 保留。");
+        EXPECT_EQ(problems.value(1), said);
+        EXPECT_EQ(kept, (QStringList{"a", "b"}));
+        QFile::remove(path("save/a.txt.bad"));
+    }
+}
+
 TEST_F(Files, IniKeepsOrderAndOddValues) {
     IniFile written;
     written.write("z", "list", "甲\\乙,丙;=\\");

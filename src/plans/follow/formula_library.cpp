@@ -63,6 +63,7 @@ void PlanFormulaLibrary::remove_all(const QString& plan_name) {
 PlanFormulaLibrary load_plan_formula_library(ProgramFolder& folder) {
     PlanFormulaLibrary library;
     const auto read = [&](const QString& path, DamagedItems& damaged) {
+        library.entries.clear();
         for (int number = 0; const QString& line : read_lines(path)) {
             ++number;
             if (const auto entry = entry_of(line)) {

@@ -12,11 +12,6 @@ using Item = tzhgl_ssjh_item_data;
 
 constexpr int longest_values_text = 31;  // bytes
 
-/// A draw's number within its day.
-QString short_number(std::int64_t draw_number) {
-    return QString::number(draw_number).mid(6, 3);
-}
-
 QString description_of(const Item& item) {
     const PlanKind kind = PlanType::named(item.str_ssjh_item_type).kind;
     const char* unit = kind == PlanKind::indicator || kind == PlanKind::pair_values ? "个值" : "码";
@@ -44,7 +39,7 @@ public:
         const DrawRef draw = history_.at(round.last_record);
         const std::int64_t last_record = std::int64_t(round.first_record) + period_ - 1;
         const auto last_number = last_record <= history_.count() ? number_at(last_record) : counted_end(round);
-        QString line = opening(round, last_number) + short_number(draw.field(0)) + "期 奖号:";
+        QString line = opening(round, last_number) + plan_draw_label(draw.field(0)) + "期 奖号:";
         line += join(draw.main_numbers(), " ", inttostr2);
         if (!draw.extra_numbers().empty()) line += '-' + join(draw.extra_numbers(), " ", inttostr2);
         return line + (hit ? " 中 " + QString::number(round.draws_used()) + "期中" : QString(" 错"));
@@ -61,8 +56,8 @@ private:
     std::int64_t counted_end(const PlanRound& round) const { return number_at(round.first_record) + period_ - 1; }
 
     QString opening(const PlanRound& round, std::int64_t last_number) const {
-        return short_number(number_at(round.first_record)) + '-' + short_number(last_number) + "期 " + description_ +
-               "【" + shortened(values_text(round.values)) + "】";
+        return plan_draw_label(number_at(round.first_record)) + '-' + plan_draw_label(last_number) + "期 " +
+               description_ + "【" + shortened(values_text(round.values)) + "】";
     }
 
     QString shortened(const QString& text) const {

@@ -11,10 +11,7 @@ namespace {
 
 int first_record_of_today(std::span<const draw_record> draws) {
     for (int record = int(draws.size()); record >= 1; --record) {
-        const QString number = QString::number(draws[record - 1].id());
-        const QString in_day = number.mid(number.size() <= 6 ? 4 : 6, 3);
-        if (in_day.isEmpty()) break;
-        if (in_day.toInt() == 1) return record;
+        if (plan_draw_label(draws[record - 1].id()) == "001") return record;
     }
     return int(draws.size()) + 1;
 }
@@ -24,6 +21,10 @@ std::int32_t next_draw_number(std::span<const draw_record> draws) {
 }
 
 }  // namespace
+
+QString plan_draw_label(std::int64_t draw_number) {
+    return QString::number(draw_number % 1000).rightJustified(3, '0');
+}
 
 void PlanTally::count(bool hit) {
     ++plans;

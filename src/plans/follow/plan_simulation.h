@@ -38,6 +38,10 @@ struct PlanOutcome {
     std::optional<PlanRound> open;
 };
 
+/// How the plans name a draw within its day or year: the last three digits of its number, "2026040" and "240310040"
+/// alike as "040". The start at a day's first draw (从001期开始显示) looks for the label "001".
+QString plan_draw_label(std::int64_t draw_number);
+
 /// The record number at which a plan starts; one more than there are draws stands for the next draw.
 int plan_start_record(const tzhgl_ssjh_item_data& item, bool only_today, std::span<const draw_record> draws);
 

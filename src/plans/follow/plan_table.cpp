@@ -48,6 +48,10 @@ void check_item_count(qsizetype count) {
     if (count > max_plan_items) throw Error(QString("计划项目最多只能有%1个。").arg(max_plan_items));
 }
 
+void check_name(const QString& name) {
+    if (name.size() > max_plan_name_length) throw Error(QString("计划名称不能超过%1个字符").arg(max_plan_name_length));
+}
+
 QString slots_text(const Item& item) {
     return QStringList(item.a_str_ssjh_gs.begin(), item.a_str_ssjh_gs.end()).join('\\');
 }
@@ -97,6 +101,7 @@ void require_known_attributes(pugi::xml_node element) {
 Item read_item(pugi::xml_node element, Item item) {
     const Item defaults;
     item.str_ssjh_mm = read_required_xml_attribute(element, "str_ssjh_mm");
+    check_name(item.str_ssjh_mm);
     item.str_ssjh_item_type = read_xml_attribute(element, "str_ssjh_item_type");
     for (const auto& [key, member] : xml_numbers) item.*member = read_xml_int(element, key, defaults.*member);
     read_slots(read_xml_attribute(element, "a_str_ssjh_gs"), item);
@@ -141,6 +146,7 @@ void read_table(pugi::xml_node node, tzhgl_ssjh_item& table, DamagedItems& damag
 }
 
 void write_table(pugi::xml_node node, const tzhgl_ssjh_item& table) {
+    node.remove_attributes();
     node.remove_children();
     for (const auto& [key, member] : xml_options) {
         write_xml_attribute(node, key, QString(table.options.*member ? "true" : "false"));
@@ -191,6 +197,7 @@ void tzhgl_ssjh_item::set_item_lines(const QStringList& lines) {
     QStringList named = lines;
     named.removeIf([](const QString& line) { return split_plan_line(line).first.trimmed().isEmpty(); });
     check_item_count(named.size());
+    for (const QString& line : named) check_name(split_plan_line(line).first);
     for (int i = 0; i < max_plan_items; ++i) {
         const auto [name, type] = split_plan_line(named.value(i));
         items[i].str_ssjh_mm = name;
@@ -260,6 +267,7 @@ void import_plan_set(const QString& path, tzhgl_ssjh_item& table) {
     const IniFile file = IniFile::load(path);
     const int count = file.read_int("regular", "i_items_count", 0);
     check_item_count(count);
+    for (int i = 0; i < count; ++i) check_name(file.read_string(QString("items%1").arg(i), "str_ssjh_mm"));
     for (int i = 0; i < count; ++i) {
         Item& item = table.items[i];
         const QString section = QString("items%1").arg(i);

@@ -12,6 +12,9 @@ namespace lumora::plans {
 
 inline constexpr int max_plan_items = 150;
 inline constexpr int plan_formula_slots = 20;
+/// Twice what the name field takes. A name is written into every line of its plan's text, whose layout takes seconds
+/// for a name of some hundred thousand characters.
+inline constexpr int max_plan_name_length = 65'536;
 
 /// One follow-number (zhgl) search plan (ssjh). Fields are named after their keys in the files.
 struct tzhgl_ssjh_item_data {
@@ -59,7 +62,8 @@ struct tzhgl_ssjh_item {
 
     /// "name|type" for each plan.
     QStringList item_lines() const;
-    /// Takes names and types from such lines; formulas and settings stay with their places. Throws for too many.
+    /// Takes names and types from such lines; formulas and settings stay with their places. Throws for too many, or for
+    /// a name too long.
     void set_item_lines(const QStringList& lines);
 
     bool operator==(const tzhgl_ssjh_item&) const = default;
@@ -86,7 +90,7 @@ void save_zhgl_xml(ProgramFolder& folder, PlanTableKey key, const tzhgl_ssjh_ite
 
 /// Plan-set files, which users exchange. They carry neither the options nor the fixed start draws.
 void export_plan_set(const QString& path, const tzhgl_ssjh_item& table);
-/// Replaces as many items as the file holds. Throws, and changes nothing, when it holds too many.
+/// Replaces as many items as the file holds. Throws, and changes nothing, when it holds too many or a name too long.
 void import_plan_set(const QString& path, tzhgl_ssjh_item& table);
 
 }  // namespace lumora::plans
