@@ -40,6 +40,13 @@ Edit* read_only(Edit* edit) {
     return edit;
 }
 
+/// Makes a memo one for numbers, not prose, which Tab leaves for the next control as it leaves a field.
+template <typename Memo>
+Memo* for_numbers(Memo* memo) {
+    memo->setTabChangesFocus(true);
+    return memo;
+}
+
 /// Lets the user type any other text into a combo box, which is about `characters` wide whatever it offers.
 QComboBox* typable(QComboBox* combo, int characters = 5);
 
