@@ -27,21 +27,18 @@ protected:
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     }
-    static void keys(const QString& names) {
-        ASSERT_EQ(QProcess::execute("xdotool", QStringList{"key", "--delay", "40"} + names.split(' ')), 0);
+    /// Runs xdotool, and handles what it did.
+    static void xdotool(const QStringList& arguments) {
+        ASSERT_EQ(QProcess::execute("xdotool", arguments), 0);
+        QGuiApplication::sync();
         QTest::qWait(50);
     }
-    static void type(const QString& text) {
-        ASSERT_EQ(QProcess::execute("xdotool", {"type", "--delay", "20", text}), 0);
-        QTest::qWait(50);
-    }
+    static void keys(const QString& names) { xdotool(QStringList{"key", "--delay", "40"} + names.split(' ')); }
+    static void type(const QString& text) { xdotool({"type", "--delay", "20", text}); }
     static void click_at(const QWidget& widget, QPoint point) {
         const QPoint at = widget.mapTo(widget.window(), point);
         const QString window = QString::number(widget.window()->winId());
-        ASSERT_EQ(QProcess::execute("xdotool", {"mousemove", "--window", window, QString::number(at.x()),
-                                                QString::number(at.y()), "click", "1"}),
-                  0);
-        QTest::qWait(100);
+        xdotool({"mousemove", "--window", window, QString::number(at.x()), QString::number(at.y()), "click", "1"});
     }
     /// The name of the control that has the keyboard.
     static QString focus() {
@@ -186,24 +183,30 @@ TEST_F(DesktopKeys, TabPassesTheNumbersShownAfterTheirButtonsAndEnterPressesABut
 
     // Enter presses a focused button in a dialog whose default button is 确定 too.
     const NumberFlags& pool = program->workspace().combine.main_pool_flags;
-    const auto pick = [&](const QStringList& clicked, const char* last) {
+    const auto pick = [&](const std::function<void()>& open, const char* last) {
         user.in_dialog("f_getchoiceextend", [&](QDialog& picker) {
+            if (!QTest::qWaitForWindowActive(&picker)) return picker.reject();
             find<QWidget>(picker, "b_allnotsel").setFocus();
             keys("Return");
-            EXPECT_TRUE(picker.isVisible()) << "Enter pressed 确定";
-            for (const QString& square : clicked) click_at(find<QWidget>(picker, square), {12, 12});
+            if (!picker.isVisible()) return ADD_FAILURE() << "Enter on 全不选 pressed 确定";
+            EXPECT_FALSE(find<QAbstractButton>(picker, "square3").isChecked()) << "Enter left 全不选 unpressed";
+            for (const char* square : {"square1", "square2"}) click_at(find<QWidget>(picker, square), {12, 12});
             find<QWidget>(picker, last).setFocus();
             keys("Return");
             EXPECT_TRUE(QTest::qWaitFor([&] { return !picker.isVisible(); }));
             if (picker.isVisible()) picker.reject();
         });
-        b_zqkxhm.setFocus();
-        keys("Return");
+        open();
         EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeModalWidget() == nullptr; }));
     };
-    pick({"square1", "square2"}, "b_cancel");
+    pick([&] { click_at(b_zqkxhm, b_zqkxhm.rect().center()); }, "b_cancel");
     EXPECT_EQ(pool.count(), 33);
-    pick({"square1", "square2"}, "b_ok");
+    pick(
+        [&] {
+            b_zqkxhm.setFocus();
+            keys("Return");
+        },
+        "b_ok");
     EXPECT_EQ(pool.numbers(), std::vector<std::int32_t>({1, 2}));
     EXPECT_EQ(text_of(window(), "m_zqkxhm"), pool.text());
 }
@@ -227,6 +230,7 @@ TEST_F(DesktopKeys, AGridOrAStripThatHasTheKeyboardMarksItsCurrentCellOrTabInBot
             EXPECT_NE(focused, picture()) << qPrintable(look) << " " << name << ": the current tab is marked";
         }
         through("n_gxsjq", "f_gxsjq", [&](QDialog& data) {
+            if (!QTest::qWaitForWindowActive(&data)) return data.reject();
             EXPECT_EQ(focus_marked(find<TableView>(data, "sg_sjk"), 2, 3, look), "marked") << qPrintable(look);
             data.reject();
         });
