@@ -145,6 +145,15 @@ TEST_F(DesktopKeys, CtrlTabGoesRoundEveryInnerStripFromAnyControlOfItsPages) {
         // On 更多图表 the last page gives the keyboard to a drop-down list, which kept Ctrl+Tab to itself.
         EXPECT_THAT(steps, ElementsAre(shown.last(), shown.first(), shown.last())) << item;
     }
+
+    // 追号攻略 shows one tab of its own, so Ctrl+Tab goes on to the main strip.
+    click(window(), "n_zhgl");
+    auto& field = find<QWidget>(window(), "e_ssjh_hmgs");
+    click_at(field, field.rect().center());
+    keys("ctrl+Tab");
+    const auto& main_strip = find<QTabBar>(window(), "tab_strip");
+    EXPECT_EQ(main_strip.tabText(main_strip.currentIndex()), "定胆杀号");
+    EXPECT_TRUE(find<QWidget>(window(), "f_tdsh").isAncestorOf(QApplication::focusWidget())) << qPrintable(focus());
 }
 
 // The frequency counter stands beside the main window.

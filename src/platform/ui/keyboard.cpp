@@ -15,13 +15,22 @@ bool steps_tabs(const QKeyEvent& key) {
     return modifiers == Qt::ControlModifier && (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab);
 }
 
-/// The strip of the pages that hold `widget`, or the strip that stands beside the part of the window that holds it.
+/// Whether a strip has another tab to turn to.
+bool steps(const QTabBar* strip) {
+    int shown = 0;
+    for (int tab = 0; tab < strip->count(); ++tab) shown += strip->isTabVisible(tab) && strip->isTabEnabled(tab);
+    return shown > 1 && strip->isVisible();
+}
+
+/// The nearest strip around `widget` that has another tab to turn to: `widget` itself, that of the pages that hold it,
+/// or one that stands beside the part of the window that holds it.
 QTabBar* nearest_strip(QWidget* widget) {
     for (QWidget* around = widget; around && !around->isWindow(); around = around->parentWidget()) {
-        if (auto* strip = qobject_cast<QTabBar*>(around)) return strip;
-        if (auto* pages = qobject_cast<QTabWidget*>(around)) return pages->tabBar();
-        for (auto* strip : around->findChildren<QTabBar*>(Qt::FindDirectChildrenOnly)) {
-            if (strip->isVisible()) return strip;
+        QList<QTabBar*> strips = around->findChildren<QTabBar*>(Qt::FindDirectChildrenOnly);
+        if (auto* strip = qobject_cast<QTabBar*>(around)) strips.prepend(strip);
+        if (auto* pages = qobject_cast<QTabWidget*>(around)) strips.prepend(pages->tabBar());
+        for (QTabBar* strip : strips) {
+            if (steps(strip)) return strip;
         }
     }
     return nullptr;
