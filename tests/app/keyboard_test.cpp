@@ -247,6 +247,18 @@ TEST_F(DesktopKeys, AGridOrAStripThatHasTheKeyboardMarksItsCurrentCellOrTabInBot
         EXPECT_EQ(focus_marked(find<TableView>(window(), "sg_zhxt"), 1, 2, look), "marked") << qPrintable(look);
         click(window(), "n_tdsh");
         EXPECT_EQ(focus_marked(find<TableView>(window(), "sg_hmsh"), 1, 2, look), "marked") << qPrintable(look);
+
+        // A ball chart has no current cell: the keys scroll it.
+        click(window(), "n_moredb");
+        QTabBar& chart_pages = *find<QTabWidget>(window(), "pc_moredb").tabBar();
+        click_tab(chart_pages, "田野走势图");
+        auto& chart = find<QAbstractScrollArea>(window(), "i_tyzsd");
+        for (int step = 0; step < 12 && !chart.hasFocus(); ++step) keys("Tab");
+        ASSERT_TRUE(chart.hasFocus()) << qPrintable(look);
+        const QImage focused = chart.viewport()->grab().toImage();
+        screenshot(window(), look + "_i_tyzsd_focused");
+        keys("Tab");
+        EXPECT_NE(focused, chart.viewport()->grab().toImage()) << qPrintable(look) << ": the chart is marked";
     }
 }
 
