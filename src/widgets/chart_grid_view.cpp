@@ -5,6 +5,8 @@
 #include <QScopedValueRollback>
 #include <QScrollBar>
 
+#include "widgets/focus_mark.h"
+
 namespace lumora {
 
 ChartGridView::ChartGridView(const QString& name, const Core& core, int columns)
@@ -81,6 +83,18 @@ QRect ChartGridView::item_rect(int column, int item) const {
 void ChartGridView::paintEvent(QPaintEvent*) {
     QPainter painter(viewport());
     grid_.paint(painter);
+    // It has no current cell: the keys scroll the whole chart.
+    if (hasFocus()) paint_focus_mark(painter, viewport()->rect());
+}
+
+void ChartGridView::focusInEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusInEvent(event);
+    viewport()->update();
+}
+
+void ChartGridView::focusOutEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusOutEvent(event);
+    viewport()->update();
 }
 
 void ChartGridView::resizeEvent(QResizeEvent*) {

@@ -59,6 +59,13 @@ private:
     void keeping_storable(const std::function<void()>& edit);
 };
 
+/// Makes a memo one for numbers, not prose, which Tab leaves for the next control as it leaves a field.
+template <typename Edit>
+Edit* for_numbers(Edit* memo) {
+    memo->setTabChangesFocus(true);
+    return memo;
+}
+
 /// Lets the user type any other text into a combo box, which is about `characters` wide whatever it offers.
 QComboBox* typable(QComboBox* combo, int characters = 5);
 

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "widgets/colours.h"
+#include "widgets/focus_mark.h"
 
 namespace lumora {
 namespace {
@@ -38,6 +39,8 @@ public:
         painter->drawText(
             room, int(cell.alignment | Qt::AlignVCenter),
             may_shorten ? option.fontMetrics.elidedText(cell.text, Qt::ElideRight, room.width()) : cell.text);
+        // The current cell of a table that has the keyboard.
+        if (option.state & QStyle::State_HasFocus) paint_focus_mark(*painter, option.rect);
         painter->restore();
     }
 
@@ -152,7 +155,10 @@ int TableView::current_row() const {
 }
 
 void TableView::go_to_row(int row) {
-    const QModelIndex index = model_->index(row, 0);
+    // The current cell is the one marked while the table has the keyboard, so not one of a hidden column.
+    int column = 0;
+    while (column + 1 < model_->columnCount() && isColumnHidden(column)) ++column;
+    const QModelIndex index = model_->index(row, column);
     if (!index.isValid()) return;
     setCurrentIndex(index);
     scrollTo(index);

@@ -19,6 +19,7 @@ protected:
             if (index != currentIndex()) paint_tab(painter, index);
         }
         if (currentIndex() >= 0) paint_tab(painter, currentIndex());  // it overlaps its neighbours
+        paint_focus(painter);
     }
 
 private:
@@ -30,7 +31,6 @@ private:
         // The style keeps its padding free, and would clip the caption to what is left.
         const int padding = style()->pixelMetric(QStyle::PM_TabBarTabHSpace, &tab, this) / 2;
         tab.rect.adjust(-padding, 0, padding, 0);
-        tab.state &= ~QStyle::State_HasFocus;
         painter.drawControl(QStyle::CE_TabBarTabLabel, tab);
     }
 };

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <QTabBar>
-
 #include "combine/combine.h"
 #include "widgets/balls.h"
 #include "widgets/controls.h"
 #include "widgets/page.h"
+#include "widgets/tab_bar.h"
 #include "widgets/table.h"
 
 namespace lumora {
@@ -32,7 +31,7 @@ private:
     Combine& combine_;
     CommonIndicators& catalogue_;
     BallSprites sprites_;
-    QTabBar* const tc_regular = named("tc_regular", new QTabBar);
+    QTabBar* const tc_regular = named("tc_regular", new TabBar);
     TableView* const i_loadzb = new TableView("i_loadzb");
 };
 

@@ -18,6 +18,7 @@ PoolPanel::PoolPanel(Combine& combine, IndicatorArea area)
     for (QPlainTextEdit* numbers : {m_pool, m_bankers}) {
         const int lines = numbers == m_pool ? pool_lines : 1;
         numbers->setReadOnly(true);
+        numbers->setFocusPolicy(Qt::NoFocus);  // they take no typing: the button before them picks the numbers
         numbers->setFixedHeight(lines * (fontMetrics().lineSpacing() + 1) + 12);
         numbers->viewport()->setCursor(Qt::PointingHandCursor);
         numbers->viewport()->installEventFilter(this);

@@ -6,6 +6,7 @@
 #include <QTranslator>
 
 #include "platform/ui/guard.h"
+#include "platform/ui/keyboard.h"
 #include "platform/ui/opener.h"
 
 namespace lumora {
@@ -29,6 +30,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
         installTranslator(standard_texts);
     }
     open_urls_quietly(this);
+    installEventFilter(new KeyboardRules(this));
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

@@ -1,0 +1,66 @@
+#include "platform/ui/keyboard.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace lumora {
+namespace {
+
+bool steps_tabs(const QKeyEvent& key) {
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::ShiftModifier;
+    return modifiers == Qt::ControlModifier && (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab);
+}
+
+/// Whether a strip has another tab to turn to.
+bool steps(const QTabBar* strip) {
+    int shown = 0;
+    for (int tab = 0; tab < strip->count(); ++tab) shown += strip->isTabVisible(tab) && strip->isTabEnabled(tab);
+    return shown > 1 && strip->isVisible();
+}
+
+/// The nearest strip around `widget` that has another tab to turn to: `widget` itself, that of the pages that hold it,
+/// or one that stands beside the part of the window that holds it.
+QTabBar* nearest_strip(QWidget* widget) {
+    for (QWidget* around = widget; around && !around->isWindow(); around = around->parentWidget()) {
+        QList<QTabBar*> strips = around->findChildren<QTabBar*>(Qt::FindDirectChildrenOnly);
+        if (auto* strip = qobject_cast<QTabBar*>(around)) strips.prepend(strip);
+        if (auto* pages = qobject_cast<QTabWidget*>(around)) strips.prepend(pages->tabBar());
+        for (QTabBar* strip : strips) {
+            if (steps(strip)) return strip;
+        }
+    }
+    return nullptr;
+}
+
+/// A button that Qt lets Enter pass by: one that is neither the default button nor stands in for it.
+bool passes_enter_by(QObject* watched) {
+    if (auto* button = qobject_cast<QPushButton*>(watched)) return !button->autoDefault() && !button->isDefault();
+    return qobject_cast<QToolButton*>(watched);
+}
+
+}  // namespace
+
+bool KeyboardRules::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || watched != QApplication::focusWidget()) return false;
+    auto& key = static_cast<QKeyEvent&>(*event);
+    if (steps_tabs(key)) {
+        QTabBar* strip = nearest_strip(static_cast<QWidget*>(watched));
+        if (!strip || strip == watched) return false;
+        QCoreApplication::sendEvent(strip, &key);
+        return true;
+    }
+    const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    if (enter && modifiers == Qt::NoModifier && passes_enter_by(watched)) {
+        auto* button = static_cast<QAbstractButton*>(watched);
+        if (button->isEnabled() && !key.isAutoRepeat()) button->click();
+        return true;
+    }
+    return false;
+}
+
+}  // namespace lumora

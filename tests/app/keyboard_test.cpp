@@ -1,0 +1,266 @@
+// The keyboard in the whole program, with real keys and a real mouse under a real window manager.
+
+#include <QApplication>
+#include <QProcess>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+
+#include "app/program_test.h"
+#include "skin/ui/form_skinner.h"
+#include "widgets/table.h"
+
+namespace lumora::app {
+namespace {
+
+using testing::ElementsAre;
+
+class DesktopKeys : public ProgramTest {
+protected:
+    void SetUp() override {
+        install(SampleGame::double_colour, 40);
+        launch();
+        activate(window());
+    }
+
+    static void activate(QWidget& window) {
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+    /// Runs xdotool, and handles what it did.
+    static void xdotool(const QStringList& arguments) {
+        ASSERT_EQ(QProcess::execute("xdotool", arguments), 0);
+        QGuiApplication::sync();
+        QTest::qWait(50);
+    }
+    static void keys(const QString& names) { xdotool(QStringList{"key", "--delay", "40"} + names.split(' ')); }
+    static void type(const QString& text) { xdotool({"type", "--delay", "20", text}); }
+    static void click_at(const QWidget& widget, QPoint point) {
+        const QPoint at = widget.mapTo(widget.window(), point);
+        const QString window = QString::number(widget.window()->winId());
+        xdotool({"mousemove", "--window", window, QString::number(at.x()), QString::number(at.y()), "click", "1"});
+    }
+    /// The name of the control that has the keyboard.
+    static QString focus() {
+        const QWidget* control = QApplication::focusWidget();
+        return control ? control->objectName() : "-";
+    }
+    /// The captions of the current tab of a strip, and of the control that has the keyboard.
+    static QString place(const QTabBar& strip) { return strip.tabText(strip.currentIndex()) + " " + focus(); }
+    static int tab(const QTabBar& strip, const QString& caption) {
+        for (int index = 0; index < strip.count(); ++index) {
+            if (strip.tabText(index) == caption) return index;
+        }
+        throw std::runtime_error("no tab " + caption.toStdString());
+    }
+    void click_tab(const QTabBar& strip, const QString& caption) {
+        click_at(strip, strip.tabRect(tab(strip, caption)).center());
+    }
+    /// Clicks a cell of a grid, and says whether that cell, as the current one, looks otherwise while the grid has
+    /// the keyboard than after Tab took it away; the other cells of its row must look the same either way.
+    static QString focus_marked(TableView& grid, int row, int column, const QString& look);
+    /// Turns to the plain look.
+    void take_off_skin() {
+        click(window(), "n_forbiddenskin");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !skin::TFormSkinner::of(window()); }));
+        activate(window());
+    }
+};
+
+QString DesktopKeys::focus_marked(TableView& grid, int row, int column, const QString& look) {
+    const QModelIndex index = grid.model()->index(row, column);
+    grid.scrollTo(index);
+    click_at(*grid.viewport(), grid.visualRect(index).center());
+    if (focus() != grid.objectName()) return "the click left the keyboard with " + focus();
+    const auto pictures = [&] {
+        QList<QImage> row_pictures;
+        for (int cell = 0; cell < grid.model()->columnCount(); ++cell) {
+            const QRect rect = grid.visualRect(grid.model()->index(row, cell));
+            if (!rect.isEmpty()) row_pictures << grid.viewport()->grab(rect).toImage();
+        }
+        return std::pair(row_pictures, grid.viewport()->grab(grid.visualRect(index)).toImage());
+    };
+    const auto [row_focused, cell_focused] = pictures();
+    screenshot(*grid.window(), look + "_" + grid.objectName() + "_focused");
+    keys("Tab");
+    if (grid.hasFocus()) return "Tab did not leave the grid";
+    const auto [row_unfocused, cell_unfocused] = pictures();
+    QString found = cell_focused == cell_unfocused ? "not marked" : "marked";
+    int changed = 0;
+    for (int cell = 0; cell < row_focused.size(); ++cell) changed += row_focused[cell] != row_unfocused[cell];
+    if (changed != 1) found += QString(", with %1 cells of the row changed").arg(changed);
+    return found;
+}
+
+TEST_F(DesktopKeys, AClickOnATabGivesTheStripTheKeyboardAndItsKeysKeepIt) {
+    auto& strip = find<QTabBar>(window(), "tab_strip");
+    const auto& dock = find<QStackedWidget>(window(), "p_dock");
+    click(window(), "n_zhgl");
+    auto& field = find<QWidget>(window(), "e_ssjh_hmgs");
+    click_at(field, field.rect().center());
+    ASSERT_EQ(focus(), field.objectName());
+
+    click_tab(strip, "定胆杀号");
+    EXPECT_EQ(place(strip), "定胆杀号 tab_strip") << "a click";
+    QStringList steps;
+    for (int step = 0; step < 7; ++step) {
+        keys("Right");
+        steps << place(strip);
+    }
+    EXPECT_THAT(steps, ElementsAre("综合分析 tab_strip", "vude tab_strip", "统计区 tab_strip", "更多图表 tab_strip",
+                                   "设置 tab_strip", "指标管理 tab_strip", "指标管理 tab_strip"));
+    EXPECT_EQ(dock.currentWidget()->objectName(), "f_zbpx");
+
+    // Round over the hidden 开奖视频 and 预测集锦.
+    steps.clear();
+    for (const QString key : {"ctrl+Tab", "ctrl+Tab", "ctrl+shift+Tab", "ctrl+shift+Tab", "ctrl+shift+Tab"}) {
+        keys(key);
+        steps << place(strip);
+    }
+    EXPECT_THAT(steps, ElementsAre("追号攻略 tab_strip", "定胆杀号 tab_strip", "追号攻略 tab_strip",
+                                   "指标管理 tab_strip", "设置 tab_strip"));
+    EXPECT_EQ(dock.currentWidget()->objectName(), "f_set");
+}
+
+TEST_F(DesktopKeys, CtrlTabGoesRoundEveryInnerStripFromAnyControlOfItsPages) {
+    for (const auto& [item, pages_name] :
+         {std::pair("n_set", "pc_set"), {"n_fxd", "pc_redfxd"}, {"n_moredb", "pc_moredb"}}) {
+        click(window(), item);
+        auto& pages = find<QTabWidget>(window(), pages_name);
+        QTabBar& strip = *pages.tabBar();
+        QStringList shown;
+        for (int index = 0; index < strip.count(); ++index) {
+            if (strip.isTabVisible(index)) shown << strip.tabText(index);
+        }
+        click_tab(strip, shown.first());
+        strip.setFocus();
+        keys("Tab");  // to the first control of the page
+        const auto in_pages = [&] { return pages.isAncestorOf(QApplication::focusWidget()) ? "" : "outside"; };
+        EXPECT_EQ(in_pages(), "") << item;
+        QStringList steps;
+        for (const QString key : {"ctrl+shift+Tab", "ctrl+Tab", "ctrl+shift+Tab"}) {
+            keys(key);
+            steps << strip.tabText(strip.currentIndex()) + in_pages();
+        }
+        // On 更多图表 the last page gives the keyboard to a drop-down list, which kept Ctrl+Tab to itself.
+        EXPECT_THAT(steps, ElementsAre(shown.last(), shown.first(), shown.last())) << item;
+    }
+
+    // 追号攻略 shows one tab of its own, so Ctrl+Tab goes on to the main strip.
+    click(window(), "n_zhgl");
+    auto& field = find<QWidget>(window(), "e_ssjh_hmgs");
+    click_at(field, field.rect().center());
+    keys("ctrl+Tab");
+    const auto& main_strip = find<QTabBar>(window(), "tab_strip");
+    EXPECT_EQ(main_strip.tabText(main_strip.currentIndex()), "定胆杀号");
+    EXPECT_TRUE(find<QWidget>(window(), "f_tdsh").isAncestorOf(QApplication::focusWidget())) << qPrintable(focus());
+}
+
+// The frequency counter stands beside the main window.
+TEST_F(DesktopKeys, TabLeavesTheNumberMemoAndEnterPressesTheFocusedButton) {
+    click(window(), "n_pltjq");
+    ASSERT_TRUE(QTest::qWaitFor(
+        [] { return QApplication::activeWindow() && QApplication::activeWindow()->objectName() == "f_hmtj"; }));
+    QWidget& counter = *QApplication::activeWindow();
+    ASSERT_EQ(focus(), "m_numbers");
+    type("01 02");
+    keys("Tab");
+    EXPECT_EQ(text_of(counter, "m_numbers"), "01 02");
+    EXPECT_EQ(focus(), "m_result");
+    keys("Tab");
+    ASSERT_EQ(focus(), "b_count");
+    keys("Return");
+    EXPECT_TRUE(text_of(counter, "m_result").contains("01")) << qPrintable(text_of(counter, "m_result"));
+    EXPECT_EQ(focus(), "b_count");
+    keys("Tab");
+    ASSERT_EQ(focus(), "b_close");
+    keys("KP_Enter");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !counter.isVisible(); }));
+}
+
+TEST_F(DesktopKeys, TabPassesTheNumbersShownAfterTheirButtonsAndEnterPressesAButton) {
+    click(window(), "n_zh");
+    auto& b_zqkxhm = find<QPushButton>(window(), "b_zqkxhm");
+    b_zqkxhm.setFocus();
+    QStringList stops;
+    for (int step = 0; step < 3; ++step) {
+        keys("Tab");
+        stops << focus();
+    }
+    EXPECT_EQ(stops.indexOf("m_zqkxhm"), -1) << qPrintable(stops.join(' '));
+    EXPECT_EQ(stops.indexOf("m_zqdm"), -1) << qPrintable(stops.join(' '));
+
+    // Enter presses a focused button in a dialog whose default button is 确定 too.
+    const NumberFlags& pool = program->workspace().combine.main_pool_flags;
+    const auto pick = [&](const std::function<void()>& open, const char* last) {
+        user.in_dialog("f_getchoiceextend", [&](QDialog& picker) {
+            if (!QTest::qWaitForWindowActive(&picker)) return picker.reject();
+            find<QWidget>(picker, "b_allnotsel").setFocus();
+            keys("Return");
+            if (!picker.isVisible()) return ADD_FAILURE() << "Enter on 全不选 pressed 确定";
+            EXPECT_FALSE(find<QAbstractButton>(picker, "square3").isChecked()) << "Enter left 全不选 unpressed";
+            for (const char* square : {"square1", "square2"}) click_at(find<QWidget>(picker, square), {12, 12});
+            find<QWidget>(picker, last).setFocus();
+            keys("Return");
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !picker.isVisible(); }));
+            if (picker.isVisible()) picker.reject();
+        });
+        open();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeModalWidget() == nullptr; }));
+    };
+    pick([&] { click_at(b_zqkxhm, b_zqkxhm.rect().center()); }, "b_cancel");
+    EXPECT_EQ(pool.count(), 33);
+    pick(
+        [&] {
+            b_zqkxhm.setFocus();
+            keys("Return");
+        },
+        "b_ok");
+    EXPECT_EQ(pool.numbers(), std::vector<std::int32_t>({1, 2}));
+    EXPECT_EQ(text_of(window(), "m_zqkxhm"), pool.text());
+}
+
+TEST_F(DesktopKeys, AGridOrAStripThatHasTheKeyboardMarksItsCurrentCellOrTabInBothLooks) {
+    for (const QString look : {"skinned", "plain"}) {
+        if (look == "plain") {
+            ASSERT_NO_FATAL_FAILURE(take_off_skin());
+        }
+        for (const char* name : {"tab_strip", "pc_zhgl"}) {
+            auto* strip = window().findChild<QTabBar*>(name);
+            if (!strip) strip = find<QTabWidget>(window(), name).tabBar();
+            click(window(), "n_zhgl");
+            const auto picture = [&] { return strip->grab(strip->tabRect(strip->currentIndex())).toImage(); };
+            click_at(*strip, strip->tabRect(strip->currentIndex()).center());
+            EXPECT_TRUE(strip->hasFocus()) << name;
+            const QImage focused = picture();
+            screenshot(window(), look + "_" + name + "_focused");
+            keys("Tab");
+            EXPECT_FALSE(strip->hasFocus()) << name;
+            EXPECT_NE(focused, picture()) << qPrintable(look) << " " << name << ": the current tab is marked";
+        }
+        through("n_gxsjq", "f_gxsjq", [&](QDialog& data) {
+            if (!QTest::qWaitForWindowActive(&data)) return data.reject();
+            EXPECT_EQ(focus_marked(find<TableView>(data, "sg_sjk"), 2, 3, look), "marked") << qPrintable(look);
+            data.reject();
+        });
+        click(window(), "n_moredb");
+        EXPECT_EQ(focus_marked(find<TableView>(window(), "sg_zhxt"), 1, 2, look), "marked") << qPrintable(look);
+        click(window(), "n_tdsh");
+        EXPECT_EQ(focus_marked(find<TableView>(window(), "sg_hmsh"), 1, 2, look), "marked") << qPrintable(look);
+
+        // A ball chart has no current cell: the keys scroll it.
+        click(window(), "n_moredb");
+        QTabBar& chart_pages = *find<QTabWidget>(window(), "pc_moredb").tabBar();
+        click_tab(chart_pages, "田野走势图");
+        auto& chart = find<QAbstractScrollArea>(window(), "i_tyzsd");
+        for (int step = 0; step < 12 && !chart.hasFocus(); ++step) keys("Tab");
+        ASSERT_TRUE(chart.hasFocus()) << qPrintable(look);
+        const QImage focused = chart.viewport()->grab().toImage();
+        screenshot(window(), look + "_i_tyzsd_focused");
+        keys("Tab");
+        EXPECT_NE(focused, chart.viewport()->grab().toImage()) << qPrintable(look) << ": the chart is marked";
+    }
+}
+
+}  // namespace
+}  // namespace lumora::app
