@@ -107,6 +107,14 @@ ColdHotSettings parse_lwrset(const QStringList& lines) {
     return {rule(0), rule(3), rule(6), rule(9)};
 }
 
+QStringList lwrset_text(const ColdHotSettings& settings) {
+    QStringList lines;
+    for (const ColdHotRule& rule : {settings.lwr_main, settings.lwr_extra, settings.lwr_tail, settings.lwr}) {
+        for (const int value : {rule.window, rule.cold_max, rule.hot_min}) lines << QString::number(value);
+    }
+    return lines;
+}
+
 YearTable load_year_table(ProgramFolder& folder, const QString& name) {
     YearTable table;
     folder.load(name, [&](const QString& path) { table = parse_year_table(read_text(path)); });
@@ -134,7 +142,7 @@ ProgramInfo load_procinfo(ProgramFolder& folder) {
     IniFile ini;
     if (!folder.load(procinfo_file, [&](const QString& path) { ini = IniFile::load(path); })) {
         ini.write("basic", "i_proc_bbh", 1);
-        ini.save(folder.path(procinfo_file));
+        folder.make(procinfo_file, [&](const QString& path) { ini.save(path); });
     }
     bool is_number = false;
     const double version = ini.read_string("basic", "f_proc_bbh").toDouble(&is_number);
@@ -154,17 +162,13 @@ ColdHotSettings load_lwrset(ProgramFolder& folder) {
     ColdHotSettings settings;
     if (!folder.load_lines(lwrset_file, lwrset_lines,
                            [&](const QStringList& lines) { settings = parse_lwrset(lines); })) {
-        save_lwrset(folder, settings);
+        folder.make(lwrset_file, [&](const QString& path) { write_lines(path, lwrset_text(settings)); });
     }
     return settings;
 }
 
 void save_lwrset(const ProgramFolder& folder, const ColdHotSettings& settings) {
-    QStringList lines;
-    for (const ColdHotRule& rule : {settings.lwr_main, settings.lwr_extra, settings.lwr_tail, settings.lwr}) {
-        for (const int value : {rule.window, rule.cold_max, rule.hot_min}) lines << QString::number(value);
-    }
-    write_lines(folder.path(lwrset_file), lines);
+    write_lines(folder.path(lwrset_file), lwrset_text(settings));
 }
 
 YearTable parse_year_table(const QString& text) {
