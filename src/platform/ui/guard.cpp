@@ -7,10 +7,11 @@
 namespace lumora {
 namespace {
 
-GatheredErrors* gathering = nullptr;
-
-bool is_gathering() {
-    return gathering && !QApplication::activeModalWidget();
+/// The one that gathers now; none while a modal window is open.
+const GatheredErrors* gathering() {
+    if (!qApp || QApplication::activeModalWidget()) return nullptr;
+    const QList<GatheredErrors*> all = qApp->findChildren<GatheredErrors*>(Qt::FindDirectChildrenOnly);
+    return all.isEmpty() ? nullptr : all.last();
 }
 
 }  // namespace
@@ -25,8 +26,8 @@ bool guarded(const std::function<void()>& work) {
     } catch (const std::exception& error) {
         message = QString::fromUtf8(error.what());
     }
-    if (is_gathering()) {
-        gathering->gather(message);
+    if (const GatheredErrors* gathered = gathering()) {
+        gathered->gather(message);
     } else {
         show_error(nullptr, message);
     }
@@ -40,7 +41,7 @@ bool guarded_later(const std::function<void()>& work) {
     } catch (const std::exception&) {
         const auto report = [error = std::current_exception()] { guarded([&] { std::rethrow_exception(error); }); };
         // Gathered, it opens no box, and so is told at once, before the gathering ends.
-        if (is_gathering()) {
+        if (gathering()) {
             report();
         } else {
             QMetaObject::invokeMethod(QCoreApplication::instance(), report, Qt::QueuedConnection);
@@ -50,10 +51,6 @@ bool guarded_later(const std::function<void()>& work) {
 }
 
 GatheredErrors::GatheredErrors(std::function<void(const QString&)> gather)
-    : gather_(std::move(gather)), outer_(std::exchange(gathering, this)) {}
-
-GatheredErrors::~GatheredErrors() {
-    gathering = outer_;
-}
+    : QObject(QCoreApplication::instance()), gather_(std::move(gather)) {}
 
 }  // namespace lumora

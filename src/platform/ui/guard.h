@@ -14,20 +14,18 @@ bool guarded(const std::function<void()>& work);
 bool guarded_later(const std::function<void()>& work);
 
 /// While one lives, what `guarded` and `guarded_later` catch is handed to `gather` in place of a box, unless a modal
-/// window is open: so the start can tell all that it finds in one box, once its main window is up. One made while
-/// another lives takes over until it ends.
-class GatheredErrors {
+/// window is open: so the start can tell all that it finds in one box, once its main window is up. It lives among the
+/// application's objects, and one made while another lives takes over until it ends.
+class GatheredErrors : public QObject {
+    Q_OBJECT
+
 public:
     explicit GatheredErrors(std::function<void(const QString& message)> gather);
-    ~GatheredErrors();
-    GatheredErrors(const GatheredErrors&) = delete;
-    GatheredErrors& operator=(const GatheredErrors&) = delete;
 
     void gather(const QString& message) const { gather_(message); }
 
 private:
     std::function<void(const QString&)> gather_;
-    GatheredErrors* outer_;
 };
 
 /// `connect` for handlers that may throw. Qt's own code is not written for exceptions to pass through it, so they
