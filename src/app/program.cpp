@@ -32,7 +32,9 @@ void Program::finish_interrupted_work() {
 }
 
 bool Program::start() {
-    if (!f_main.start()) return false;
+    const bool goes_on = f_main.start();
+    gathered_.reset();
+    if (!goes_on) return false;
     started_ = true;
     check_folder();
     show_problems();
@@ -41,12 +43,17 @@ bool Program::start() {
 
 /// Said at the start, before the user makes changes that the close could not save.
 void Program::check_folder() {
+    QString said;
     for (const char* name : {"save", "database"}) {
-        if (const QString why = why_nothing_can_be_saved_in(folder_.path(name)); !why.isEmpty()) {
-            problems_ << QString("无法在程序文件夹的 %1 中保存文件（%2），本次所做的更改将无法保存。").arg(name, why);
-            return;
+        const QString folder = folder_.path(name);
+        const QString why = why_nothing_can_be_saved_in(folder);
+        if (why.isEmpty()) continue;
+        problems_.removeIf([&](const QString& problem) { return tells_of_unsaved_file_in(problem, folder); });
+        if (said.isEmpty()) {
+            said = QString("无法在程序文件夹的 %1 中保存文件（%2），本次所做的更改将无法保存。").arg(name, why);
         }
     }
+    if (!said.isEmpty()) problems_ << said;
 }
 
 void Program::show_problems() {

@@ -35,7 +35,7 @@ void Core::load() {
     if (!program_folder.load_bytes(lottery_types_file, lottery_types_file_size,
                                    QString("%1个彩种").arg(lottery_type_count), read_types)) {
         lottery_types = default_lottery_types();
-        write_lottery_types(path(lottery_types_file), lottery_types);
+        program_folder.make(lottery_types_file, [&](const QString& file) { write_lottery_types(file, lottery_types); });
     }
     current_type_index = datainfo.b_cur_cpindex;
     setnumberlabels(lottery_types[current_type_index]);

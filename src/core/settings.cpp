@@ -135,6 +135,14 @@ void write_procinfo(const QString& path, const ProgramInfo& info) {
     ini.save(path);
 }
 
+QStringList lwrset_text(const ColdHotSettings& settings) {
+    QStringList lines;
+    for (const ColdHotRule& rule : {settings.lwr_main, settings.lwr_extra, settings.lwr_tail, settings.lwr}) {
+        for (const int value : {rule.window, rule.cold_max, rule.hot_min}) lines << QString::number(value);
+    }
+    return lines;
+}
+
 YearTable load_year_table(ProgramFolder& folder, const QString& name) {
     YearTable table;
     folder.load(name, [&](const QString& path) { table = parse_year_table(read_text(path)); });
@@ -181,7 +189,7 @@ ProgramInfo load_procinfo(ProgramFolder& folder) {
             damaged);
     };
     if (!folder.load_keeping_good(procinfo_file, read, [&](const QString& path) { write_procinfo(path, info); })) {
-        write_procinfo(folder.path(procinfo_file), info);
+        folder.make(procinfo_file, [&](const QString& path) { write_procinfo(path, info); });
     }
     return info;
 }
@@ -197,17 +205,13 @@ ColdHotSettings load_lwrset(ProgramFolder& folder) {
     ColdHotSettings settings;
     if (!folder.load_lines(lwrset_file, lwrset_lines,
                            [&](const QStringList& lines) { settings = parse_lwrset(lines); })) {
-        save_lwrset(folder, settings);
+        folder.make(lwrset_file, [&](const QString& path) { write_lines(path, lwrset_text(settings)); });
     }
     return settings;
 }
 
 void save_lwrset(const ProgramFolder& folder, const ColdHotSettings& settings) {
-    QStringList lines;
-    for (const ColdHotRule& rule : {settings.lwr_main, settings.lwr_extra, settings.lwr_tail, settings.lwr}) {
-        for (const int value : {rule.window, rule.cold_max, rule.hot_min}) lines << QString::number(value);
-    }
-    write_lines(folder.path(lwrset_file), lines);
+    write_lines(folder.path(lwrset_file), lwrset_text(settings));
 }
 
 YearTable parse_year_table(const QString& text) {

@@ -164,11 +164,7 @@ QStringList SchemeStore::read_or_create(const QString& name, const std::function
         return lines;
     }
     lines = defaults();
-    try {
-        write_lines(core.path(name), lines);
-    } catch (const Error& error) {
-        emit core.program_folder.problem(error.message());
-    }
+    core.program_folder.make(name, [&](const QString& path) { write_lines(path, lines); });
     return lines;
 }
 

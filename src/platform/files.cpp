@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QTemporaryFile>
 #include <cerrno>
+#include <filesystem>
 
 #include "platform/code_page.h"
 #include "platform/error.h"
@@ -62,8 +63,19 @@ QString write_failure(const QString& path, const QFileDevice& file, int cause) {
     }
 }
 
+constexpr const char* save_failure_start = "无法保存文件 ";
+
 QString save_failure(const QString& path, const QFileDevice& file, int cause) {
-    return QString("无法保存文件 %1：%2").arg(path, write_failure(path, file, cause));
+    return QString("%1%2：%3").arg(save_failure_start, path, write_failure(path, file, cause));
+}
+
+/// Makes `folder` and the folders on its way; false when it cannot, with the cause that the system gave in errno, as
+/// a file's failed step leaves it.
+bool made_folder(const QString& folder) {
+    std::error_code failure;
+    std::filesystem::create_directories(QFile::encodeName(folder).toStdString(), failure);
+    if (failure) errno = failure.value();
+    return !failure;
 }
 
 }  // namespace
@@ -107,11 +119,11 @@ QByteArray read_bytes(const QString& path) {
 }
 
 void write_bytes(const QString& path, QByteArrayView bytes) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    errno = 0;  // from here on, a failed step leaves its own cause
     SaveFile file(path);
+    errno = 0;  // from here on, a failed step leaves its own cause
     // Unbuffered, because a failure while flushing a buffer would go unnoticed and the cut file be kept.
-    const bool saved = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
+    const bool saved = made_folder(QFileInfo(path).absolutePath()) &&
+                       file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
                        (bytes.isEmpty() || file.write(bytes.data(), bytes.size()) == bytes.size()) && file.commit();
     if (!saved) throw Error(save_failure(path, file, errno));
 }
@@ -147,11 +159,15 @@ void delete_folder(const QString& path) {
 }
 
 QString why_nothing_can_be_saved_in(const QString& folder) {
-    QDir().mkpath(folder);
     QTemporaryFile probe(temporary_file_template(QDir(folder).filePath("probe")));
     errno = 0;
-    if (probe.open() && probe.write("0", 1) == 1 && probe.flush()) return {};
+    if (made_folder(folder) && probe.open() && probe.write("0", 1) == 1 && probe.flush()) return {};
     return write_failure(probe.fileName(), probe, errno);
+}
+
+bool tells_of_unsaved_file_in(const QString& message, const QString& folder) {
+    const QString start = save_failure_start + QDir::cleanPath(folder) + '/';
+    return message.startsWith(start) && !message.contains('\n');
 }
 
 }  // namespace lumora

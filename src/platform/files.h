@@ -43,4 +43,7 @@ void delete_folder(const QString& path);
 /// when one can. A missing folder is made, as a save would.
 QString why_nothing_can_be_saved_in(const QString& folder);
 
+/// Whether `message` is that of a failed write above, of a file in `folder` or below it.
+bool tells_of_unsaved_file_in(const QString& message, const QString& folder);
+
 }  // namespace lumora

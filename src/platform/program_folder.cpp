@@ -97,6 +97,14 @@ bool ProgramFolder::load_bytes(const QString& name, qsizetype size, const QStrin
     return load_keeping_good(name, parse, [&](const QString& file) { write_bytes(file, kept); });
 }
 
+void ProgramFolder::make(const QString& name, const std::function<void(const QString&)>& write) const {
+    try {
+        write(path(name));
+    } catch (const Error& error) {
+        emit problem(error.message());
+    }
+}
+
 void ProgramFolder::set_aside(const QString& name, const QString& reason) const {
     QString kept = name + ".bad";
     for (int copy = 2; QFile::exists(path(kept)); ++copy) kept = QString("%1.%2.bad").arg(name).arg(copy);

@@ -60,6 +60,10 @@ public:
     bool load_bytes(const QString& name, qsizetype size, const QString& holds,
                     const std::function<void(const QByteArray& bytes)>& read) const;
 
+    /// Writes one of the program's own files that it makes where there is none, by calling `write` with its full path.
+    /// A failure is reported through `problem`, and the program goes on with what it holds.
+    void make(const QString& name, const std::function<void(const QString& path)>& write) const;
+
     /// Moves a damaged file out of the way, under a name not yet taken, and reports it.
     void set_aside(const QString& name, const QString& reason) const;
 

@@ -7,6 +7,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <cerrno>
 #include <filesystem>
 
 namespace lumora {
@@ -57,7 +58,11 @@ bool SaveFile::open(OpenMode mode) {
     for (int attempt = 0; attempt < 100 && !created_; ++attempt) {
         setFileName(temporary_base + '.' + random_letters(6) + temporary_suffix);
         created_ = QFile::open(mode | NewOnly);
-        if (!created_ && !exists()) return false;
+        const int cause = errno;  // why the file could not be made: a read-only disk, a full one ...
+        if (!created_ && !exists()) {
+            errno = cause;  // which looking for the file has overwritten
+            return false;
+        }
     }
     if (created_ && existing.exists()) setPermissions(existing.permissions());
     return created_;

@@ -13,6 +13,7 @@ public:
     /// Removes the temporary file unless it was committed.
     ~SaveFile() override;
 
+    /// When it fails, errno holds the cause that the system gave.
     bool open(OpenMode mode) override;
     bool commit();
 

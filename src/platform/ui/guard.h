@@ -13,6 +13,21 @@ bool guarded(const std::function<void()>& work);
 /// showing, painting or laying out, where the event loop of a box could delete what Qt is going through.
 bool guarded_later(const std::function<void()>& work);
 
+/// While one lives, what `guarded` and `guarded_later` catch is handed to `gather` in place of a box, unless a modal
+/// window is open: so the start can tell all that it finds in one box, once its main window is up. It lives among the
+/// application's objects, and one made while another lives takes over until it ends.
+class GatheredErrors : public QObject {
+    Q_OBJECT
+
+public:
+    explicit GatheredErrors(std::function<void(const QString& message)> gather);
+
+    void gather(const QString& message) const { gather_(message); }
+
+private:
+    std::function<void(const QString&)> gather_;
+};
+
 /// `connect` for handlers that may throw. Qt's own code is not written for exceptions to pass through it, so they
 /// are caught before they get there. The handler is a member function of `receiver` or a lambda, and takes either
 /// all of the signal's arguments or none.

@@ -43,7 +43,7 @@ void Alarms::load_alarm_calc_xml() {
     };
     if (core.program_folder.load(history_file, read)) return;
     alarm_history = {};
-    new_alarm_calc_xml(core.path(history_file));
+    core.program_folder.make(history_file, new_alarm_calc_xml);
 }
 
 void Alarms::save_alarm_calc_xml() const {
