@@ -162,8 +162,10 @@ TEST_F(FollowRun, APlanThatCannotRunSaysWhy) {
     start_two_days();
     const std::pair<tzhgl_ssjh_item_data, const char*> cases[] = {
         {plan_item("尾胆", 1, " "), "公式栏不能为空!"},
-        {plan_item("尾胆", 1, "7~z_nothing"), bad_plan_formula_text},
-        {plan_item("尾胆", 1, "1.2.3"), bad_plan_formula_text},
+        // A stored formula that does not compile is told with its reason, counted in the whole plan formula.
+        {plan_item("尾胆", 1, "7~z_nothing"),
+         "公式有误或无权使用该公式，请核对！\n没有名为“z_nothing”的变量或常量（第3个字符）"},
+        {plan_item("尾胆", 1, "7~1.2.3"), "公式有误或无权使用该公式，请核对！\n“1.2.3”不是正确的数字（第3个字符）"},
         {plan_item("坏 z_nothing", 1), "指标代码有误！\n没有名为“z_nothing”的变量或常量（第1个字符）"},
         {plan_item("大 z_num1*200000000-z_num2*200000000", 1), "该计划共有1200000001个取值，超过了2001个的上限。"},
         {plan_item("尾胆", 2002), "号码个数不能超过2001个。"},

@@ -1,6 +1,7 @@
 #include "plans/follow/plan_run.h"
 
 #include "core/core.h"
+#include "formula/formula_fault.h"
 #include "platform/code_page.h"
 #include "platform/error.h"
 #include "platform/text.h"
@@ -81,14 +82,17 @@ void follow_plan(const Item& item, const PlanOptions& options, const History& hi
     const PlanLines lines(item, options.bln_ssjh_nolong, simulation);
 
     PlanOutcome outcome;
-    if (const auto formula = PlanFormula::compile(item.formula())) {
-        outcome =
-            simulation.run(*formula, plan_start_record(item, options.only_today, without_reserved_row(history.draws())),
-                           [&](const PlanRound& round, bool hit) { run.lines << lines.ended(round, hit); });
+    const auto formula = PlanFormula::compile_explained(item.formula());
+    if (const auto* compiled = std::get_if<PlanFormula>(&formula)) {
+        outcome = simulation.run(*compiled,
+                                 plan_start_record(item, options.only_today, without_reserved_row(history.draws())),
+                                 [&](const PlanRound& round, bool hit) { run.lines << lines.ended(round, hit); });
     }
     if (const auto& open = outcome.open) {
         run.lines << lines.open(*open);
         run.prediction = {simulation.rules().type(), item.kills(), open->values, lines.values_text(open->values)};
+    } else if (const auto* fault = std::get_if<FormulaFault>(&formula)) {
+        run.failure = with_fault(bad_plan_formula_text, *fault);
     } else {
         run.failure = bad_plan_formula_text;
     }
