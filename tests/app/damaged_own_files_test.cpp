@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <functional>
 #include <pugixml.hpp>
 
 #include "app/damage.h"
@@ -279,6 +280,17 @@ protected:
         return QFile::exists(path(name)) ? read_bytes(path(name)) : QByteArray();
     }
 
+    /// After a copy of the file was set aside: removes it, and the next start, by `start`, says nothing.
+    void expect_quiet_restart(const QString& name, const std::function<void()>& start) {
+        QFile::remove(path(name + ".bad"));
+        start();
+        EXPECT_THAT(user.take_messages(), testing::IsEmpty());
+        quit();
+    }
+    void expect_quiet_restart(const QString& name) {
+        expect_quiet_restart(name, [this] { launch(); });
+    }
+
     /// Expects one message since the last, about the file, the copy that keeps it and `damage`.
     void expect_reported(const QString& name, const QString& damage = {}) {
         const QStringList messages = user.take_messages();
@@ -339,10 +351,7 @@ TEST_F(DamagedOwnFileKind, WhatLiesBeyondAFileOfFixedSizeIsSetAsideOnceAndTheRes
         quit();
         EXPECT_TRUE(bytes_of(file.name + ".bad") == damaged);
         EXPECT_TRUE(read_bytes(path(file.name)) == good);
-        QFile::remove(path(file.name + ".bad"));
-        start();
-        EXPECT_THAT(user.take_messages(), testing::IsEmpty());
-        quit();
+        expect_quiet_restart(file.name, start);
     }
 }
 
@@ -371,10 +380,7 @@ TEST_F(DamagedOwnFileKind, AnIndicatorThatNoGroupCanHoldIsSetAsideAndTheGroupsKe
         quit();
         EXPECT_EQ(bytes_of(name + ".bad"), damaged);
         EXPECT_EQ(read_lines(path(name)), kept);
-        QFile::remove(path(name + ".bad"));
-        launch();
-        EXPECT_THAT(user.take_messages(), testing::IsEmpty());
-        quit();
+        expect_quiet_restart(name);
     }
 }
 
@@ -407,7 +413,6 @@ TEST_F(DamagedOwnFileKind, ANameThatTheReaderDoesNotKnowIsSetAsideOnceByNameAndT
         EXPECT_EQ(core().current_type_index, 0);
         quit();
         EXPECT_EQ(read_text(path(file.name + ".bad")), damaged);
-        QFile::remove(path(file.name + ".bad"));
         const QStringList saved = read_lines(path(file.name));
         if (!file.misspelt.startsWith('[')) {
             // Every other setting is kept as the reader read it, and the misspelt name is gone.
@@ -419,9 +424,7 @@ TEST_F(DamagedOwnFileKind, ANameThatTheReaderDoesNotKnowIsSetAsideOnceByNameAndT
         }
         EXPECT_FALSE(saved.join('\n').contains(file.misspelt.section('=', 0, 0)));
 
-        launch();
-        EXPECT_THAT(user.take_messages(), testing::IsEmpty());
-        quit();
+        expect_quiet_restart(file.name);
         EXPECT_EQ(read_lines(path(file.name)), saved);
     }
 }
@@ -467,10 +470,7 @@ TEST_F(DamagedOwnFileKind, AnXmlFileFarBeyondWhatTheProgramWritesIsSetAsideAndNo
             quit();
             EXPECT_EQ(bytes_of(file.name + ".bad"), damaged);
             EXPECT_LT(bytes_of(file.name).size(), 1 << 20);  // a new plan file has 25,200 blank items
-            QFile::remove(path(file.name + ".bad"));
-            start();
-            EXPECT_THAT(user.take_messages(), testing::IsEmpty());
-            quit();
+            expect_quiet_restart(file.name, start);
         }
     }
 }
@@ -519,13 +519,10 @@ TEST_F(DamagedOwnFileKind, AnIniSectionWithoutItsBracketIsSetAsideAndSavesAddNot
         launch_reporting(file.name);
         quit();
         EXPECT_EQ(read_text(path(file.name + ".bad")), damaged);
-        QFile::remove(path(file.name + ".bad"));
 
         // What the program saved reads back and saves unchanged.
         const QStringList saved = ini_files();
-        launch();
-        EXPECT_THAT(user.take_messages(), testing::IsEmpty());
-        quit();
+        expect_quiet_restart(file.name);
         EXPECT_EQ(ini_files(), saved);
     }
 }

@@ -15,6 +15,21 @@ class PlansInProgram : public ProgramTest {
 protected:
     QWidget& plans() { return find<QWidget>(window(), "f_zhgl"); }
     QStringList text() { return text_of(plans(), "m_ssjh").split('\n'); }
+
+    /// Puts the shipped program folder in place with `spelt` in its plans file changed to `misspelt`; the text written.
+    QString ship_plans_misspelling(const QString& spelt, const QString& misspelt) {
+        copy_shipped(".");
+        const QString file = path(plans::zhgl_xml_path);
+        QString text = read_text(file);
+        const qsizetype at = text.indexOf(spelt);
+        if (at < 0) {
+            ADD_FAILURE() << "the shipped plans hold no " << qPrintable(spelt);
+            return text;
+        }
+        text.replace(at, spelt.size(), misspelt);
+        write_text(file, text);
+        return text;
+    }
 };
 
 TEST_F(PlansInProgram, AFirstStartShowsThePlansAndTheFirstOnesText) {
@@ -76,15 +91,10 @@ TEST_F(PlansInProgram, AnEditedPlanGivesConditionsAndBetsAndIsFoundAfterARestart
 }
 
 TEST_F(PlansInProgram, AMisspeltNameSetsThePlanAsideAndKeepsEveryOtherOne) {
-    copy_shipped(".");
     const QString file = path(plans::zhgl_xml_path);
     const auto plan_count = [](const QString& name) { return load_xml(name).select_nodes("//*[@str_ssjh_mm]").size(); };
-    ASSERT_EQ(plan_count(file), 42);
-    QString text = read_text(file);
-    const qsizetype third = text.indexOf("<zhgl_ssjh_items2 str_ssjh_mm=");
-    ASSERT_GT(third, 0);
-    text.replace(third, 30, "<zhgl_ssjh_items2 str_ssjh_mn=");
-    write_text(file, text);
+    const QString text = ship_plans_misspelling("<zhgl_ssjh_items2 str_ssjh_mm=", "<zhgl_ssjh_items2 str_ssjh_mn=");
+    ASSERT_EQ(plan_count(file), 41);  // of the 42 that ship
 
     launch();
     EXPECT_EQ(column_of(plans(), "lb_ssjh_item_style").size(), 11);
@@ -101,13 +111,8 @@ TEST_F(PlansInProgram, AMisspeltNameSetsThePlanAsideAndKeepsEveryOtherOne) {
 }
 
 TEST_F(PlansInProgram, AMisspeltTableOptionIsSetAsideOnceAndTheNextStartIsQuiet) {
-    copy_shipped(".");
     const QString file = path(plans::zhgl_xml_path);
-    QString text = read_text(file);
-    const qsizetype table = text.indexOf("<p8 bln_ssjh_sort=");
-    ASSERT_GT(table, 0);
-    text.replace(table, 18, "<p8 bln_ssjh_so2t=");
-    write_text(file, text);
+    const QString text = ship_plans_misspelling("<p8 bln_ssjh_sort=", "<p8 bln_ssjh_so2t=");
 
     launch();
     EXPECT_THAT(user.take_messages(),
