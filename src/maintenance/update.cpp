@@ -7,6 +7,7 @@
 #include "maintenance/file_set.h"
 #include "platform/error.h"
 #include "platform/files.h"
+#include "platform/save_file.h"
 
 namespace lumora::maintenance {
 namespace {
@@ -30,30 +31,60 @@ QList<QStringList> newer_entries(const QString& update_list, double program_vers
     return entries;
 }
 
-/// What an update may replace or add, relative to the program folder: what ships beside the program and the program
-/// never writes. Every other name is refused, above all those of what the program writes or sets aside: all under
-/// save/, database/basedata<t>.rec, cps.typ, procinfo.ini and tyzsd<n>.txt, the condition reports
-/// database/showcond.txt and condlcgs.txt, exitset.zh and the snapshots hfset<n>.zh, temppadnote.txt, every
-/// "<name>.bad", "<name>.XXXXXX.lumora-tmp", save.lumora-new and save.lumora-old, updt/, and what the user saves
-/// anywhere. A new kind of file that ships must be added here; one that the program writes needs nothing.
+/// What the program reads or writes for the user, relative to the program folder, in any case of letters as another
+/// file system might take them: all under save/ and updt/, the stores database/basedata<t>.rec, database/cps.typ,
+/// procinfo.ini and the field charts tyzsd<n>.txt, the condition reports database/showcond.txt and condlcgs.txt,
+/// exitset.zh and the snapshots hfset<n>.zh, temppadnote.txt, every "<name>.bad", and the temporary names
+/// save.lumora-new and save.lumora-old (and "<name>.XXXXXX.lumora-tmp", `is_temporary_file_name`). An update adds
+/// or replaces none of them. A new file that the program writes for the user must be added here.
+const QStringList users_names{
+    "save(/.*)?",
+    "save\\.lumora-(new|old)(/.*)?",
+    "updt(/.*)?",
+    "database/basedata[0-9]+\\.rec",
+    "database/cps\\.typ",
+    "database/procinfo\\.ini",
+    "database/tyzsd[0-9]+\\.txt",
+    "database/(showcond|condlcgs)\\.txt",
+    "exitset\\.zh",
+    "hfset[0-9]+\\.zh",
+    "temppadnote\\.txt",
+    ".*\\.bad",
+};
+
+/// What ships beside the program, or is the program's own as the data plug-in where the program loads it, and the
+/// program never writes: an update may replace these where they exist. Any other existing file is the user's.
 const QStringList shipped_names{
     "lumora",                                       // the program
     "modules/[^/]+\\.so",                           // its modules
+    "database/vidoz\\.so",                          // the data plug-in
     "help\\.htm",                                   // the manual
-    "pic/[^/]+\\.(bmp|png)",                        // pictures
+    "pic/[^/]+\\.(bmp|png|jpg|jpeg|gif)",           // pictures
     "sound/[^/]+\\.wav",                            // sounds
     "skins/[^/]+\\.skn",                            // skins
     "database/(sys|zh)zbcollect_p[0-9a-z]+\\.zbc",  // the indicator catalogues
     "database/funcpart\\.fp",                       // the advanced-condition rows
 };
 
-/// The place within the program folder where an update may put a file: only what ships and is never written, both
-/// by the name and where the links on its way lead.
+bool is_users_name(const QString& name) {
+    static const QRegularExpression users(QRegularExpression::anchoredPattern(users_names.join('|')),
+                                          QRegularExpression::CaseInsensitiveOption);
+    return users.match(name).hasMatch() || is_temporary_file_name(QFileInfo(name).fileName());
+}
+
+bool ships(const QString& name) {
+    static const QRegularExpression shipped(QRegularExpression::anchoredPattern(shipped_names.join('|')));
+    return shipped.match(name).hasMatch();
+}
+
+/// The place within the program folder where an update may put a file: a new one under any name but the user's, or
+/// one that ships in place of the old. Both the name and where the links on its way lead must pass.
 QString installed_path(const Core& core, const QString& name) {
-    static const QRegularExpression replaceable(QRegularExpression::anchoredPattern(shipped_names.join('|')));
     const QString path = confined_path(core.path(), name);
-    if (!replaceable.match(QDir(core.path()).relativeFilePath(path)).hasMatch() ||
-        !replaceable.match(name_below(core.path(), path)).hasMatch()) {
+    const QString as_written = QDir(core.path()).relativeFilePath(path), leads_to = name_below(core.path(), path);
+    const QFileInfo file(path);
+    const bool exists = file.exists() || file.isSymLink();
+    if (is_users_name(as_written) || is_users_name(leads_to) || (exists && !(ships(as_written) && ships(leads_to)))) {
         throw Error("不允许的文件名：" + name.left(200));
     }
     return path;

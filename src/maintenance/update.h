@@ -22,9 +22,10 @@ inline constexpr const char* update_folder = "updt";
 bool update_available(const QString& update_list, double program_version);
 
 /// The entries that are newer than the program, at most 101.
-/// Throws when one is incomplete, names a file outside its folder, or would put in place any but a file of the kinds
-/// that ship and that the program never writes (the program, its modules, pictures, sounds, skins, help, shipped
-/// catalogues), so that no file the program writes, sets aside or saves for the user is ever replaced.
+/// Throws when one is incomplete, names a file outside its folder, names a file that the program reads, writes or sets
+/// aside for the user (all under save/, the stores, the snapshots, "*.bad", the temporary names, updt/ ...), or would
+/// replace an existing file that does not ship, as one the user saved there. A new file may come under any other name,
+/// and one that ships (the program, its modules, pictures, sounds, skins, help, shipped catalogues) may be replaced.
 std::vector<tupdate_rec> select_updates(const QString& update_list, const Core& core);
 
 /// Copies the downloaded files into place and stores their largest version; on a failure nothing changes.

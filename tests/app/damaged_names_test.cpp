@@ -216,8 +216,9 @@ TEST_F(DamagedNames, ANameTypedIntoAFileDialogIsNoResource) {
     EXPECT_THAT(changed, IsEmpty());
 }
 
-/// Names that an update may not take, as the program writes them, sets them aside or saves the user's work in them,
-/// and names of what it may replace: what ships beside the program and the program never writes.
+/// Names that an update may not take, as the program reads or writes them for the user, sets them aside, or the user
+/// saved a file under them; names of what it may replace, what ships beside the program; and new names, which it may
+/// add.
 const HostileName update_names[] = {
     {"database\\basedata0.rec"},
     {"database/basedata12.rec"},
@@ -233,13 +234,14 @@ const HostileName update_names[] = {
     {"database\\tyzsd3.txt"},
     {"database\\showcond.txt"},
     {"database\\condlcgs.txt"},
-    {"database\\basedata0.txt"},
-    {"database\\vidoz"},
     {"exitset.zh"},
     {"hfset1.zh"},
     {"temppadnote.txt"},
-    {"saved.txt"},
+    {"Exitset.ZH"},
+    {"saved.txt"},  // the user's, as are the next three
     {"mine.sst"},
+    {"database\\mine.txt"},
+    {"l_saved.txt"},
     {"updt\\new"},
     {"save"},
     {"save\\datainfo.ini"},
@@ -250,8 +252,6 @@ const HostileName update_names[] = {
     {"help.htm.Ab12Cd.lumora-tmp"},
     {"pic\\pic1.bmp.bad"},
     {"pic\\pic1.bmp.Ab12Cd.lumora-tmp"},
-    {"PIC\\PIC1.BMP"},
-    {"pic\\new\\pic1.bmp"},
     {"pic\\draws.bmp"},  // a link to the draws
     {"l_pic\\draws.bmp"},
     {"lumora.bad"},
@@ -266,15 +266,24 @@ const HostileName update_names[] = {
     {"database\\syszbcollect_p50.zbc", "database/syszbcollect_p50.zbc"},
     {"database\\zhzbcollect_prx.zbc", "database/zhzbcollect_prx.zbc"},
     {"database\\funcpart.fp", "database/funcpart.fp"},
+    {"lumora_setup_1.6.run", "lumora_setup_1.6.run"},
+    {"help\\more.htm", "help/more.htm"},
+    {"pic\\x.jpg", "pic/x.jpg"},
+    {"PIC\\PIC1.BMP", "PIC/PIC1.BMP"},
+    {"pic\\new\\pic1.bmp", "pic/new/pic1.bmp"},
+    {"database\\vidoz.so", "database/vidoz.so"},
+    {"database\\basedata0.txt", "database/basedata0.txt"},
+    {"readme.txt", "readme.txt"},
 };
 
-TEST_F(DamagedNames, AnUpdateWritesOnlyWhatShipsBelowTheProgramFolder) {
+TEST_F(DamagedNames, AnUpdateWritesBelowTheProgramFolderAndNothingOfTheUsers) {
     begin();
     link_out_of(path(""));
     QFile::link(path("database/basedata4.rec"), path("pic/draws.bmp"));
     QFile::link(path("pic"), path("l_pic"));
-    std::vector<HostileName> installed;
-    for (const HostileName& row : hostile_names) installed.push_back({row.name});  // none of them ships
+    for (const char* name : {"saved.txt", "mine.sst", "database/mine.txt"}) write_bytes(path(name), "the user's");
+    QFile::link(path("saved.txt"), path("l_saved.txt"));
+    std::vector<HostileName> installed(std::begin(hostile_names), std::end(hostile_names));
     installed.insert(installed.end(), std::begin(update_names), std::end(update_names));
     for (const HostileName& row : installed) {
         SCOPED_TRACE("installed as " + row.name.left(100).toStdString());
@@ -282,6 +291,7 @@ TEST_F(DamagedNames, AnUpdateWritesOnlyWhatShipsBelowTheProgramFolder) {
         const QStringList messages = update("new", spelt(row.name));
         if (!row.lands.isEmpty()) before[path("database/procinfo.ini")] = read_bytes(path("database/procinfo.ini"));
         expect_confined(row, path("").chopped(1), before, "new", messages);
+        if (!row.lands.isEmpty() && !before.contains(path(row.lands))) QFile::remove(path(row.lands));
     }
     for (const HostileName& row : hostile_names) {
         // updt/ is the update's own, and goes when it ends.

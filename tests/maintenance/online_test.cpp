@@ -1,4 +1,5 @@
 #include <QDir>
+#include <span>
 
 #include "maintenance/ui/update_dialog.h"
 #include "platform/code_page.h"
@@ -11,6 +12,7 @@ namespace lumora::maintenance {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 constexpr const char* notice_path = "/cpdata/11x5.txt";
 
@@ -83,6 +85,33 @@ TEST_F(Online, AnUpdateInstallsTheNewerFilesAndAsksBeforeOpening) {
     EXPECT_EQ(load_procinfo(folder).program_version, 1.5);
     EXPECT_FALSE(QFile::exists(path("updt")));
     EXPECT_EQ(window.result(), QDialog::Accepted);
+}
+
+// An update brings files under names that are new to the program folder, and opens the installer where it landed.
+TEST_F(Online, AnUpdateAddsNewFilesAndOpensTheInstaller) {
+    const std::pair<QString, QString> files[] = {
+        {"lumora_setup_1.6.run", "lumora_setup_1.6.run"}, {"help.htm", "help.htm"},
+        {"help2.htm", "help2.htm"},                       {"pic\\x.jpg", "pic/x.jpg"},
+        {"database\\vidoz.so", "database/vidoz.so"},      {"readme.txt", "readme.txt"},
+    };
+    QStringList entries{"setup,lumora_setup_1.6.run,2,r"};
+    server.serve("/files/setup", "installer");
+    for (const auto& [local, below] : std::span(files).subspan(1)) {
+        entries << QString("%1,%2,2,n").arg(QFileInfo(below).fileName(), local);
+        server.serve("/files/" + QFileInfo(below).fileName(), below.toUtf8());
+    }
+    Tf_updatefile& window = offer(entries.join('|'));
+    click(window, "btn_next");
+    EXPECT_THAT(user.take_messages(), IsEmpty());
+    ASSERT_EQ(text_of(window, "btn_next"), "打开文件");
+    user.will_answer(Answer::yes);
+    click(window, "btn_next");
+    EXPECT_THAT(user.take_messages(), ElementsAre("即将退出软件。待退出软件后，用户可使用新下载的文件进行安装。",
+                                                  "是否打开下载的文件 lumora_setup_1.6.run？"));
+    EXPECT_THAT(user.take_opened(), ElementsAre(QUrl::fromLocalFile(path("lumora_setup_1.6.run"))));
+    EXPECT_EQ(read_bytes(path("lumora_setup_1.6.run")), "installer");
+    for (const auto& [local, below] : std::span(files).subspan(1)) EXPECT_EQ(read_bytes(path(below)), below.toUtf8());
+    EXPECT_EQ(load_procinfo(folder).program_version, 2);
 }
 
 TEST_F(Online, AFailedUpdateLeavesTheOldVersion) {
