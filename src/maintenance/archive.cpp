@@ -18,10 +18,13 @@ namespace {
 constexpr QByteArrayView magic = "\x03zsf";
 constexpr char format_version = 1;
 constexpr int header_size = 9;
-// Far beyond any real workspace: the program's own files in save/ take well under a megabyte, and what users keep
-// beside them (bet lists of up to a million bets, condition files) some megabytes each.
+// The limits of an archive, which the writer keeps as the reader does, through the same definitions, so that what a
+// save writes loads again. Far beyond any real workspace: the program's own files in save/ take well under a megabyte,
+// and what users keep beside them (bet lists of up to a million bets, condition files) some megabytes each.
 constexpr qsizetype max_unpacked_size = 512 << 20;
-constexpr int max_files = 5000;
+// Packed files are hardly larger than unpacked ones, and the index holds at most `max_files` names.
+constexpr qsizetype max_archive_size = max_unpacked_size + max_unpacked_size / 16;
+constexpr qsizetype max_files = 5000;
 
 /// The files below a folder, depth first, without the temporary ones of saves under way.
 QStringList sst_walk(const QDir& folder) {
@@ -38,8 +41,7 @@ QStringList sst_walk(const QDir& folder) {
     return files;
 }
 
-QByteArray sst_compress_file(const QString& path) {
-    const QByteArray bytes = read_bytes(path);
+QByteArray sst_compress_file(const QString& path, const QByteArray& bytes) {
     uLongf size = compressBound(bytes.size());
     QByteArray packed(qsizetype(size), Qt::Uninitialized);
     if (compress2(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(bytes.constData()),
@@ -51,6 +53,28 @@ QByteArray sst_compress_file(const QString& path) {
 
 QString too_large() {
     return QString("内容过大（超过 %1 MB）").arg(max_unpacked_size >> 20);
+}
+
+void require_file_count(qsizetype count) {
+    if (count > max_files) throw Error(QString("文件过多（超过 %1 个）").arg(max_files));
+}
+
+/// Takes `size` bytes off what is left of the unpacked size.
+void take_room(qsizetype& room, qsizetype size) {
+    if (size > room) throw Error(too_large());
+    room -= size;
+}
+
+/// Where an entry of the index lands below `folder`, and the file there that a write to it changes, with the links
+/// on the way followed. Throws for a name that lands elsewhere, or that the next start would take for a cut save and
+/// delete without a word.
+std::pair<QString, QString> entry_place(const QString& folder, const QString& name) {
+    const QString path = confined_path(folder, name);
+    const QString file = name_below(folder, path);  // where a link inside the folder leads
+    if (is_temporary_file_name(QFileInfo(path).fileName()) || is_temporary_file_name(QFileInfo(file).fileName())) {
+        throw Error("不允许的文件名：" + name.left(200));
+    }
+    return {path, file};
 }
 
 QByteArray sst_decompress_file(QByteArrayView packed, qsizetype max_size) {
@@ -86,20 +110,16 @@ FileSet unpacked_files(QByteArrayView rest, const QString& folder) {
     QString index = decode_936_exactly(take(rest, qFromLittleEndian<qint32>(header.data() + 5)));
 
     const QStringList lines = split_lines(index.replace("\r\n", "\n").replace('\r', '\n'));
-    if (lines.size() > max_files) throw Error(QString("文件过多（超过 %1 个）").arg(max_files));
+    require_file_count(lines.size());
 
     FileSet files;
     QMap<QString, std::pair<QString, qsizetype>> first_of_file;  // the first name of each file, and its place
     qsizetype room = max_unpacked_size;
     for (const QString& line : lines) {
-        const QString name = line.section('|', 0, -2), path = confined_path(folder, name);
-        const QString file = name_below(folder, path);  // where a link inside the folder leads
-        // The next start would delete such a file without a word.
-        if (is_temporary_file_name(QFileInfo(path).fileName()) || is_temporary_file_name(QFileInfo(file).fileName())) {
-            throw Error("不允许的文件名：" + name.left(200));
-        }
+        const QString name = line.section('|', 0, -2);
+        const auto [path, file] = entry_place(folder, name);
         files.emplace_back(path, sst_decompress_file(take(rest, to_int(line.section('|', -1))), room));
-        room -= files.back().second.size();
+        take_room(room, files.back().second.size());
         // Two names may lead to one file, as a packed link and its file do.
         if (!first_of_file.contains(file)) {
             first_of_file.insert(file, {name, files.size() - 1});
@@ -117,21 +137,50 @@ int sst_pack(const QString& folder, const QString& archive) {
     if (!root.exists()) return 0;
     QStringList files = sst_walk(root);
     files.removeIf([&](const QString& file) { return QFileInfo(file) == QFileInfo(archive); });
-
-    QByteArray index, data;
-    for (const QString& file : files) {
-        QByteArray name;
+    // What the load would refuse is refused here, before anything is written.
+    const auto within_limits = [&](const auto& check) {
         try {
-            name = encode_936(root.relativeFilePath(file).replace('/', '\\'));
-        } catch (const Error& error) {  // an index that cannot hold the name would unpack it elsewhere
-            throw Error(QString("无法保存文件 %1：其中的文件名%2").arg(archive, error.message()));
+            check();
+        } catch (const Error& error) {
+            throw Error(QString("无法保存文件 %1：%2").arg(archive, error.message()));
         }
-        const QByteArray packed = sst_compress_file(file);
-        index += name + '|' + QByteArray::number(packed.size()) + "\r\n";
+    };
+    within_limits([&] { require_file_count(files.size()); });
+
+    // The names and sizes first, so that what would be refused is refused before a file far too large is read.
+    QByteArrayList names;
+    qsizetype room = max_unpacked_size;
+    for (const QString& file : files) {
+        within_limits([&] {
+            try {
+                names << encode_936(root.relativeFilePath(file).replace('/', '\\'));
+            } catch (const Error& error) {  // an index that cannot hold the name would unpack it elsewhere
+                throw Error("其中的文件名" + error.message());
+            }
+            try {
+                entry_place(folder, decode_936_exactly(names.back()));
+            } catch (const Error& error) {
+                const bool leads_out =
+                    QFileInfo(file).isSymLink() && !followed_path(file).startsWith(followed_path(folder) + '/');
+                throw Error(error.message() + (leads_out ? "（链接通向文件夹以外）" : ""));
+            }
+            take_room(room, QFileInfo(file).size());
+        });
+    }
+    room = max_unpacked_size;
+    QByteArray index, data;
+    for (qsizetype place = 0; place < files.size(); ++place) {
+        const QByteArray bytes = read_bytes(files[place]);
+        within_limits([&] { take_room(room, bytes.size()); });  // as it was read
+        const QByteArray packed = sst_compress_file(files[place], bytes);
+        index += names[place] + '|' + QByteArray::number(packed.size()) + "\r\n";
         data += packed;
     }
     QByteArray header = magic.toByteArray() + format_version + QByteArray(4, '\0');
     qToLittleEndian(qint32(index.size()), header.data() + 5);
+    if (header.size() + index.size() + data.size() > max_archive_size) {
+        within_limits([] { throw Error(too_large()); });
+    }
     write_bytes(archive, header + index + data);
     return int(files.size());
 }
@@ -140,8 +189,7 @@ FileSet sst_read(const QString& folder, const QString& archive) {
     const auto refusal = [&](const QString& reason) {
         return Error(QString("无法载入 %1：%2").arg(QFileInfo(archive).fileName(), reason));
     };
-    // Packed files are hardly larger than unpacked ones.
-    if (QFileInfo(archive).size() > max_unpacked_size + max_unpacked_size / 16) throw refusal(too_large());
+    if (QFileInfo(archive).size() > max_archive_size) throw refusal(too_large());
     const QByteArray bytes = read_bytes(archive);
     try {
         return unpacked_files(bytes, folder);

@@ -8,7 +8,9 @@
 // file follows as a zlib stream.
 namespace lumora::maintenance {
 
-/// Packs every file below `folder` and returns how many. Writes nothing when the folder does not exist.
+/// Packs every file below `folder` and returns how many. Writes nothing when the folder does not exist. Throws, and
+/// writes nothing, for a folder whose archive `sst_read` would refuse: too many files, too much in them, or a name
+/// that does not land below the folder, as a link that leads out of it.
 int sst_pack(const QString& folder, const QString& archive);
 
 /// The archive's files with their paths below `folder`, read and checked whole. Throws for an archive that is wrong,

@@ -1,4 +1,5 @@
 #include <QDirIterator>
+#include <QtEndian>
 #include <filesystem>
 
 #include "app/good_files.h"
@@ -97,12 +98,15 @@ TEST_F(WorkspaceArchive, ARefusedArchiveChangesNoFile) {
     install(SampleGame::happy_ten, 10);
     launch();
     use_archive("n_saveset", elsewhere.filePath("good.sst"));
-    QDir().mkpath(elsewhere.filePath("many"));
+    // Far more files than the program packs.
+    QByteArray index, data, length(4, '\0');
+    const QByteArray stream = qCompress("x", 9).mid(4);
     for (int file = 0; file < 20'000; ++file) {
-        QFile one(elsewhere.filePath("many/" + QString::number(file)));
-        ASSERT_TRUE(one.open(QIODevice::WriteOnly) && one.write("x") == 1);
+        index += QByteArray::number(file) + '|' + QByteArray::number(stream.size()) + "\r\n";
+        data += stream;
     }
-    maintenance::sst_pack(elsewhere.filePath("many"), elsewhere.filePath("many.sst"));
+    qToLittleEndian(qint32(index.size()), length.data());
+    write_bytes(elsewhere.filePath("many.sst"), "\x03zsf\x01" + length + index + data);
     write_bytes(elsewhere.filePath("cut.sst"), read_bytes(elsewhere.filePath("good.sst")).chopped(1));
     core().type_settings().b_permstyle = 1;
     const QMap<QString, QByteArray> before = saved_files();
@@ -150,6 +154,113 @@ TEST_F(WorkspaceArchive, AnEntryThroughALinkLandsWhereTheLinkLeads) {
                 ElementsAre("无法载入 twice.sst：l_tdsh\\hmsh0.txt 与 tdsh\\hmsh0.txt 是同一个文件，内容却不同"));
     quit();
     expect_loaded();
+}
+
+/// What lies in save/ beside the program's own files when it is packed.
+struct OddFile {
+    const char* what;
+    std::function<void(const QString& save, const QString& elsewhere)> make;
+    QString refusal = {};  ///< how the save refuses; empty: the archive is written and loads
+};
+
+// Whatever 保存用户配置 writes, 载入用户配置 takes again; a save that the load would refuse says so, and writes
+// nothing.
+TEST_F(WorkspaceArchive, WhatASaveWritesLoadsAgain) {
+    const OddFile odd_files[] = {
+        {"a link that leads out of save/",
+         [](const QString& save, const QString& out) {
+             write_text(out + "/theirs.txt", "outside");
+             link(out + "/theirs.txt", save + "/l_link");
+         },
+         "不允许的文件名：l_link"},
+        {"a link to a file in save/ but outside it, in the program folder",
+         [](const QString& save, const QString&) { link("../database/cps.typ", save + "/l_types"); },
+         "不允许的文件名：l_types"},
+        {"a name that Qt would take for a resource",
+         [](const QString& save, const QString&) { write_text(save + "/:mine.txt", "mine"); }, "不允许的文件名："},
+        {"a name with a control character",
+         [](const QString& save, const QString&) { write_text(save + "/a\tb.txt", "mine"); }, "不允许的文件名："},
+        {"a link to a file in save/",
+         [](const QString& save, const QString&) {
+             write_text(save + "/mine.txt", "mine");
+             link("mine.txt", save + "/l_mine.txt");
+         }},
+        {"a link to a folder outside, which is not packed",
+         [](const QString& save, const QString& out) { link(out, save + "/l_out"); }},
+        {"a link that leads nowhere, which is not packed",
+         [](const QString& save, const QString& out) { link(out + "/none.txt", save + "/l_none"); }},
+    };
+    install(SampleGame::happy_ten, 10);
+    launch();
+    for (const OddFile& odd : odd_files) {
+        SCOPED_TRACE(odd.what);
+        const QTemporaryDir out;
+        odd.make(path("save"), out.path());
+        const QString archive = out.filePath("mine.sst");
+        use_archive("n_saveset", archive);
+        const QStringList messages = user.take_messages();
+        if (odd.refusal.isEmpty()) {
+            EXPECT_THAT(messages, IsEmpty());
+            const QMap<QString, QByteArray> packed = saved_files();
+            use_archive("n_loadset", archive);
+            EXPECT_THAT(user.take_messages(), IsEmpty());
+            EXPECT_EQ(saved_files(), packed);
+        } else {
+            EXPECT_TRUE(messages.size() == 1 &&
+                        messages[0].startsWith(QString("无法保存文件 %1：%2").arg(archive, odd.refusal)))
+                << messages.join('\n').toStdString();
+            EXPECT_FALSE(QFile::exists(archive));
+        }
+        // The next row starts from the program's own files.
+        for (const QFileInfo& file :
+             QDir(path("save")).entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+            if (file.isSymLink() || QStringList{"mine.txt", ":mine.txt", "a\tb.txt"}.contains(file.fileName())) {
+                QFile::remove(file.filePath());
+            }
+        }
+    }
+}
+
+// The most files that an archive holds: a save of one more says so and writes nothing; one of that many loads again.
+TEST_F(WorkspaceArchive, TheMostFilesThatASaveWritesLoadAgain) {
+    install(SampleGame::happy_ten, 10);
+    launch();
+    use_archive("n_saveset", elsewhere.filePath("first.sst"));
+    const qsizetype own = saved_files().size();
+    const auto add = [this](const QString& name) {
+        QFile file(path("save/many/" + name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("x") == 1);
+    };
+    QDir().mkpath(path("save/many"));
+    for (qsizetype file = own; file < 5000; ++file) add(QString::number(file));
+    use_archive("n_saveset", elsewhere.filePath("most.sst"));
+    EXPECT_THAT(user.take_messages(), IsEmpty());
+    add("one more");
+    use_archive("n_saveset", elsewhere.filePath("past.sst"));
+    EXPECT_THAT(user.take_messages(),
+                ElementsAre(QString("无法保存文件 %1：文件过多（超过 5000 个）").arg(elsewhere.filePath("past.sst"))));
+    EXPECT_FALSE(QFile::exists(elsewhere.filePath("past.sst")));
+
+    delete_folder(path("save/many"));
+    use_archive("n_loadset", elsewhere.filePath("most.sst"));
+    EXPECT_THAT(user.take_messages(), IsEmpty());
+    EXPECT_EQ(saved_files().size(), 5000);
+}
+
+// A save of more than an archive may hold says so before it reads all, and writes nothing.
+TEST_F(WorkspaceArchive, ASaveOfTooMuchSaysSo) {
+    install(SampleGame::happy_ten, 10);
+    launch();
+    use_archive("n_saveset", elsewhere.filePath("first.sst"));
+    qsizetype own = 0;
+    for (const QByteArray& bytes : saved_files()) own += bytes.size();
+    QFile big(path("save/big.txt"));  // sparse, so that it takes no room on the disk
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly) && big.resize((512 << 20) - own + 1));
+    big.close();
+    use_archive("n_saveset", elsewhere.filePath("big.sst"));
+    EXPECT_THAT(user.take_messages(),
+                ElementsAre(QString("无法保存文件 %1：内容过大（超过 512 MB）").arg(elsewhere.filePath("big.sst"))));
+    EXPECT_FALSE(QFile::exists(elsewhere.filePath("big.sst")));
 }
 
 }  // namespace

@@ -53,6 +53,25 @@ TEST_F(Archive, UnpacksOverAFolderAndLeavesItsOtherFiles) {
     EXPECT_EQ(read_bytes(path("to/mine")), "kept");
 }
 
+// The most that an archive holds: 512 MB of files pack and unpack again; a byte more is refused before anything is
+// read or written.
+TEST_F(Archive, TheLargestArchiveThatIsWrittenIsReadAgain) {
+    write_bytes(path("from/small"), "x");
+    QFile big(path("from/big"));  // sparse, so that it takes no room on the disk
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly) && big.resize((512 << 20) - 1));
+    big.close();
+    ASSERT_EQ(sst_pack(path("from"), path("a.sst")), 2);
+    const FileSet unpacked = sst_read(path("to"), path("a.sst"));
+    ASSERT_EQ(unpacked.size(), 2);
+    EXPECT_EQ(unpacked[0].second.size(), (512 << 20) - 1);
+    EXPECT_EQ(unpacked[1].second, "x");
+
+    write_bytes(path("from/small"), "xy");
+    EXPECT_EQ(error_of([&] { sst_pack(path("from"), path("b.sst")); }),
+              "无法保存文件 " + path("b.sst") + "：内容过大（超过 512 MB）");
+    EXPECT_FALSE(QFile::exists(path("b.sst")));
+}
+
 TEST_F(Archive, ARefusedArchiveChangesNothing) {
     const QByteArray good = zlib_stream("new");
     const auto with = [&](const QByteArray& name, const QByteArray& stream) {

@@ -90,9 +90,12 @@ TEST_F(Online, AnUpdateInstallsTheNewerFilesAndAsksBeforeOpening) {
 // An update brings files under names that are new to the program folder, and opens the installer where it landed.
 TEST_F(Online, AnUpdateAddsNewFilesAndOpensTheInstaller) {
     const std::pair<QString, QString> files[] = {
-        {"lumora_setup_1.6.run", "lumora_setup_1.6.run"}, {"help.htm", "help.htm"},
-        {"help2.htm", "help2.htm"},                       {"pic\\x.jpg", "pic/x.jpg"},
-        {"database\\vidoz.so", "database/vidoz.so"},      {"readme.txt", "readme.txt"},
+        {"lumora_setup_1.6.run", "lumora_setup_1.6.run"},
+        {"help.htm", "help.htm"},
+        {"help2.htm", "help2.htm"},
+        {"pic\\x.jpg", "pic/x.jpg"},
+        {"database\\vidoz.so", "database/vidoz.so"},
+        {"readme.txt", "readme.txt"},
     };
     QStringList entries{"setup,lumora_setup_1.6.run,2,r"};
     server.serve("/files/setup", "installer");
