@@ -133,7 +133,13 @@ void ProgramFolder::keep_storable_text(const QString& name) const {
     }
     const QString lacking = unstorable_characters(text);
     if (lacking.isEmpty() || text.contains(QChar(0))) return;  // a file of records is no text
-    const QString told = QString("文件 %1 中的“%2”无法以GBK编码（代码页936）保存").arg(name, lacking);
+    constexpr int most_shown = 40;
+    QString shown = lacking.left(most_shown);
+    if (shown.size() < lacking.size()) {
+        if (shown.back().isHighSurrogate()) shown.chop(1);
+        shown += "……";
+    }
+    const QString told = QString("文件 %1 中的“%2”无法以GBK编码（代码页936）保存").arg(name, shown);
     const QString kept = moved_aside(name);
     if (kept.isEmpty()) {
         emit problem(told + "，且无法改写此文件，请改用其他字符。");
