@@ -83,12 +83,12 @@ void for_each_key(Settings& info, Number number, Text text) {
     }
 }
 
-tcpdatainfo parse_datainfo(const IniFile& ini) {
+tcpdatainfo parse_datainfo(const IniFile& ini, DamagedItems& damaged) {
     tcpdatainfo info;
     for_each_key(
         info,
         [&](const QString& section, const QString& key, int& value, Limits limits) {
-            value = ini.read_int(section, key, value);
+            value = ini.read_int(section, key, value, damaged);
             if (value < limits.low || value > limits.high) throw Error(key + " 超出范围");
         },
         [&](const QString& section, const QString& key, QString& value) {
@@ -143,9 +143,31 @@ QStringList lwrset_text(const ColdHotSettings& settings) {
     return lines;
 }
 
+YearTable year_table_of(const IniFile& ini) {
+    YearTable table;
+    for (const QString& section : ini.sections()) {
+        property_year& year = table.emplace_back(property_year{.year = to_int(section.left(4))});
+        for (const QString& key : ini.keys(section)) {
+            for (const QString& group : ini.read_string(section, key).split('\\')) {
+                std::vector<int>& numbers = year.groups.emplace_back();
+                for (const QString& number : group.split(',', Qt::SkipEmptyParts)) numbers.push_back(to_int(number));
+                if (year.groups.size() > 20 || numbers.size() > 100) throw_range_error();
+            }
+        }
+    }
+    return table;
+}
+
 YearTable load_year_table(ProgramFolder& folder, const QString& name) {
     YearTable table;
-    folder.load(name, [&](const QString& path) { table = parse_year_table(read_text(path)); });
+    std::optional<IniFile> kept;
+    folder.load_keeping_good(
+        name,
+        [&](const QString& path, DamagedItems& damaged) {
+            kept = IniFile::load(path, damaged);
+            table = year_table_of(*kept);
+        },
+        [&](const QString& path) { kept->save(path); });
     return table;
 }
 
@@ -154,8 +176,8 @@ YearTable load_year_table(ProgramFolder& folder, const QString& name) {
 tcpdatainfo load_datainfo(ProgramFolder& folder) {
     tcpdatainfo info;
     const auto read = [&](const QString& path, DamagedItems& damaged) {
-        const IniFile ini = IniFile::load(path);
-        info = parse_datainfo(ini);
+        const IniFile ini = IniFile::load(path, damaged);
+        info = parse_datainfo(ini, damaged);
         ini.note_unknown_names(is_datainfo_name, damaged);
     };
     folder.load_keeping_good(datainfo_file, read, [&](const QString&) { save_datainfo(folder, info); });
@@ -174,10 +196,17 @@ void save_datainfo(const ProgramFolder& folder, const tcpdatainfo& datainfo) {
 ProgramInfo load_procinfo(ProgramFolder& folder) {
     ProgramInfo info;
     const auto read = [&](const QString& path, DamagedItems& damaged) {
-        const IniFile ini = IniFile::load(path);
+        const IniFile ini = IniFile::load(path, damaged);
+        const QString version_key = "f_proc_bbh", written = ini.read_string("basic", version_key);
         bool is_number = false;
-        const double version = ini.read_string("basic", "f_proc_bbh").toDouble(&is_number);
-        info = {.program_version = is_number && std::isfinite(version) ? version : 1.0,
+        double version = written.toDouble(&is_number);
+        if (!is_number || !std::isfinite(version)) {
+            version = 1.0;
+            if (ini.keys("basic").contains(version_key, Qt::CaseInsensitive)) {
+                damaged.add(QString("[basic] %1=%2").arg(version_key, written.left(40)), "不是数字，按1读入");
+            }
+        }
+        info = {.program_version = version,
                 .notice_host = ini.read_string("basic", "notice_host"),
                 .video_host = ini.read_string("basic", "video_host")};
         ini.note_unknown_names(
@@ -215,19 +244,7 @@ void save_lwrset(const ProgramFolder& folder, const ColdHotSettings& settings) {
 }
 
 YearTable parse_year_table(const QString& text) {
-    const IniFile ini = IniFile::parse(text);
-    YearTable table;
-    for (const QString& section : ini.sections()) {
-        property_year& year = table.emplace_back(property_year{.year = to_int(section.left(4))});
-        for (const QString& key : ini.keys(section)) {
-            for (const QString& group : ini.read_string(section, key).split('\\')) {
-                std::vector<int>& numbers = year.groups.emplace_back();
-                for (const QString& number : group.split(',', Qt::SkipEmptyParts)) numbers.push_back(to_int(number));
-                if (year.groups.size() > 20 || numbers.size() > 100) throw_range_error();
-            }
-        }
-    }
-    return table;
+    return year_table_of(IniFile::parse(text));
 }
 
 YearTable load_property_wh(ProgramFolder& folder) {

@@ -27,9 +27,9 @@ QString control_key(scheme_kind kind, const char* setting) {
     return "i_" + key_of(kind) + '_' + setting;
 }
 
-void read_settings(const IniFile& ini, scheme_kind kind, PageSettings& settings) {
+void read_settings(const IniFile& ini, scheme_kind kind, PageSettings& settings, DamagedItems& damaged) {
     const auto read = [&](const char* setting, int fallback) {
-        return ini.read_int(control_section, control_key(kind, setting), fallback);
+        return ini.read_int(control_section, control_key(kind, setting), fallback, damaged);
     };
     const int scheme = read("fa", 0);
     const int display = kind == ddtj ? 0 : read("lbxs", 0);
@@ -201,17 +201,20 @@ Subject SchemeStore::subject(scheme_kind kind) const {
 }
 
 void SchemeStore::load_control_ini() {
-    const auto read = [this](const IniFile& ini) {
-        for (const scheme_kind kind : control_order) read_settings(ini, kind, settings(kind));
+    const auto read = [this](const IniFile& ini, DamagedItems& damaged) {
+        for (const scheme_kind kind : control_order) read_settings(ini, kind, settings(kind), damaged);
     };
-    if (!QFile::exists(core.path(control_file))) return read(IniFile());
+    if (!QFile::exists(core.path(control_file))) {
+        DamagedItems none;
+        return read(IniFile(), none);
+    }
     core.program_folder.load_keeping_good(
         control_file,
         [&](const QString& path, DamagedItems& damaged) {
             IniFile ini;
             try {
-                ini = IniFile::load(path);
-                read(ini);
+                ini = IniFile::load(path, damaged);
+                read(ini, damaged);
             } catch (const Error&) {
                 throw Error("读入窗体参数时出现错误！");
             }

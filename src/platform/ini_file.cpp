@@ -1,6 +1,9 @@
 #include "platform/ini_file.h"
 
 #include <QRegularExpression>
+#include <algorithm>
+#include <optional>
+#include <vector>
 
 #define SI_NO_CONVERSION
 #include <SimpleIni.h>
@@ -20,29 +23,91 @@ QStringList in_file_order(CSimpleIniA::TNamesDepend entries) {
     return names;
 }
 
-/// As the INI reader sees it: a blank line, a comment, a section or a key with its value. The reader passes over any
-/// other line; a save would then drop it or repeat it, and the settings under a broken section would be lost.
-bool is_understood(QStringView line) {
-    const auto is_space = [](QChar character) { return character == u' ' || character == u'\t'; };
-    while (!line.isEmpty() && is_space(line.front())) line = line.sliced(1);
-    while (!line.isEmpty() && is_space(line.back())) line.chop(1);
-    if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#')) return true;
-    if (line.startsWith(u'[')) {
-        if (line.size() < 2 || !line.endsWith(u']')) return false;
-        const QStringView name = line.sliced(1, line.size() - 2);
-        return !name.contains(u']') && !name.trimmed().isEmpty();
-    }
-    const qsizetype equals = line.indexOf(u'=');
-    return equals > 0 && !line.first(equals).trimmed().isEmpty();
+constexpr int longest_quote = 40;
+
+bool is_blank(QChar character) {
+    return character == u' ' || character == u'\t';
 }
 
-void check_lines(const QString& text) {
+QStringView trimmed(QStringView line) {
+    while (!line.isEmpty() && is_blank(line.front())) line = line.sliced(1);
+    while (!line.isEmpty() && is_blank(line.back())) line.chop(1);
+    return line;
+}
+
+/// A line that the INI reader cannot read, named for the user.
+struct StrayLine {
+    QString item;
+    QString reason;
+};
+
+bool has_control_characters(QStringView line) {
+    return std::ranges::any_of(line, [](QChar character) { return character < u' ' && character != u'\t'; });
+}
+
+StrayLine stray_line(int number, QStringView line) {
+    if (has_control_characters(line)) return {QString("第%1行").arg(number), "有控制字符"};
+    const QString shown = line.size() > longest_quote ? line.first(longest_quote).toString() + "……" : line.toString();
+    return {QString("第%1行“%2”").arg(number).arg(shown), "无法识别"};
+}
+
+/// The name of a section line, "[name]" with a comment after it allowed; none when the line is no section.
+std::optional<QStringView> section_name(QStringView line) {
+    const qsizetype end = line.indexOf(u']');
+    if (end < 0) return std::nullopt;
+    const QStringView rest = trimmed(line.sliced(end + 1));
+    if (!rest.isEmpty() && !rest.startsWith(u';') && !rest.startsWith(u'#')) return std::nullopt;
+    const QStringView name = line.sliced(1, end - 1);
+    if (trimmed(name).isEmpty()) return std::nullopt;
+    return name;
+}
+
+/// The lines of `text` that the INI reader reads as they stand: blank lines, comments (";", "#"), sections ("[name]")
+/// and keys with their values ("key=value"). The reader would pass over any other line, and a save would then drop it
+/// or repeat it; each is noted in `stray`, with the keys under a section whose line it is, which belong to none.
+/// A final end-of-file mark of old editors (0x1A) is no line, and a comment after a section is left out.
+QString readable_lines(QStringView text, std::vector<StrayLine>& stray) {
+    if (text.endsWith(QChar(0x1A))) text.chop(1);
     static const QRegularExpression line_end("\r\n|\r|\n");
-    int number = 0;
-    for (const QString& line : text.split(line_end)) {
+    QString kept;
+    int number = 0, orphans = 0, first_orphan = 0;
+    bool under_stray_section = false;
+    const auto end_section = [&] {
+        if (orphans > 0) {
+            stray.push_back({QString("第%1行起的%2个设置项").arg(first_orphan).arg(orphans), "所在的节无法识别"});
+        }
+        orphans = 0;
+    };
+    for (const QString& line : text.toString().split(line_end)) {
         ++number;
-        if (!is_understood(line)) throw Error(QString("不是有效的设置文件：第%1行无法识别").arg(number));
+        const QStringView content = trimmed(line);
+        const bool has_control = has_control_characters(content);
+        if (!has_control && (content.isEmpty() || content.startsWith(u';') || content.startsWith(u'#'))) {
+            kept += line + "\n";
+            continue;
+        }
+        if (content.startsWith(u'[')) {
+            end_section();
+            const auto name = has_control ? std::nullopt : section_name(content);
+            under_stray_section = !name;
+            if (name) {
+                kept += QString("[%1]\n").arg(*name);
+            } else {
+                stray.push_back(stray_line(number, line));
+            }
+            continue;
+        }
+        const qsizetype equals = content.indexOf(u'=');
+        if (has_control || equals <= 0 || trimmed(content.first(equals)).isEmpty()) {
+            stray.push_back(stray_line(number, line));
+        } else if (under_stray_section) {
+            if (orphans++ == 0) first_orphan = number;
+        } else {
+            kept += line + "\n";
+        }
     }
+    end_section();
+    return kept;
 }
 
 }  // namespace
@@ -62,12 +127,27 @@ IniFile IniFile::load(const QString& path) {
     return parse(read_text(path));
 }
 
+IniFile IniFile::load(const QString& path, DamagedItems& damaged) {
+    return parse(read_text(path), damaged);
+}
+
 IniFile IniFile::parse(const QString& text) {
-    check_lines(text);
+    std::vector<StrayLine> stray;
+    IniFile file = parse_readable(readable_lines(text, stray));
+    if (!stray.empty()) throw Error("不是有效的设置文件：" + stray.front().item + stray.front().reason);
+    return file;
+}
+
+IniFile IniFile::parse(const QString& text, DamagedItems& damaged) {
+    std::vector<StrayLine> stray;
+    IniFile file = parse_readable(readable_lines(text, stray));
+    for (const auto& [item, reason] : stray) damaged.add(item, reason);
+    return file;
+}
+
+IniFile IniFile::parse_readable(const QString& text) {
     IniFile file;
-    if (text.contains(QChar(0)) || file.document_->ini.LoadData(text.toStdString()) < 0) {
-        throw Error("不是有效的设置文件");
-    }
+    if (file.document_->ini.LoadData(text.toStdString()) < 0) throw Error("不是有效的设置文件");
     return file;
 }
 
@@ -108,12 +188,25 @@ void IniFile::note_unknown_names(const KnownName& is_known, DamagedItems& damage
 }
 
 QString IniFile::read_string(const QString& section, const QString& key, const QString& fallback) const {
-    const char* value = document_->ini.GetValue(qUtf8Printable(section), qUtf8Printable(key));
-    return value ? QString::fromUtf8(value) : fallback;
+    return read_value(section, key).value_or(fallback);
 }
 
 int IniFile::read_int(const QString& section, const QString& key, int fallback) const {
     return try_int(read_string(section, key)).value_or(fallback);
+}
+
+int IniFile::read_int(const QString& section, const QString& key, int fallback, DamagedItems& damaged) const {
+    const std::optional<QString> value = read_value(section, key);
+    if (!value) return fallback;
+    if (const auto number = try_int(*value)) return *number;
+    damaged.add(QString("[%1] %2=%3").arg(section, key, value->left(longest_quote)),
+                QString("不是整数，按%1读入").arg(fallback));
+    return fallback;
+}
+
+std::optional<QString> IniFile::read_value(const QString& section, const QString& key) const {
+    const char* value = document_->ini.GetValue(qUtf8Printable(section), qUtf8Printable(key));
+    return value ? std::optional(QString::fromUtf8(value)) : std::nullopt;
 }
 
 void IniFile::write(const QString& section, const QString& key, const QString& value) {

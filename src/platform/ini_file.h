@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace lumora {
 
@@ -18,9 +19,14 @@ public:
     ~IniFile();
 
     /// Throws when the file cannot be read, is no text, or has a line that is neither blank, a comment (";", "#"), a
-    /// section ("[name]") nor a key with its value ("key=value"): such a file would change at every save.
+    /// section ("[name]", a comment may follow) nor a key with its value ("key=value"): such a file would change at
+    /// every save. A final 0x1A, which old editors put at the end, is no line.
     static IniFile load(const QString& path);
     static IniFile parse(const QString& text);
+    /// As above, for a file of the program's own, but such a line is noted in `damaged` by its number and left out,
+    /// as are the keys under a section whose line it is; every other section and key is kept.
+    static IniFile load(const QString& path, DamagedItems& damaged);
+    static IniFile parse(const QString& text, DamagedItems& damaged);
     void save(const QString& path) const;
 
     QStringList sections() const;
@@ -37,12 +43,18 @@ public:
     QString read_string(const QString& section, const QString& key, const QString& fallback = {}) const;
     /// `fallback` also stands for a value that is no decimal integer.
     int read_int(const QString& section, const QString& key, int fallback) const;
+    /// As above, and a value that is there but is no decimal integer ("1234 ; ms") is noted in `damaged`: a save
+    /// would put `fallback` in its place.
+    int read_int(const QString& section, const QString& key, int fallback, DamagedItems& damaged) const;
 
     /// Line ends in the value become blanks.
     void write(const QString& section, const QString& key, const QString& value);
     void write(const QString& section, const QString& key, int value);
 
 private:
+    static IniFile parse_readable(const QString& text);
+    std::optional<QString> read_value(const QString& section, const QString& key) const;
+
     struct Document;
     std::unique_ptr<Document> document_;
 };

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <algorithm>
 
+#include "platform/code_page.h"
 #include "platform/error.h"
 #include "platform/files.h"
 
@@ -27,6 +28,8 @@ QString ProgramFolder::path(const QString& name) const {
 }
 
 bool ProgramFolder::load(const QString& name, const std::function<void(const QString&)>& read) const {
+    if (!QFile::exists(path(name))) return false;
+    keep_storable_text(name);
     if (!QFile::exists(path(name))) return false;
     try {
         read(path(name));
@@ -106,12 +109,49 @@ void ProgramFolder::make(const QString& name, const std::function<void(const QSt
 }
 
 void ProgramFolder::set_aside(const QString& name, const QString& reason) const {
+    const QString kept = moved_aside(name);
+    if (kept.isEmpty()) throw Error(QString("文件 %1 已损坏（%2），且无法改名保留。").arg(name, reason));
+    emit problem(QString("文件 %1 已损坏（%2），已改名为 %3 保留。").arg(name, reason, kept));
+}
+
+QString ProgramFolder::moved_aside(const QString& name) const {
     QString kept = name + ".bad";
     for (int copy = 2; QFile::exists(path(kept)); ++copy) kept = QString("%1.%2.bad").arg(name).arg(copy);
-    if (!QFile::rename(path(name), path(kept))) {
-        throw Error(QString("文件 %1 已损坏（%2），且无法改名保留。").arg(name, reason));
+    return QFile::rename(path(name), path(kept)) ? kept : QString();
+}
+
+void ProgramFolder::keep_storable_text(const QString& name) const {
+    constexpr QByteArrayView utf8_mark = "\xEF\xBB\xBF";
+    QFile file(path(name));
+    if (!file.open(QIODevice::ReadOnly) || file.read(utf8_mark.size()) != utf8_mark) return;
+    file.close();
+    QString text;
+    try {
+        text = read_text(path(name));
+    } catch (const Error&) {
+        return;  // the reader tells what is wrong with it
     }
-    emit problem(QString("文件 %1 已损坏（%2），已改名为 %3 保留。").arg(name, reason, kept));
+    const QString lacking = unstorable_characters(text);
+    if (lacking.isEmpty() || text.contains(QChar(0))) return;  // a file of records is no text
+    constexpr int most_shown = 40;
+    QString shown = lacking.left(most_shown);
+    if (shown.size() < lacking.size()) {
+        if (shown.back().isHighSurrogate()) shown.chop(1);
+        shown += "……";
+    }
+    const QString told = QString("文件 %1 中的“%2”无法以GBK编码（代码页936）保存").arg(name, shown);
+    const QString kept = moved_aside(name);
+    if (kept.isEmpty()) {
+        emit problem(told + "，且无法改写此文件，请改用其他字符。");
+        return;
+    }
+    try {
+        write_text(path(name), storable_part(text));
+    } catch (const Error& error) {
+        emit problem(QString("%1，原文件已改名为 %2 保留。\n%3").arg(told, kept, error.message()));
+        return;
+    }
+    emit problem(QString("%1，已从中去掉；原文件已改名为 %2 保留。").arg(told, kept));
 }
 
 }  // namespace lumora

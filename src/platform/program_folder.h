@@ -36,6 +36,9 @@ public:
     /// Loads one of the program's own files by calling `read` with its full path; false when there is none to use.
     /// When `read` throws the file is damaged: it is set aside as <name>.bad and reported through `problem`, so
     /// `read` must parse everything before it changes anything.
+    /// A text that an editor saved as UTF-8 may hold characters that code page 936 lacks, which no save could give
+    /// back, here or in any file that the text is copied into. Such a file is set aside first, the characters are
+    /// named through `problem`, and `read` is given the text without them, in code page 936.
     bool load(const QString& name, const std::function<void(const QString& path)>& read) const;
 
     /// Loads a file whose items do not depend on each other. `read` keeps every item it can, and notes each one it
@@ -72,6 +75,10 @@ signals:
     void problem(const QString& message) const;
 
 private:
+    /// Renames a file to a name not yet taken; empty when it cannot.
+    QString moved_aside(const QString& name) const;
+    void keep_storable_text(const QString& name) const;
+
     QString root_;
 };
 

@@ -43,6 +43,11 @@ void Memo::insertFromMimeData(const QMimeData* source) {
     keeping_storable([&] { QPlainTextEdit::insertFromMimeData(source); });
 }
 
+void Memo::dropEvent(QDropEvent* event) {
+    // A drop inserts within an edit block of its own, which tells of its change only once the drop is over.
+    keeping_storable([&] { QPlainTextEdit::dropEvent(event); });
+}
+
 void Memo::keeping_storable(const std::function<void()>& edit) {
     // Where the edit added text, as the document now counts: from the first change to the end of the last.
     int from = -1, to = -1;
@@ -62,7 +67,8 @@ void Memo::keeping_storable(const std::function<void()>& edit) {
     const QString lacking = unstorable_characters(text);
     if (lacking.isEmpty()) return;
     QTextCursor range(document());
-    range.beginEditBlock();
+    // One step with the edit that added the characters, so that no undo brings them back.
+    range.joinPreviousEditBlock();
     for (qsizetype end = text.size(); end > 0;) {
         // A character beyond the basic plane takes two places.
         const qsizetype start =

@@ -53,6 +53,7 @@ protected:
     void inputMethodEvent(QInputMethodEvent* event) override;
     /// Pasting by key, menu or middle button, and dropping.
     void insertFromMimeData(const QMimeData* source) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     /// Does what the user did, and then takes out of the text that it added what the files cannot hold.

@@ -429,6 +429,134 @@ TEST_F(DamagedOwnFileKind, ANameThatTheReaderDoesNotKnowIsSetAsideOnceByNameAndT
     }
 }
 
+/// The INI files of the program's own, each with a section line in its middle or at its top.
+struct SettingsFile {
+    QString name;
+    QString good_text;
+    QString section;
+};
+
+const QString chosen_settings = QString(good_files::settings).replace("i_alarm_delay=5000", "i_alarm_delay=1234");
+const QString program_info = "[basic]\nf_proc_bbh=1.5\nnotice_host=\n";
+
+const SettingsFile settings_files[] = {
+    {"save/alarm_set_p80.ini", good_files::alarm_set, "[data1]"},
+    {"save/control.ini", good_files::workbench_settings, "[tdsh]"},
+    {"database/procinfo.ini", program_info, "[basic]"},
+    {"save/property_wh.ini", good_files::year_table, "[2024年]"},
+    // Its play-way names another alarm file, so it comes last.
+    {"save/datainfo.ini", chosen_settings, "[normal]"},
+};
+
+class DamagedSettingsFile : public DamagedOwnFileKind {
+protected:
+    /// Starts on `text` in place of the file, and expects what was set aside to be told with `said` alone, or, with
+    /// `said` empty, nothing. Every line of the good text with a value is then saved again, and the next start is
+    /// quiet.
+    void expect_only_told(const SettingsFile& file, const QString& text, const QString& said,
+                          const std::function<void()>& check_read = {}) {
+        write_text(path(file.name), text);
+        const QByteArray damaged = read_bytes(path(file.name));
+        launch();
+        if (said.isEmpty()) {
+            EXPECT_THAT(user.take_messages(), testing::IsEmpty());
+        } else {
+            expect_reported(file.name, said + "；其余照常使用）");
+        }
+        if (check_read) check_read();
+        quit();
+        if (!said.isEmpty()) {
+            EXPECT_EQ(bytes_of(file.name + ".bad"), damaged);
+        }
+        // A file that the close does not write keeps its mark.
+        const auto lines_left = [&] { return split_lines(read_text(path(file.name)).remove(QChar(0x1A))); };
+        const QStringList saved = lines_left();
+        for (const QString& line : split_lines(file.good_text)) {
+            if (line.contains('=') && !text.contains(line + " ;")) {
+                EXPECT_TRUE(saved.contains(line)) << qPrintable(line);
+            }
+        }
+        expect_quiet_restart(file.name);
+        EXPECT_EQ(lines_left(), saved);
+    }
+
+    /// The settings that the start read from the general settings file.
+    void expect_chosen_settings(int alarm_delay = 1234) {
+        EXPECT_EQ(core().datainfo.i_alarm_delay, alarm_delay);
+        EXPECT_EQ(core().type_settings().str_playway_name, "选三前直");
+        EXPECT_EQ(core().type_settings().b_permstyle, 1);
+    }
+};
+
+TEST_F(DamagedSettingsFile, AStrayLineCostsThatLineAloneAndIsToldOnceByItsNumber) {
+    for (const SettingsFile& file : settings_files) {
+        const qsizetype before = file.good_text.indexOf(file.section);
+        ASSERT_GE(before, 0);
+        const QString number = QString::number(file.good_text.first(before).count('\n') + 1);
+        const QString end = QString::number(file.good_text.count('\n') + 1);
+        const struct {
+            QString text;
+            QString said;
+        } copies[] = {
+            {QString(file.good_text).insert(before, "[]\n"), "第" + number + "行“[]”：无法识别"},
+            {QString(file.good_text).insert(before, "i_hmsh_fa\n"), "第" + number + "行“i_hmsh_fa”：无法识别"},
+            {QString(file.good_text).insert(before, "[x] 1\n"), "第" + number + "行“[x] 1”：无法识别"},
+            {file.good_text + QChar(0), "第" + end + "行：有控制字符"},
+            {file.good_text + QChar(0x1A) + "\n", "第" + end + "行：有控制字符"},
+        };
+        for (const auto& [text, said] : copies) {
+            SCOPED_TRACE(file.name.toStdString() + " " + said.toStdString());
+            expect_only_told(file, text, said, [&] {
+                if (file.name.endsWith("datainfo.ini")) expect_chosen_settings();
+            });
+        }
+    }
+}
+
+TEST_F(DamagedSettingsFile, AFinalEndOfFileMarkAndACommentAfterASectionAreNoDamage) {
+    for (const SettingsFile& file : settings_files) {
+        SCOPED_TRACE(file.name.toStdString());
+        const QString commented = QString(file.good_text).replace(file.section, file.section + " ; 说明");
+        for (const QString& text : {file.good_text + QChar(0x1A), file.good_text.chopped(1) + QChar(0x1A), commented}) {
+            expect_only_told(file, text, {}, [&] {
+                if (file.name.endsWith("datainfo.ini")) expect_chosen_settings();
+            });
+        }
+    }
+}
+
+TEST_F(DamagedSettingsFile, AValueThatIsNoNumberReadsAsItsDefaultAndIsToldOnce) {
+    const struct {
+        QString name;
+        QString good_text;
+        QString value;
+        QString written;
+        QString said;
+    } files[] = {
+        {"save/control.ini", good_files::workbench_settings, "i_hmsh_gsgs=3", "i_hmsh_gsgs=3 ; 个",
+         "[tdsh] i_hmsh_gsgs=3 ; 个：不是整数，按8读入"},
+        {"save/alarm_set_p80.ini", good_files::alarm_set, "bln_addition=1", "bln_addition=1 ; 附加",
+         "[data1] bln_addition=1 ; 附加：不是整数，按0读入"},
+        {"save/alarm_set_p80.ini", good_files::alarm_set, "i_count=2", "i_count=2 ; 个",
+         "[basic] i_count=2 ; 个：不是整数"},
+        {"database/procinfo.ini", program_info, "f_proc_bbh=1.5", "f_proc_bbh=1.5 ; 版本",
+         "[basic] f_proc_bbh=1.5 ; 版本：不是数字，按1读入"},
+        {"save/datainfo.ini", chosen_settings, "i_alarm_delay=1234", "i_alarm_delay=1234 ; ms",
+         "[normal] i_alarm_delay=1234 ; ms：不是整数，按5000读入"},
+    };
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.written.toStdString());
+        expect_only_told({file.name, file.good_text, {}}, QString(file.good_text).replace(file.value, file.written),
+                         file.said, [&] {
+                             if (file.name.endsWith("datainfo.ini")) expect_chosen_settings(5000);
+                         });
+        // The alarms are counted by their sections.
+        if (file.value.startsWith("i_count")) {
+            EXPECT_THAT(read_lines(path(file.name)), testing::Contains(file.value));
+        }
+    }
+}
+
 TEST_F(DamagedOwnFileKind, AnXmlFileFarBeyondWhatTheProgramWritesIsSetAsideAndNotWrittenBackLarger) {
     const struct {
         QString name;

@@ -1,8 +1,11 @@
-// Text that the program's files cannot hold, for they are in code page 936: what is typed is taken without such
-// characters, with a word, and a save that would lose any fails with the file and the text named, and leaves the old
-// file as it was.
+// Text that the program's files cannot hold, for they are in code page 936: what is typed, pasted or dropped is taken
+// without such characters, with a word, and so is what an editor saved in a file of the program's own as UTF-8.
 
+#include <QClipboard>
+#include <QDropEvent>
 #include <QInputMethodEvent>
+#include <QMenu>
+#include <QMimeData>
 
 #include "app/good_files.h"
 #include "app/program_test.h"
@@ -14,7 +17,6 @@ namespace lumora::app {
 namespace {
 
 using testing::ElementsAre;
-using testing::HasSubstr;
 
 constexpr QByteArrayView utf8_mark = "\xEF\xBB\xBF";
 const QString alarm_file = "save/alarm_set_p80.ini";
@@ -22,10 +24,6 @@ const QString settings_file = "save/datainfo.ini";
 
 QString kept_out(const QString& characters) {
     return "程序的文件使用GBK编码（代码页936），无法保存“" + characters + "”，已从输入中去掉。";
-}
-
-QString refused(const QString& line, const QString& characters) {
-    return "“" + line + "”中的“" + characters + "”无法以GBK编码（代码页936）保存，请改用其他字符";
 }
 
 class StoredText : public ProgramTest {
@@ -47,15 +45,6 @@ protected:
         });
         click(window(), "b_alarm_name");
         EXPECT_EQ(column_of(window(), "lb_alarm_set").value(0), taken);
-    }
-
-    /// Closes the main window, and answers whether to go on closing after failed saves.
-    QStringList close(Answer quit_anyway) {
-        user.will_answer(Answer::yes);
-        user.will_answer(quit_anyway);
-        EXPECT_EQ(window().close(), quit_anyway == Answer::yes);
-        if (quit_anyway == Answer::yes) program.reset();
-        return user.take_messages();
     }
 };
 
@@ -87,62 +76,108 @@ TEST_F(StoredText, WhatIsTypedIsTakenWithoutTheCharactersThatTheFilesLack) {
     EXPECT_THAT(read_lines(path("save/selfzbcollect.zbc")), testing::Contains("和值    z_hz"));
 }
 
-TEST_F(StoredText, ASaveThatWouldLoseCharactersFailsByNameAndLeavesTheFile) {
+TEST_F(StoredText, ADropOrAnUndoLetsNoSuchCharacterIn) {
+    launch();
+    click(window(), "n_zbpx");
+    user.in_dialog("f_memo", [](QDialog& dialog) {
+        auto& memo = find<QPlainTextEdit>(dialog, "m_content");
+        memo.setPlainText("和值    z_hz\n");
+        memo.moveCursor(QTextCursor::End);
+        QMimeData dropped;
+        dropped.setText("跨度😀    z_kd\n");
+        const QPoint at = memo.cursorRect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(memo.viewport(), &enter);
+        QDragMoveEvent move(at, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(memo.viewport(), &move);
+        QDropEvent drop(at, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(memo.viewport(), &drop);
+        QApplication::processEvents();
+        EXPECT_TRUE(drop.isAccepted());
+        EXPECT_EQ(memo.toPlainText(), "和值    z_hz\n跨度    z_kd\n");
+
+        // Undoing what took the characters out undoes the paste that brought them.
+        QApplication::clipboard()->setText("振幅한国    zf(z_num1)");
+        const std::unique_ptr<QMenu> menu(memo.createStandardContextMenu());
+        const auto action = [&](const char* name) {
+            QAction* found = menu->findChild<QAction*>(name);
+            EXPECT_TRUE(found) << name;
+            return found;
+        };
+        memo.moveCursor(QTextCursor::End);
+        action("edit-paste")->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(memo.toPlainText(), "和值    z_hz\n跨度    z_kd\n振幅国    zf(z_num1)");
+        action("edit-undo")->trigger();
+        EXPECT_EQ(memo.toPlainText(), "和值    z_hz\n跨度    z_kd\n");
+        memo.redo();
+        EXPECT_EQ(memo.toPlainText(), "和值    z_hz\n跨度    z_kd\n振幅国    zf(z_num1)");
+        action("edit-undo")->trigger();
+        action("edit-undo")->trigger();
+        EXPECT_EQ(memo.toPlainText(), "和值    z_hz\n");
+        click(dialog, "b_ok");
+    });
+    click(window(), "b_simplemodify");
+    EXPECT_THAT(user.take_messages(), ElementsAre(kept_out("😀"), kept_out("한")));
+    quit();
+    EXPECT_THAT(read_lines(path("save/selfzbcollect.zbc")), testing::Contains("和值    z_hz"));
+}
+
+TEST_F(StoredText, CharactersThatAFileReadCannotHoldAreToldOnceAndBlockNoSave) {
     // Files that an editor saved as UTF-8, with characters that code page 936 lacks.
     launch();
     quit();
     const QString caption = "str_caption=单码한국😀", playway = "str_playway_name=原始玩法😀";
-    const QByteArray alarms =
-        utf8_mark.toByteArray() + QString(good_files::alarm_set).replace("str_caption=单码", caption).toUtf8();
     QString settings_text = read_text(path(settings_file));
     const qsizetype type_0 = settings_text.indexOf("str_playway_name=原始玩法");
     ASSERT_GE(type_0, 0);
-    const QByteArray settings =
-        utf8_mark.toByteArray() + settings_text.replace(type_0, playway.size() - 2, playway).toUtf8();
-    write_bytes(path(alarm_file), alarms);
-    write_bytes(path(settings_file), settings);
-
-    launch();
-    EXPECT_THAT(user.take_messages(), testing::IsEmpty());
-    EXPECT_EQ(core().type_settings().str_playway_name, "原始玩法😀");
-    click(window(), "n_set");
-    EXPECT_EQ(column_of(window(), "lb_alarm_set").value(0), "单码한국😀");
-
-    // The close names both files and their texts in its one box, and the user may stay. The alarm has gone off, and
-    // the alarm history holds its caption too.
-    QStringList messages = close(Answer::no);
-    ASSERT_EQ(messages.size(), 2);
-    EXPECT_EQ(messages[0], "是否退出本软件？");
-    QStringList lines = messages[1].split('\n');
-    EXPECT_EQ(lines.first(), "以下文件未能保存：");
-    EXPECT_EQ(lines.last(), "仍要退出吗？");
-    const auto said_about = [&](const QString& file) {
-        return lines.filter("无法保存文件 " + path(file) + "：第").value(0).toStdString();
+    const struct {
+        QString name;
+        QString text;
+        QString lacking;
+    } files[] = {
+        {alarm_file, QString(good_files::alarm_set).replace("str_caption=单码", caption), "한국😀"},
+        {settings_file, settings_text.replace(type_0, playway.size() - 2, playway), "😀"},
+        {"save/selfzbcollect.zbc", QString(good_files::indicator_groups).replace("振幅", "振幅😀"), "😀"},
+        {"save/tdsh/xtjs_zb.txt", "和尾한    z_hz%10\n振幅    zf(z_num1)*2\n", "한"},
     };
-    EXPECT_THAT(said_about(alarm_file), HasSubstr(refused(caption, "한국😀").toStdString()));
-    EXPECT_THAT(said_about(settings_file), HasSubstr(refused(playway, "😀").toStdString()));
-    EXPECT_THAT(said_about("save/alarm_calc.xml"), HasSubstr("中的“한국😀”无法以GBK编码（代码页936）保存"));
-    EXPECT_EQ(lines.filter("无法保存文件 ").size(), 3);
-    EXPECT_EQ(read_bytes(path(alarm_file)), alarms);
-    EXPECT_EQ(read_bytes(path(settings_file)), settings);
+    for (const auto& file : files) write_bytes(path(file.name), utf8_mark.toByteArray() + file.text.toUtf8());
 
-    // Once the caption is mended the alarms are saved, in code page 936 again; the settings and the history, which
-    // keeps what went off, still are not.
-    rename_first_alarm("单码", "单码");
-    messages = close(Answer::yes);
-    ASSERT_EQ(messages.size(), 2);
-    lines = messages[1].split('\n');
-    EXPECT_EQ(lines.filter("无法保存文件 ").size(), 2);
-    EXPECT_FALSE(said_about(settings_file).empty());
-    EXPECT_FALSE(said_about("save/alarm_calc.xml").empty());
-    EXPECT_EQ(read_bytes(path(settings_file)), settings);
-    const QByteArray saved = read_bytes(path(alarm_file));
-    EXPECT_FALSE(saved.startsWith(utf8_mark));
-    EXPECT_THAT(split_lines(decode_936(saved)), testing::Contains("str_caption=单码"));
-
+    // Each is told where it is read, once, and kept aside as it was.
     launch();
+    click(window(), "n_tdsh");
+    const QString said = user.take_messages().join('\n');
+    for (const auto& file : files) {
+        EXPECT_TRUE(said.contains("文件 " + file.name + " 中的“" + file.lacking +
+                                  "”无法以GBK编码（代码页936）保存，已从中去掉；原文件已改名为 " + file.name +
+                                  ".bad 保留。"))
+            << qPrintable(said);
+        EXPECT_EQ(read_bytes(path(file.name + ".bad")), utf8_mark.toByteArray() + file.text.toUtf8());
+    }
+    EXPECT_EQ(core().type_settings().str_playway_name, "原始玩法");
+    EXPECT_TRUE(QFile::exists(path("save/tdsh/杀和尾0.txt")));
+    click(window(), "n_set");
+    EXPECT_EQ(column_of(window(), "lb_alarm_set").value(0), "单码");
+
+    // Every save goes through: the archive, and at the close each file, with the alarm history that the alarm wrote.
+    user.will_choose_file(path("kept.sst"));
+    click(window(), "n_saveset");
+    EXPECT_TRUE(QFile::exists(path("kept.sst")));
     EXPECT_THAT(user.take_messages(), testing::IsEmpty());
-    EXPECT_EQ(core().type_settings().str_playway_name, "原始玩法😀");
+    user.will_answer(Answer::yes);
+    EXPECT_TRUE(window().close());
+    program.reset();
+    EXPECT_THAT(user.take_messages(), ElementsAre("是否退出本软件？"));
+    EXPECT_THAT(split_lines(decode_936(read_bytes(path(alarm_file)))), testing::Contains("str_caption=单码"));
+    EXPECT_THAT(read_lines(path("save/selfzbcollect.zbc")), testing::Contains("振幅    zf(ref(z_num1,2))"));
+
+    for (const auto& file : files) QFile::remove(path(file.name + ".bad"));
+    launch();
+    click(window(), "n_tdsh");
+    EXPECT_THAT(user.take_messages(), testing::IsEmpty());
+    EXPECT_EQ(core().type_settings().str_playway_name, "原始玩法");
+    quit();
+    for (const auto& file : files) EXPECT_FALSE(QFile::exists(path(file.name + ".bad")));
 }
 
 }  // namespace

@@ -159,23 +159,51 @@ TEST_F(Files, IniKeepsOrderAndOddValues) {
 }
 
 TEST_F(Files, IniRefusesALineThatItWouldLoseOrRepeat) {
-    for (const char* text : {"", "\n \t\n", "; note\n# note\n[a]\nk=", " [ b c ] \r\n k = v \r\n", "[a[b]\nk==v"}) {
+    for (const char* text : {"", "\n \t\n", "; note\n# note\n[a]\nk=", " [ b c ] \r\n k = v \r\n", "[a[b]\nk==v",
+                             "[a] ; note\nk=1", "[a]\t# note", "[a]\nk=1\x1A", "[a]\nk=1\n\x1A"}) {
         EXPECT_EQ(error_of([&] { IniFile::parse(text); }), "") << text;
     }
-    const std::pair<const char*, int> refused[] = {
-        {"[tdsh\ni_hmsh_fa=1", 1},
-        {"[a]\nx=1\ni_fqtd_lbxs]", 3},
-        {"[a]\rkey", 2},
-        {"[]", 1},
-        {"[a]]", 1},
-        {"[a] ; note", 1},
-        {"=1", 1},
-        {"[a]\n  = 1\n", 2},
+    const std::pair<const char*, const char*> refused[] = {
+        {"[tdsh\ni_hmsh_fa=1", "第1行“[tdsh”无法识别"},
+        {"[a]\nx=1\ni_fqtd_lbxs]", "第3行“i_fqtd_lbxs]”无法识别"},
+        {"[a]\rkey", "第2行“key”无法识别"},
+        {"[]", "第1行“[]”无法识别"},
+        {"[a]]", "第1行“[a]]”无法识别"},
+        {"[a] note", "第1行“[a] note”无法识别"},
+        {"=1", "第1行“=1”无法识别"},
+        {"[a]\n  = 1\n", "第2行“  = 1”无法识别"},
+        {"[a]\nk=1\n\x1A\n", "第3行有控制字符"},
+        {"[a]\nk=1\x1A\n", "第2行有控制字符"},
+        {"; \x01\n", "第1行有控制字符"},
     };
-    for (const auto& [text, line] : refused) {
-        EXPECT_EQ(error_of([&] { IniFile::parse(text); }), QString("不是有效的设置文件：第%1行无法识别").arg(line))
-            << text;
+    for (const auto& [text, said] : refused) {
+        EXPECT_EQ(error_of([&] { IniFile::parse(text); }), QString("不是有效的设置文件：") + said) << text;
     }
+    const std::string nul("[a]\nk=1\n\0", 9);
+    EXPECT_EQ(error_of([&] { IniFile::parse(QString::fromStdString(nul)); }), "不是有效的设置文件：第3行有控制字符");
+}
+
+TEST_F(Files, IniOfTheProgramsOwnKeepsAllButTheLinesItCannotRead) {
+    const QString text =
+        "[a] ; 甲\nk=1\nstray\nn=x1\n[]\nlost=1\n\nlost2=2\n[b]\nk=2\n[c\n" + QString(50, u'长') + "\n";
+    DamagedItems damaged;
+    const IniFile ini = IniFile::parse(text, damaged);
+    EXPECT_THAT(ini.sections(), ElementsAre("a", "b"));
+    EXPECT_THAT(ini.keys("a"), ElementsAre("k", "n"));
+    EXPECT_EQ(ini.read_int("b", "k", 0, damaged), 2);
+    EXPECT_EQ(ini.read_int("a", "missing", 7, damaged), 7);
+    EXPECT_EQ(damaged.count(), 5);
+    EXPECT_EQ(ini.read_int("a", "n", 7, damaged), 7);
+    EXPECT_EQ(damaged.count(), 6);
+    EXPECT_EQ(damaged.summary(),
+              "第3行“stray”：无法识别；第5行“[]”：无法识别；第6行起的2个设置项：所在的节无法识别等，共6项；"
+              "其余照常使用");
+    DamagedItems last;
+    IniFile::parse("[c\n" + QString(50, u'长') + "\n", last);
+    EXPECT_EQ(last.summary(), "第1行“[c”：无法识别；第2行“" + QString(40, u'长') + "……”：无法识别；其余照常使用");
+    DamagedItems number;
+    EXPECT_EQ(IniFile::parse("[a]\nn=x1\n", number).read_int("a", "n", 7, number), 7);
+    EXPECT_EQ(number.summary(), "[a] n=x1：不是整数，按7读入；其余照常使用");
 }
 
 TEST_F(Files, IniNamesWhatItsReaderDoesNotKnow) {

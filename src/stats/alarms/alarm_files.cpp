@@ -81,17 +81,24 @@ bool is_alarm_set_name(const QString& section, const QString& key) {
 }  // namespace
 
 AlarmList read_alarm_set(const QString& path, DamagedItems& damaged) {
-    const IniFile file = IniFile::load(path);
+    const IniFile file = IniFile::load(path, damaged);
     file.note_unknown_names(is_alarm_set_name, damaged);
     QSet<QString> sections;
     for (const QString& section : file.sections()) sections.insert(section.toLower());
     std::optional<int> count;
     if (file.keys("basic").contains("i_count", Qt::CaseInsensitive)) {
-        count = try_int(file.read_string("basic", "i_count"));
-        if (!count || *count < 0 || *count > max_stored_alarms) throw Error("不是有效的警报设置文件");
+        const QString written = file.read_string("basic", "i_count");
+        count = try_int(written);
+        if (!count) {
+            damaged.add("[basic] i_count=" + written.left(40), "不是整数");
+        } else if (*count < 0 || *count > max_stored_alarms) {
+            throw Error("不是有效的警报设置文件");
+        }
     } else {
-        // Without the count the list ends at the first section that is missing.
         damaged.add("[basic]", "缺少 i_count");
+    }
+    if (!count) {
+        // Without the count the list ends at the first section that is missing.
         count = 0;
         while (*count < max_stored_alarms && sections.contains(section_of(*count))) ++*count;
     }
@@ -105,7 +112,7 @@ AlarmList read_alarm_set(const QString& path, DamagedItems& damaged) {
         }
         talarminfodata& alarm = alarms.emplace_back();
         for (const auto& [key, field] : text_fields) alarm.*field = file.read_string(section, key);
-        alarm.bln_addition = file.read_int(section, "bln_addition", 0) == 1;
+        alarm.bln_addition = file.read_int(section, "bln_addition", 0, damaged) == 1;
     }
     return alarms;
 }
