@@ -1,5 +1,7 @@
 #include "app/skin_chooser.h"
 
+#include <QDir>
+
 #include "platform/error.h"
 #include "platform/ui/boxes.h"
 
@@ -13,7 +15,9 @@ void SkinChooser::follow_settings() {
     try {
         wear_chosen();
     } catch (const Error& error) {
-        emit core_.program_folder.problem(error.message());
+        const QString name = QDir(core_.path()).relativeFilePath(SkinStore1.FilePath(core_.datainfo.i_skin_index));
+        plain_look();
+        emit core_.program_folder.problem(QString("皮肤 %1：%2，已改用精简版皮肤。").arg(name, error.message()));
     }
 }
 
