@@ -253,6 +253,12 @@ const BytesThatAreNoText files_with_bytes[] = {
      "01 05 11=0 1 2\n7,1-3:0 1\n2 3=1 \xD0\n", "第3行无法读取：有无法识别的字节（应为GBK编码）"},
     {"group_text", five_of_eleven, "n_zh b_chset_jsb f_chset_jsb/ b_load", "01 05 11=0 1 2\n",
      "01 05 11=0 1 2\n7,1-3:0 1 " + tuesday_in_utf8 + "\n", "第2行有无法识别的字节（应为GBK编码），已跳过。"},
+    {"plan_items", three_digits, "n_zhgl b_ssjh_editor f_zhgl_ssjh_editor: b_load",
+     encode_936(u"甲|任选二\n乙|尾 z_hz%10\n"),
+     encode_936(u"甲|任选二\n丙|") + "\xD0\n" + encode_936(u"乙|尾 z_hz%10\n"),
+     "第2行有无法识别的字节（应为GBK编码），已跳过。"},
+    {"formula_set", five_of_eleven, "n_tdsh b_hmsh_dr", encode_936(good_files::formula_set),
+     encode_936(good_files::formula_set) + "z_kd\xD0\n", "第4行有无法识别的字节（应为GBK编码），已跳过。"},
 };
 
 class ChosenFileWithBytes : public DamagedInput, public testing::WithParamInterface<BytesThatAreNoText> {};
