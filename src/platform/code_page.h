@@ -21,8 +21,8 @@ QString decode_file_text(QByteArrayView bytes);
 /// The lines of a file, each decoded on its own as `decode_file_text` decodes the whole, so that bytes which are no
 /// text cost only the line that holds them. CR LF or LF ends; a last line end starts no further line.
 struct TextLines {
-    /// Every line. In one that holds bytes which are no text, those bytes are left out or stand as U+FFFD, never as a
-    /// digit, a blank or a sign of the text around them: what is read from the rest of the line is as the file has it.
+    /// Every line. In one that holds bytes which are no text, those bytes are left out or stand as U+FFFD; they take
+    /// no digit and no blank with them, so the numbers of the line read as the file has them.
     QStringList lines;
     /// The numbers, from 1, of the lines that hold bytes which are no text.
     std::vector<int> not_text;
@@ -31,7 +31,7 @@ struct TextLines {
 
     TextLines() = default;
     /// Lines that are all text.
-    TextLines(QStringList text) : lines(std::move(text)) {}  // NOLINT(google-explicit-constructor)
+    TextLines(QStringList text) : lines(std::move(text)) {}
 
     bool is_text(qsizetype index) const;
     /// The lines that are text, in their order.
