@@ -158,7 +158,7 @@ std::pair<QByteArray, qsizetype> with_cut_character(const QByteArray& good, bool
     for (qsizetype at = 0; at + 1 < good.size(); at += uchar(good[at]) < 0x80 ? 1 : 2) {
         if (uchar(good[at]) < 0x80) continue;
         // Inside, the byte after the character begins none, so the first half stands alone.
-        if (at_end || (at > good.size() / 2 && at + 2 < good.size() && good[at + 2] < 0x40)) cut = at;
+        if (at_end || (at > good.size() / 2 && at + 2 < good.size() && uchar(good[at + 2]) < 0x40)) cut = at;
         if (!at_end && cut >= 0) break;
     }
     EXPECT_GE(cut, 0);
