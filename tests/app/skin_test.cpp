@@ -82,7 +82,7 @@ TEST_F(SkinChoiceTest, ADamagedSkinIsReportedOnceAndOthersStillLoad) {
 
     // Chosen again by hand, it is told again, and the next choice gets past it.
     click(window(), "n_changeskin");
-    EXPECT_THAT(user.take_messages(), testing::ElementsAre("皮肤文件已损坏"));
+    EXPECT_THAT(user.take_messages(), testing::ElementsAre("皮肤 skins/00.skn：皮肤文件已损坏"));
     change_look([&] { click(window(), "n_changeskin"); });
     user.will_choose_file(path("skins/07.skn"));
     change_look([&] { click_hidden(window(), "n_loadskin"); });
