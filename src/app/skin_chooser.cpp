@@ -1,5 +1,7 @@
 #include "app/skin_chooser.h"
 
+#include <QDir>
+
 #include "platform/error.h"
 #include "platform/ui/boxes.h"
 
@@ -13,7 +15,8 @@ void SkinChooser::follow_settings() {
     try {
         wear_chosen();
     } catch (const Error& error) {
-        emit core_.program_folder.problem(error.message());
+        plain_look();
+        emit core_.program_folder.problem(error.message() + "，已改用精简版皮肤。");
     }
 }
 
@@ -38,7 +41,12 @@ void SkinChooser::load_skin_file(QWidget* parent) {
 void SkinChooser::wear_chosen() {
     const int index = core_.datainfo.i_skin_index;
     if (index < 0 || index >= SkinStore1.count()) return SkinData1.SetActive(false);
-    SkinData1.LoadFromStore(SkinStore1, index);
+    try {
+        SkinData1.LoadFromStore(SkinStore1, index);
+    } catch (const Error& error) {
+        const QString name = QDir(core_.path()).relativeFilePath(SkinStore1.FilePath(index));
+        throw Error(QString("皮肤 %1：%2").arg(name, error.message()));
+    }
     SkinData1.SetActive(true);
 }
 

@@ -14,7 +14,8 @@ public:
     void plain_look();
     /// Asks for a skin file. It is worn for this run only.
     void load_skin_file(QWidget* parent);
-    /// Puts on the skin that the settings name, or the plain look. One that cannot be read is reported.
+    /// Puts on the skin that the settings name, or the plain look. One that cannot be read is reported by name, and
+    /// the plain look takes its place in the settings too, so that the next start says nothing of it.
     void follow_settings();
 
 private:

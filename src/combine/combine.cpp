@@ -37,10 +37,17 @@ void Combine::load_common_grid() {
         emit folder.problem("vude中缺少常用指标的相关文件。");
         return;
     }
-    folder.load(name, [&](const QString& path) {
-        if (common_indicators.load(read_lines(path))) return;
-        emit folder.problem(QString("常用指标最多只能有%1行，多出的部分未载入。").arg(max_common_rows));
-    });
+    // A line that holds bytes which are no text is left out, and the others stay in use.
+    QStringList kept;
+    bool fits = true;
+    const auto read = [&](const QString& path, DamagedItems& damaged) {
+        const TextLines text = read_text_lines(path);
+        for (const int line : text.not_text) damaged.add(QString("第%1行").arg(line), text.not_text_reason());
+        kept = text.text_lines();
+        fits = common_indicators.load(kept);
+    };
+    folder.load_keeping_good(name, read, [&](const QString& path) { write_lines(path, kept); });
+    if (!fits) emit folder.problem(QString("常用指标最多只能有%1行，多出的部分未载入。").arg(max_common_rows));
     emit news.common_indicators_changed();
 }
 

@@ -126,8 +126,13 @@ QStringList group_captions(const std::vector<IndicatorGroup>& groups) {
 
 std::vector<IndicatorGroup> read_zbc_file(const QString& path, DamagedItems& damaged) {
     std::vector<IndicatorGroup> groups;
-    const QStringList lines = read_lines(path);
+    const TextLines text = read_text_lines(path);
+    const QStringList& lines = text.lines;
     for (qsizetype at = 0; at < lines.size(); ++at) {
+        if (!text.is_text(at)) {
+            damaged.add(QString("第%1行").arg(at + 1), text.not_text_reason());
+            continue;
+        }
         const QString line = trim_line(lines[at]);
         if (const auto mark = line.indexOf(group_mark); mark >= 0) {
             groups.push_back({line.mid(mark + group_mark.size()), {}});

@@ -74,17 +74,19 @@ void change_draw(t_s_dm& store, int number, draw_record draw) {
     store.put(draw);
 }
 
-std::vector<draw_record> parse_draw_lines(const QStringList& lines, const tcpstyle& type) {
+std::vector<draw_record> parse_draw_lines(const TextLines& lines, const tcpstyle& type) {
     std::vector<draw_record> draws;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        QStringList words = lines[i].simplified().split(' ', Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i < lines.lines.size(); ++i) {
+        QStringList words = lines.lines[i].simplified().split(' ', Qt::SkipEmptyParts);
         if (words.isEmpty()) continue;
         try {
             const int id = to_int(words.takeFirst());
             if (id == 0) break;
             draws.push_back(parse_draw(id, words, type));
         } catch (const Error& error) {
-            throw Error(QString("第%1行有误，未导入任何数据：%2").arg(i + 1).arg(error.message()));
+            // Where bytes that are no text stand among the numbers, they are the reason.
+            const QString reason = lines.is_text(i) ? error.message() : lines.not_text_reason();
+            throw Error(QString("第%1行有误，未导入任何数据：%2").arg(i + 1).arg(reason));
         }
     }
     return draws;

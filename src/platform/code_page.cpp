@@ -4,6 +4,7 @@
 #include <QStringEncoder>
 #include <QStringTokenizer>
 #include <algorithm>
+#include <span>
 
 #include "platform/error.h"
 
@@ -97,6 +98,58 @@ QString decode_file_text(QByteArrayView bytes) {
     constexpr QByteArrayView mark = "\xEF\xBB\xBF";
     if (!bytes.startsWith(mark)) return decode_936_exactly(bytes);
     return decode_exactly(bytes.sliced(mark.size()), "UTF-8", "UTF-8");
+}
+
+bool TextLines::is_text(qsizetype index) const {
+    return !std::ranges::binary_search(not_text, int(index + 1));
+}
+
+QStringList TextLines::text_lines() const {
+    QStringList kept;
+    for (qsizetype index = 0; index < lines.size(); ++index) {
+        if (is_text(index)) kept << lines[index];
+    }
+    return kept;
+}
+
+QString TextLines::not_text_reason() const {
+    return QString("有无法识别的字节（应为%1编码）").arg(encoding);
+}
+
+QString TextLines::skipped_text() const {
+    constexpr std::size_t most_named = 50;
+    if (not_text.empty()) return {};
+    QStringList numbers;
+    for (const int number : std::span(not_text).first(std::min(not_text.size(), most_named)))
+        numbers << QString::number(number);
+    return QString("第%1行%2%3，已跳过。")
+        .arg(numbers.join("、"), not_text.size() > most_named ? "等" : "", not_text_reason());
+}
+
+TextLines decode_lines(QByteArrayView bytes) {
+    constexpr QByteArrayView mark = "\xEF\xBB\xBF";
+    TextLines text;
+    const char* codec = codec_name;
+    if (bytes.startsWith(mark)) {
+        bytes = bytes.sliced(mark.size());
+        codec = "UTF-8";
+        text.encoding = "UTF-8";
+    }
+    // No character of either encoding holds a line end or a carriage return.
+    for (qsizetype start = 0; start < bytes.size();) {
+        const qsizetype found = bytes.indexOf('\n', start), end = found < 0 ? bytes.size() : found;
+        QByteArrayView line = bytes.sliced(start, end - start);
+        if (line.endsWith('\r')) line.chop(1);
+        start = end + 1;
+        if (is_ascii(line)) {
+            text.lines << QString::fromLatin1(line);
+            continue;
+        }
+        QStringDecoder decoder(codec, QStringConverter::Flag::Stateless);
+        text.lines << decoder.decode(line);
+        if (decoder.hasError()) text.not_text.push_back(int(text.lines.size()));
+    }
+    return text;
 }
 
 QString unstorable_characters(QStringView text) {

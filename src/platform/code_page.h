@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
+#include <vector>
 
 // Code page 936 (GBK), the encoding of every text on disk. No character is ever replaced: what the code page cannot
 // hold is refused, by name, when it would be written, and bytes that are no text are refused when they are read.
@@ -15,6 +17,32 @@ QString decode_936_exactly(QByteArrayView bytes);
 /// The text of a file, as `decode_936_exactly` reads it; UTF-8 after a byte-order mark, which an editor that saves
 /// as UTF-8 may put first. A save writes it in code page 936 again.
 QString decode_file_text(QByteArrayView bytes);
+
+/// The lines of a file, each decoded on its own as `decode_file_text` decodes the whole, so that bytes which are no
+/// text cost only the line that holds them. CR LF or LF ends; a last line end starts no further line.
+struct TextLines {
+    /// Every line. In one that holds bytes which are no text, those bytes are left out or stand as U+FFFD; they take
+    /// no digit and no blank with them, so the numbers of the line read as the file has them.
+    QStringList lines;
+    /// The numbers, from 1, of the lines that hold bytes which are no text.
+    std::vector<int> not_text;
+    /// The encoding the bytes should be in.
+    QString encoding = "GBK";
+
+    TextLines() = default;
+    /// Lines that are all text.
+    TextLines(QStringList text) : lines(std::move(text)) {}
+
+    bool is_text(qsizetype index) const;
+    /// The lines that are text, in their order.
+    QStringList text_lines() const;
+    /// Why a line is no text: "有无法识别的字节（应为GBK编码）".
+    QString not_text_reason() const;
+    /// Names the lines that are no text and were left out ("第2、5行有无法识别的字节（应为GBK编码），已跳过。");
+    /// empty when every line is text.
+    QString skipped_text() const;
+};
+TextLines decode_lines(QByteArrayView bytes);
 
 /// The characters of `text` that the code page lacks, each once, in the order of the text; empty when it has all.
 QString unstorable_characters(QStringView text);

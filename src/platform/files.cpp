@@ -146,6 +146,10 @@ QStringList read_lines(const QString& path) {
     return split_lines(decode_file_text(read_bytes(path)));
 }
 
+TextLines read_text_lines(const QString& path) {
+    return decode_lines(read_bytes(path));
+}
+
 void write_lines(const QString& path, const QStringList& lines) {
     write_text(path, lines.isEmpty() ? QString() : lines.join('\n') + '\n');
 }

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/code_page.h"
+
 // Whole-file reading and writing. Every failure throws an `Error` that names the file. A write creates missing
 // folders and goes through a temporary file, so the file is always whole: old or new.
 namespace lumora {
@@ -20,6 +22,11 @@ void write_text(const QString& path, const QString& text);
 /// As the text functions; every written line gets a line end.
 QStringList read_lines(const QString& path);
 void write_lines(const QString& path, const QStringList& lines);
+
+/// As `read_lines`, for a file that the user chose to import: a line that holds bytes which are no text does not
+/// refuse the file, but is marked, so that the import can skip those bytes where it skips the rest of the line, or
+/// name the line where it would keep them (`decode_lines`).
+TextLines read_text_lines(const QString& path);
 
 /// The path of `name` within `folder`, for every name read from a file or typed by the user; "\" separates folders
 /// as "/" does. The name is joined to the folder, cleaned, made absolute and followed through the links on its way:

@@ -21,6 +21,8 @@ public:
 
     /// The whole skin file.
     QByteArray DataStream(int index) const;
+    /// Where the skin file lies.
+    const QString& FilePath(int index) const { return items_.at(index).path; }
 
 private:
     struct TSkinCollectionItem {

@@ -1,8 +1,11 @@
 // The files that the user picks, loaded into the running program: a damaged copy is read, or it is refused with a
 // message and changes nothing. After a crash, the copy that caused it still lies in the temporary program folder.
 
+#include <QAbstractItemView>
 #include <QDir>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 
 #include "app/damage.h"
@@ -92,12 +95,7 @@ protected:
         const auto complaints_about = [&](const QByteArray& copy) {
             write_bytes(path("chosen.txt"), wrap(copy));
             guarded([&] { load(path("chosen.txt")); });
-            QStringList messages = user.take_messages();
-            // The questions that `begin` answers; the draws it invents pass for samples.
-            messages.removeIf([](const QString& message) {
-                return message.contains("请选“是”") || message.startsWith("数据库中还有示例数据");
-            });
-            return messages;
+            return told();
         };
         ASSERT_THAT(complaints_about(good), testing::IsEmpty());
 
@@ -129,7 +127,45 @@ protected:
         });
     }
 
+    /// What the user was told, and what the program then held, after each of `files` was loaded at the end of `way`.
+    std::vector<std::pair<QStringList, QStringList>> loaded_through(const QString& way, const QByteArrayList& files) {
+        std::vector<std::pair<QStringList, QStringList>> results;
+        follow(window(), way.split(' '), [&](QWidget& root, const QString& button) {
+            for (const QByteArray& file : files) {
+                write_bytes(path("chosen.txt"), file);
+                user.will_choose_file(path("chosen.txt"));
+                guarded([&] { click_hidden(root, button); });
+                results.emplace_back(told(), state() + texts_in(root));
+            }
+        });
+        return results;
+    }
+
 private:
+    /// The messages since the last call, but the questions that `begin` answers; the draws it invents pass for samples.
+    QStringList told() {
+        QStringList messages = user.take_messages();
+        messages.removeIf([](const QString& message) {
+            return message.contains("请选“是”") || message.startsWith("数据库中还有示例数据");
+        });
+        return messages;
+    }
+
+    /// The texts of the memos, fields and lists of a window.
+    static QStringList texts_in(const QWidget& root) {
+        QStringList texts;
+        for (const auto* memo : root.findChildren<QPlainTextEdit*>()) texts << memo->toPlainText();
+        for (const auto* field : root.findChildren<QLineEdit*>()) texts << field->text();
+        for (const auto* view : root.findChildren<QAbstractItemView*>()) {
+            const QAbstractItemModel* model = view->model();
+            for (int row = 0; model && row < model->rowCount(); ++row) {
+                for (int column = 0; column < model->columnCount(); ++column)
+                    texts << model->index(row, column).data().toString();
+            }
+        }
+        return texts;
+    }
+
     /// Presses the controls of `way` but the last, and does `work` with that one and its window.
     void follow(QWidget& root, const QStringList& way, const std::function<void(QWidget&, const QString&)>& work) {
         if (way.size() == 1) return work(root, way[0]);
@@ -183,6 +219,61 @@ TEST_P(DamagedChosenFile, IsReadOrRefused) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, DamagedChosenFile, testing::ValuesIn(chosen_files),
+                         [](const auto& info) { return info.param.test_name; });
+
+// Bytes that are no text, such as a weekday saved as UTF-8 or a character cut in two, cost nothing where the import
+// skips them; where they fall in text that it keeps, the line is named and left out as any line it cannot take.
+struct BytesThatAreNoText {
+    const char* test_name;
+    SampleGame game;
+    QString way;
+    QByteArray good;
+    QByteArray with_bytes;
+    QString message;  ///< what the user is told of the second file; nothing when empty
+};
+
+const QByteArray tuesday_in_utf8 = QString("星期二").toUtf8();
+
+const BytesThatAreNoText files_with_bytes[] = {
+    {"bets", five_of_eleven, "n_zh n_zq_load", "01 02 03 04 05\n02 04 06 08 11\n",
+     "01 02 03 04 05 " + tuesday_in_utf8 + "\n02 04 06 08 11\xD0\n"},
+    {"digit_bets", three_digits, "n_zh n_zq_load", "123 456\n789\n", "123 456 \xD0\n789" + tuesday_in_utf8 + "\n"},
+    {"two_zone_bets", double_colour, "n_zh ts_sqzh/ n_sqgl_load", "01 02 03 04 05 33 16\n07 08 09 10 11 12 01\n",
+     "01 02 03 04 05 33 16 " + tuesday_in_utf8 + "\n07 08 09 10 11 12 01 \xD0\n"},
+    {"special_bets", super_lotto, "n_zh ts_fqgl/ n_fqgl_load", "01 02\n05 12\n", "01 02 \xD0\n05 12\n"},
+    {"plan_bets", three_digits, "n_zhgl n_loadzh", "123 456\n789\n", "123 456 \xD0\n789" + tuesday_in_utf8 + "\n"},
+    {"bets_to_remove", five_of_eleven, "n_zh n_zq_lczh f_zq_lczh: b_load", "01 02 03 04 05\n",
+     "01 02 03 04 05\n06 07 \xD0\n", "第2行有无法识别的字节（应为GBK编码），已跳过。"},
+    {"alarm_bets", three_digits, "n_set b_alarm_add f_alarm_set: rb_dd b_dd_load", "012\n456\n",
+     "012\n" + tuesday_in_utf8 + "\n456\n", "第2行有无法识别的字节（应为GBK编码），已跳过。"},
+    {"conditions", five_of_eleven, "n_zh n_load_conditions", encode_936(good_files::conditions),
+     encode_936(good_files::conditions) + "\xB2\xEE\\z_num1-z_num2\\-3,-1\\1\xD0\r\n",
+     "条件文件的第14行无法读取，已跳过。"},
+    {"number_groups", five_of_eleven, "n_zh b_chset_dr", "01 05 11=0 1 2\n7,1-3:0 1\n",
+     "01 05 11=0 1 2\n7,1-3:0 1\n2 3=1 \xD0\n", "第3行无法读取：有无法识别的字节（应为GBK编码）"},
+    {"group_text", five_of_eleven, "n_zh b_chset_jsb f_chset_jsb/ b_load", "01 05 11=0 1 2\n",
+     "01 05 11=0 1 2\n7,1-3:0 1 " + tuesday_in_utf8 + "\n", "第2行有无法识别的字节（应为GBK编码），已跳过。"},
+    {"plan_items", three_digits, "n_zhgl b_ssjh_editor f_zhgl_ssjh_editor: b_load",
+     encode_936(u"甲|任选二\n乙|尾 z_hz%10\n"),
+     encode_936(u"甲|任选二\n丙|") + "\xD0\n" + encode_936(u"乙|尾 z_hz%10\n"),
+     "第2行有无法识别的字节（应为GBK编码），已跳过。"},
+    {"formula_set", five_of_eleven, "n_tdsh b_hmsh_dr", encode_936(good_files::formula_set),
+     encode_936(good_files::formula_set) + "z_kd\xD0\n", "第4行有无法识别的字节（应为GBK编码），已跳过。"},
+};
+
+class ChosenFileWithBytes : public DamagedInput, public testing::WithParamInterface<BytesThatAreNoText> {};
+
+TEST_P(ChosenFileWithBytes, CostsOnlyWhatTheImportKeeps) {
+    const BytesThatAreNoText& file = GetParam();
+    begin(file.game);
+    const auto loaded = loaded_through(file.way, {file.good, file.with_bytes});
+    ASSERT_EQ(loaded.size(), 2U);
+    EXPECT_THAT(loaded[0].first, testing::IsEmpty());
+    EXPECT_EQ(loaded[1].first, file.message.isEmpty() ? QStringList() : QStringList{file.message});
+    EXPECT_EQ(loaded[1].second, loaded[0].second);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ChosenFileWithBytes, testing::ValuesIn(files_with_bytes),
                          [](const auto& info) { return info.param.test_name; });
 
 TEST_F(DamagedInput, SpecialNumberConditionsAreReadOrRefused) {

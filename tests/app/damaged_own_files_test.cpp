@@ -151,6 +151,61 @@ TEST_P(DamagedOwnFile, IsSetAsideOrUsable) {
     }
 }
 
+/// A copy of `good` with one character cut in two, at the end of the file or in a line after its middle, and the
+/// index of the line that holds the cut.
+std::pair<QByteArray, qsizetype> with_cut_character(const QByteArray& good, bool at_end) {
+    qsizetype cut = -1;
+    for (qsizetype at = 0; at + 1 < good.size(); at += uchar(good[at]) < 0x80 ? 1 : 2) {
+        if (uchar(good[at]) < 0x80) continue;
+        // Inside, the byte after the character begins none, so the first half stands alone.
+        if (at_end || (at > good.size() / 2 && at + 2 < good.size() && uchar(good[at + 2]) < 0x40)) cut = at;
+        if (!at_end && cut >= 0) break;
+    }
+    EXPECT_GE(cut, 0);
+    const QByteArray copy = at_end ? good.left(cut + 1) : QByteArray(good).remove(cut + 1, 1);
+    return {copy, good.left(cut).count('\n')};
+}
+
+// A character cut in two, at a catalogue's end or inside it, costs only the line that holds it. The file is named
+// once and kept aside, what is good stays in use and is written back, and the next start says nothing.
+class DamagedCatalogue : public DamagedOwnFile {};
+
+TEST_P(DamagedCatalogue, KeepsTheGoodLinesAndSaysSoOnce) {
+    const QByteArray good = read_bytes(path(file.name));
+    const QStringList good_lines = read_lines(path(file.name));
+    for (const bool at_end : {true, false}) {
+        const auto [copy, line] = with_cut_character(good, at_end);
+        SCOPED_TRACE(testing::Message() << "at_end " << at_end << ", line " << line + 1);
+        write_bytes(path(file.name), copy);
+        const QStringList told = run();
+        ASSERT_THAT(told, testing::SizeIs(1));
+        EXPECT_TRUE(told[0].contains(file.name + ".bad") && told[0].contains(QString("第%1行").arg(line + 1)))
+            << qPrintable(told[0]);
+        EXPECT_EQ(read_bytes(path(file.name + ".bad")), copy);
+        QFile::remove(path(file.name + ".bad"));
+        ASSERT_TRUE(QFile::exists(path(file.name)));
+        const QStringList kept = read_lines(path(file.name));
+        for (qsizetype other = 0; other < good_lines.size(); ++other) {
+            if (other != line) {
+                EXPECT_TRUE(kept.contains(good_lines[other])) << qPrintable(good_lines[other]);
+            }
+        }
+        EXPECT_THAT(run(), testing::IsEmpty());
+        write_bytes(path(file.name), good);
+    }
+}
+
+std::vector<OwnFile> catalogues() {
+    std::vector<OwnFile> found;
+    std::ranges::copy_if(own_files, std::back_inserter(found), [](const OwnFile& file) {
+        return file.name.startsWith("database/") && (file.name.endsWith(".zbc") || file.name.endsWith(".fp"));
+    });
+    return found;
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DamagedCatalogue, testing::ValuesIn(catalogues()),
+                         [](const auto& info) { return info.param.test_name; });
+
 /// Each element of an XML text by its path, once for each of its attributes.
 QStringList attributes_in(const QByteArray& bytes) {
     const QByteArray text = decode_936(bytes).toUtf8();

@@ -17,6 +17,8 @@
 namespace lumora::app {
 namespace {
 
+const QString damaged_skin_message = "皮肤 skins/00.skn：皮肤文件已损坏，已改用精简版皮肤。";
+
 class SkinChoiceTest : public ProgramTest {
 protected:
     void SetUp() override { install(SampleGame::happy_ten, 20); }
@@ -67,12 +69,20 @@ TEST_F(SkinChoiceTest, ALoadedWorkspaceBringsItsSkin) {
     EXPECT_EQ(face(), saved);
 }
 
-TEST_F(SkinChoiceTest, ADamagedSkinIsReportedAndOthersStillLoad) {
+// The chosen skin is damaged: the start names it once and falls back to the plain look, which the next start keeps.
+TEST_F(SkinChoiceTest, ADamagedSkinIsReportedOnceAndOthersStillLoad) {
     write_bytes(path("skins/00.skn"), "ab");
     launch();
-    EXPECT_THAT(user.take_messages(), testing::ElementsAre("皮肤文件已损坏"));
+    EXPECT_THAT(user.take_messages(), testing::ElementsAre(damaged_skin_message));
+    EXPECT_FALSE(is_skinned());
+    EXPECT_EQ(core().datainfo.i_skin_index, -1);
+    relaunch();
+    EXPECT_THAT(user.take_messages(), testing::IsEmpty());
     EXPECT_FALSE(is_skinned());
 
+    // Chosen again by hand, it is told again, and the next choice gets past it.
+    click(window(), "n_changeskin");
+    EXPECT_THAT(user.take_messages(), testing::ElementsAre("皮肤 skins/00.skn：皮肤文件已损坏"));
     change_look([&] { click(window(), "n_changeskin"); });
     user.will_choose_file(path("skins/07.skn"));
     change_look([&] { click_hidden(window(), "n_loadskin"); });
@@ -120,8 +130,10 @@ TEST_F(SkinChoiceTest, ABitmapHeaderThatDisagreesWithItsDataIsRefusedWithoutAQtW
     entries.push_back({bitmap, damaged});
     write_bytes(path("skins/00.skn"), skin::compress_container(skin::build_container(entries, 20000)));
     launch();
-    EXPECT_THAT(user.take_messages(), testing::ElementsAre("皮肤文件已损坏"));
+    EXPECT_THAT(user.take_messages(), testing::ElementsAre(damaged_skin_message));
     EXPECT_FALSE(is_skinned());
+    relaunch();
+    EXPECT_THAT(user.take_messages(), testing::IsEmpty());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <QTest>
 
+#include "platform/code_page.h"
 #include "platform/files.h"
 #include "support/window_test.h"
 
@@ -66,6 +67,28 @@ TEST_F(DrawDataWindow, ABadLineIsNamedAndChangesNothing) {
         EXPECT_THAT(user.take_messages(), ElementsAre("第2行有误，未导入任何数据：" + reason));
         EXPECT_THAT(draw_numbers(), ElementsAre("2024001"));
     }
+}
+
+// What follows the numbers is skipped, so bytes there that are no text, a weekday saved as UTF-8 or a character cut
+// in two, cost nothing; in the numbers they cost the import as any bad line does.
+TEST_F(DrawDataWindow, BytesThatAreNoTextAfterTheNumbersAreSkipped) {
+    open(SampleGame::five_of_eleven, {{1, 2, 3, 4, 5}});
+    const QByteArray file = encode_936(u"2024009 1 2 3 4 5 星期一\r\n2024010 01 02 03 04 06 ") +
+                            QString("星期二").toUtf8() + "\r\n2024011 1 2 3 4 7 \xD0\r\n";
+    for (const char* button : {"b_overlapdr", "b_adddr"}) {
+        write_bytes(path("draws.txt"), file);
+        user.will_choose_file(path("draws.txt"));
+        click(*window, button);
+        EXPECT_THAT(user.take_messages(), IsEmpty()) << button;
+        EXPECT_THAT(draw_numbers(), testing::IsSupersetOf({"2024009", "2024010", "2024011"})) << button;
+    }
+    EXPECT_EQ(row(2), "3 2024011 01 02 03 04 07");
+
+    write_bytes(path("draws.txt"), "2024012 1 2 3 4 5\r\n2024013 1 2 \xD0 4 6\r\n");
+    user.will_choose_file(path("draws.txt"));
+    click(*window, "b_adddr");
+    EXPECT_THAT(user.take_messages(), ElementsAre("第2行有误，未导入任何数据：有无法识别的字节（应为GBK编码）"));
+    EXPECT_THAT(draw_numbers(), testing::Not(testing::Contains("2024012")));
 }
 
 TEST_F(DrawDataWindow, ExportsReadBack) {

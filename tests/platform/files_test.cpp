@@ -48,6 +48,26 @@ TEST(CodePage, NeverReplacesACharacter) {
               "不是有效的文本：有无法识别的字节（应为UTF-8编码）");
 }
 
+// Each line is decoded on its own: bytes that are no text mark their line, and take neither a digit nor a blank nor
+// a line end of the text around them.
+TEST(CodePage, DecodesLineByLine) {
+    const TextLines gbk = decode_lines(
+        "1 \xB2\xCA\r\n0\xB0"
+        "1 2\r\n\r\n3 \xB2\xCA\xB0\r\n4 \xD0\r\n");
+    EXPECT_THAT(gbk.lines, ElementsAre("1 彩", "0\uFFFD1 2", "", "3 彩", "4 "));
+    EXPECT_THAT(gbk.not_text, ElementsAre(2, 4, 5));
+    EXPECT_EQ(gbk.text_lines(), QStringList({"1 彩", ""}));
+    EXPECT_EQ(gbk.skipped_text(), "第2、4、5行有无法识别的字节（应为GBK编码），已跳过。");
+
+    const TextLines utf8 = decode_lines(
+        "\xEF\xBB\xBF"
+        "한국\n\xB2\xCA 5");
+    EXPECT_THAT(utf8.lines, ElementsAre("한국", "\uFFFD\uFFFD 5"));
+    EXPECT_EQ(utf8.not_text_reason(), "有无法识别的字节（应为UTF-8编码）");
+    EXPECT_THAT(decode_lines("").lines, testing::IsEmpty());
+    EXPECT_EQ(decode_lines("a\n\nb").lines, split_lines("a\n\nb"));
+}
+
 TEST(Text, FormatsAndParsesNumbers) {
     EXPECT_EQ(join(std::vector{0, 7, 10, -5, 123}, " ", inttostr2), "00 07 10 -5 123");
     EXPECT_EQ(padstr("7", "0", 3, false), "007");

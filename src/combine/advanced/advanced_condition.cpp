@@ -52,7 +52,17 @@ AdvancedCondition AdvancedCondition::of_file(const QStringList& lines) {
 void build_advanced_rows(Combine& combine) {
     ProgramFolder& folder = combine.core.program_folder;
     QStringList captions;
-    if (!folder.load("database/funcpart.fp", [&](const QString& path) { captions = read_lines(path); })) {
+    // A row keeps its place, which condition files refer to, with what of its caption is text.
+    const auto read = [&](const QString& path, DamagedItems& damaged) {
+        const TextLines text = read_text_lines(path);
+        captions = text.lines;
+        for (const int line : text.not_text) {
+            damaged.add(QString("第%1行").arg(line), text.not_text_reason());
+            captions[line - 1] = storable_part(captions[line - 1]);
+        }
+    };
+    if (!folder.load_keeping_good("database/funcpart.fp", read,
+                                  [&](const QString& path) { write_lines(path, captions); })) {
         emit folder.problem("缺少高级条件的相关文件。");
     }
     combine.tfuncpart.clear();

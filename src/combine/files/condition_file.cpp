@@ -193,13 +193,16 @@ void save_conditions(const Combine& combine, const QString& path) {
     write_lines(with_extension(path, ".zh"), zh_file_lines(combine));
 }
 
-QStringList load_conditions(Combine& combine, const QStringList& lines) {
+QStringList load_conditions(Combine& combine, const TextLines& text) {
+    const QStringList& lines = text.lines;
     combine.reset_conditions();
     const QStringList headers = section_headers();
     ConditionReader reader(combine);
     std::vector<int> unreadable;
     for (int index = 0; index < lines.size(); ++index) {
-        if (const qsizetype section = headers.indexOf(lines[index]); section >= 0) {
+        if (!text.is_text(index)) {
+            unreadable.push_back(index + 1);
+        } else if (const qsizetype section = headers.indexOf(lines[index]); section >= 0) {
             reader.start(Section(section));
         } else if (!lines[index].trimmed().isEmpty()) {
             try {

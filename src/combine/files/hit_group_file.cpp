@@ -51,11 +51,16 @@ void check_group_numbers(const tselfcondnode& group) {
     }
 }
 
-ParsedHitGroups parse_hit_groups(const QStringList& lines, HitGroupKind kind, int room) {
+ParsedHitGroups parse_hit_groups(const TextLines& text, HitGroupKind kind, int room) {
     std::vector<tselfcondnode> groups;
+    const QStringList& lines = text.lines;
     for (qsizetype index = 0; index < lines.size(); ++index) {
         QString line = lines[index].trimmed();
         if (line.isEmpty()) continue;
+        const auto unreadable = [&](const QString& reason) {
+            return ParsedHitGroups{groups, QString("第%1行无法读取：").arg(index + 1) + reason};
+        };
+        if (!text.is_text(index)) return unreadable(text.not_text_reason());
         tselfcondnode group{.tolerant = cut_at(line, tolerance_mark)};
         group.no_accumulate = kind == HitGroupKind::tails && cut_at(line, once_mark);
         const qsizetype separator = separator_of(line);
@@ -67,7 +72,7 @@ ParsedHitGroups parse_hit_groups(const QStringList& lines, HitGroupKind kind, in
             group.check_limits();
             check_group_numbers(group);
         } catch (const Error& error) {
-            return {groups, QString("第%1行无法读取：").arg(index + 1) + error.message()};
+            return unreadable(error.message());
         }
         groups.push_back(std::move(group));
     }

@@ -5,6 +5,7 @@
 
 #include "core/game.h"
 #include "indicators/conditions.h"
+#include "platform/code_page.h"
 
 // Number groups and tail groups as lines of text, "01 05 12=0 1 2 容错": in their files and in the text editor.
 namespace lumora {
@@ -18,8 +19,11 @@ struct ParsedHitGroups {
     QString problem;  ///< why the reading stopped before the end; the groups up to there are good
 };
 
-/// Reads up to `room` groups. Blank lines are skipped.
-ParsedHitGroups parse_hit_groups(const QStringList& lines, HitGroupKind kind, int room);
+/// Reads up to `room` groups. Blank lines are skipped; a line that holds bytes which are no text cannot be read.
+ParsedHitGroups parse_hit_groups(const TextLines& lines, HitGroupKind kind, int room);
+inline ParsedHitGroups parse_hit_groups(const QStringList& lines, HitGroupKind kind, int room) {
+    return parse_hit_groups(TextLines(lines), kind, room);
+}
 /// Throws for a number that no bet can hold.
 void check_group_numbers(const tselfcondnode& group);
 

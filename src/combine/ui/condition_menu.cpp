@@ -95,12 +95,12 @@ void ConditionMenuButton::load_own_file(const QString& name, const QString& comp
 }
 
 void ConditionMenuButton::load_file(const QString& path) {
-    const QStringList lines = read_lines(path);
+    const TextLines lines = read_text_lines(path);
     combine_.snapshots.take();
     take_over(lines);
 }
 
-void ConditionMenuButton::take_over(const QStringList& lines) {
+void ConditionMenuButton::take_over(const TextLines& lines) {
     for (const QString& message : load_conditions(combine_, lines)) show_message(this, message);
 }
 
@@ -136,7 +136,7 @@ void ConditionMenuButton::filter_batch() {
     FilterRequest request;
     for (const QString& path : files) {
         try {
-            take_over(read_lines(path));
+            take_over(read_text_lines(path));
             filter_into_bet_list(combine_, this, request);
         } catch (const Error& error) {
             throw Error("批量过滤在 " + path + " 处中止：\n" + error.message());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "combine/combine.h"
+#include "platform/code_page.h"
 #include "widgets/controls.h"
 #include "widgets/dialog.h"
 
@@ -30,7 +31,7 @@ private:
     void open();
     void load_own_file(const QString& name, const QString& complaint);
     void load_file(const QString& path);
-    void take_over(const QStringList& lines);
+    void take_over(const TextLines& lines);
     void show_report(const QString& name, const QStringList& lines);
     void show_verdicts();
     void show_removal_report();

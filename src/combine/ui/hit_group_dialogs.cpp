@@ -155,7 +155,7 @@ void Tf_chset_jsb::save() {
 
 void Tf_chset_jsb::load() {
     const auto path = choose_file_to_open(this, {.title = "载入出号设置", .filter = notepad_filter});
-    if (path) set_lines(read_lines(*path));
+    if (path) set_lines(chosen_text_lines(this, *path));
 }
 
 void Tf_chset_jsb::swap() {

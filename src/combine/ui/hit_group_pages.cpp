@@ -115,7 +115,7 @@ private:
         const bool replace = ask_yes_no(this, "如果需覆盖载入请选“是”，如果需追加载入请选“否”。", "选择");
         std::vector<tselfcondnode> groups = replace ? std::vector<tselfcondnode>() : groups_.nodes();
         const ParsedHitGroups parsed =
-            parse_hit_groups(read_lines(*path), page_.kind, page_.capacity - int(groups.size()));
+            parse_hit_groups(read_text_lines(*path), page_.kind, page_.capacity - int(groups.size()));
         groups.insert(groups.end(), parsed.groups.begin(), parsed.groups.end());
         QStringList lines;
         for (const tselfcondnode& group : groups) {

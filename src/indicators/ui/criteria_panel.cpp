@@ -141,7 +141,7 @@ void CriteriaPanel::add_typed_list() {
 
 void CriteriaPanel::load_typed_list() {
     if (const auto path = choose_file_to_open(this, {" 打开取值文本", text_files})) {
-        e_textsr->setText(join(read_lines(*path), "", [](const QString& line) { return line + ' '; }));
+        e_textsr->setText(join(chosen_text_lines(this, *path), "", [](const QString& line) { return line + ' '; }));
     }
 }
 

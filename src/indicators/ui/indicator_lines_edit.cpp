@@ -58,7 +58,7 @@ std::vector<IndicatorEntry> IndicatorLinesEdit::tidied_indicators() {
 
 QStringList load_condition_lines(QWidget* parent) {
     const auto path = choose_file_to_open(parent, {" 载入条件", "载入条件(*.txt)|*.txt"});
-    return path ? read_lines(*path) : QStringList();
+    return path ? chosen_text_lines(parent, *path) : QStringList();
 }
 
 void save_condition_lines(QWidget* parent, const QStringList& lines) {

@@ -195,7 +195,7 @@ void export_data(const Core& core, SchemePage& page) {
 
 std::optional<QStringList> load_formula_set(const Core& core, QWidget* parent) {
     const auto path = choose_file_to_open(parent, {" 打开公式集文件", formula_set_filter, core.path("save")});
-    return path ? std::optional(read_lines(*path)) : std::nullopt;
+    return path ? std::optional(chosen_text_lines(parent, *path)) : std::nullopt;
 }
 
 void save_formula_set(const Core& core, QWidget* parent, const QStringList& formulas) {

@@ -190,7 +190,7 @@ void Tf_gxsjq::import_draws(bool overwrite) {
     const auto path = choose_file_to_open(this, {.title = overwrite ? " 覆盖方式导入文件" : " 追加方式导入文件",
                                                  .filter = " 所要导入的文件(*.txt)|*.txt"});
     if (!path) return;
-    const std::vector<draw_record> draws = parse_draw_lines(read_lines(*path), core_.type());
+    const std::vector<draw_record> draws = parse_draw_lines(read_text_lines(*path), core_.type());
     if (overwrite) core_.draw_store.clear();
     // A file without draws adds nothing before the samples, so there is nothing to ask.
     if (!draws.empty()) add_new_draws(this, core_.draw_store, [&](t_s_dm& store) { merge_draws(store, draws); });

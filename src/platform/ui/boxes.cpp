@@ -116,4 +116,10 @@ std::optional<QString> choose_file_to_save(QWidget* parent, const FileRequest& r
     return path;
 }
 
+QStringList chosen_text_lines(QWidget* parent, const QString& path) {
+    const TextLines read = read_text_lines(path);
+    if (!read.not_text.empty()) show_message(parent, read.skipped_text());
+    return read.text_lines();
+}
+
 }  // namespace lumora

@@ -26,6 +26,10 @@ struct FileRequest {
 
 std::optional<QString> choose_file_to_open(QWidget* parent, const FileRequest& request);
 
+/// The lines of a chosen file that are text, for a list or a memo that keeps them as they stand. A line that holds
+/// bytes which are no text is left out, and the user is told which (`read_text_lines`).
+QStringList chosen_text_lines(QWidget* parent, const QString& path);
+
 /// Asks before it hands back the name of a file that exists.
 std::optional<QString> choose_file_to_save(QWidget* parent, const FileRequest& request);
 

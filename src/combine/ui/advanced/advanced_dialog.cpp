@@ -164,7 +164,7 @@ void AdvancedDialog::import_rows(
     const auto path = choose_file_to_open(this, {"打开文件", "投注结果文件(*.txt)|*.txt"});
     if (!path) return;
     static const QRegularExpression digits(R"(\A[0-9]+\z)");
-    const QStringList bets = read_text(*path).simplified().split(' ', Qt::SkipEmptyParts);
+    const QStringList bets = read_text_lines(*path).lines.join(' ').simplified().split(' ', Qt::SkipEmptyParts);
     std::vector<AdvancedRow> rows;
     for (const QString& bet : bets) {
         if (const auto row = digits.match(bet).hasMatch() ? row_of(bet, count_text) : std::nullopt)

@@ -10,6 +10,7 @@
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "platform/ui/boxes.h"
 #include "widgets/list_editing.h"
 
 namespace lumora {
@@ -92,7 +93,7 @@ QStringList Tf_zq_lczh::get_bet_lines() const {
 
 void Tf_zq_lczh::load() {
     const auto path = choose_file_to_open(this, {" 打开要滤除的组号存储文件", "组号文件(*.txt)|*.txt"});
-    if (path) m_delete->setPlainText(trimmed(read_lines(*path)).join('\n'));
+    if (path) m_delete->setPlainText(trimmed(chosen_text_lines(this, *path)).join('\n'));
 }
 
 void Tf_zq_lczh::save() {
@@ -164,10 +165,12 @@ void Tf_jqys::change_file() {
         lb_files->currentItem()->setText(*path);
 }
 
-QStringList Tf_jqys::bets_of_file(const QString& path) const {
+QStringList Tf_jqys::bets_of_file(const QString& path) {
     if (!QFile::exists(path)) throw Error("文件" + path + "不存在！");
     try {
-        return game_.is_lotto ? read_lines(path) : read_text(path).simplified().split(' ', Qt::SkipEmptyParts);
+        // The lines are kept as they stand.
+        const QStringList lines = chosen_text_lines(this, path);
+        return game_.is_lotto ? lines : lines.join(' ').simplified().split(' ', Qt::SkipEmptyParts);
     } catch (const Error&) {
         throw Error("运算过程中出现错误！");
     }

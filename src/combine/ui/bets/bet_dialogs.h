@@ -81,7 +81,7 @@ private:
     void add_file();
     void change_file();
     void compute();
-    QStringList bets_of_file(const QString& path) const;
+    QStringList bets_of_file(const QString& path);
 
     const Game& game_;
     std::optional<QStringList> result_;  ///< nothing before the first 开始运算

@@ -48,7 +48,7 @@ void ResultGrid::load() {
     const int width = main_count() + extra_count();
     const auto path = choose_file_to_open(this, {" 打开" + traits_.file_noun + "存储文件", bet_file_filter});
     if (!path) return;
-    NumberRows parsed = parse_number_rows(read_lines(*path), width, traits_.capacity);
+    NumberRows parsed = parse_number_rows(read_text_lines(*path).lines, width, traits_.capacity);
     change_rows(std::move(parsed.rows), -1);
     if (!parsed.problems.isEmpty()) show_message(this, parsed.problems);
 }

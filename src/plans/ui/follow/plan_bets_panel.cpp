@@ -86,7 +86,7 @@ void PlanBetsPanel::save() {
 
 void PlanBetsPanel::load() {
     const auto path = choose_file_to_open(this, {" 打开组号结果存储文件", bets_filter});
-    if (path) show_bet_lines(parse_bet_lines(read_lines(*path), core_.game));
+    if (path) show_bet_lines(parse_bet_lines(read_text_lines(*path).lines, core_.game));
 }
 
 void PlanBetsPanel::print() {

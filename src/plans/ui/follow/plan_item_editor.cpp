@@ -132,7 +132,7 @@ void Tf_zhgl_ssjh_editor::save() {
 void Tf_zhgl_ssjh_editor::load() {
     const auto path = choose_file_to_open(this, {" 打开计划项目列表文件", list_filter});
     if (!path) return;
-    const QStringList lines = read_lines(*path);
+    const QStringList lines = chosen_text_lines(this, *path);
     lb_jhxm->clear();
     lb_jhxm->addItems(lines);
 }

@@ -245,7 +245,7 @@ void Tf_alarm_set::pick_values(QLineEdit* edit) {
 
 void Tf_alarm_set::load_base_list() {
     const auto path = choose_file_to_open(this, {" 打开组号结果存储文件", bets_filter});
-    if (path) m_dd_content->setPlainText(read_lines(*path).join(','));
+    if (path) m_dd_content->setPlainText(chosen_text_lines(this, *path).join(','));
 }
 
 void Tf_alarm_set::save_base_list() {
