@@ -12,6 +12,7 @@
 #include "platform/code_page.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "platform/xml_file.h"
 
 namespace lumora::app {
 namespace {
@@ -445,11 +446,12 @@ TEST_F(DamagedOwnFileKind, AnXmlFileFarBeyondWhatTheProgramWritesIsSetAsideAndNo
         QString added;
         QString said;
     } cases[] = {
-        {nested(5000), "元素嵌套超过64层"},
-        {nested(20'000), "元素嵌套超过64层"},
-        {QString("<x/>").repeated(250'000), "超过250000个节点"},
-        {'<' + QString(257, 'x') + "/>", "有超过256个字符的名称"},
-        {"<x a" + QString(256, 'x') + "=\"\"/>", "有超过256个字符的名称"},
+        {nested(5000), QString("元素嵌套超过%1层").arg(max_xml_depth)},
+        {nested(20'000), QString("元素嵌套超过%1层").arg(max_xml_depth)},
+        {QString("<x/>").repeated(max_xml_nodes), QString("超过%1个节点").arg(max_xml_nodes)},
+        {'<' + QString(max_xml_name_length + 1, 'x') + "/>", QString("有超过%1个字符的名称").arg(max_xml_name_length)},
+        {"<x a" + QString(max_xml_name_length, 'x') + "=\"\"/>",
+         QString("有超过%1个字符的名称").arg(max_xml_name_length)},
     };
     for (const auto& file : files) {
         SCOPED_TRACE(file.name.toStdString());
@@ -460,13 +462,15 @@ TEST_F(DamagedOwnFileKind, AnXmlFileFarBeyondWhatTheProgramWritesIsSetAsideAndNo
         const qsizetype end = file.good_text.lastIndexOf("</");
         QStringList copies;
         for (const auto& [added, said] : cases) copies << QString(file.good_text).insert(end, added);
-        copies << file.good_text + QString((64 << 20) + 1 - file.good_text.size(), ' ');
+        copies << file.good_text + QString(max_xml_file_bytes + 1 - file.good_text.size(), ' ');
         for (int copy = 0; copy < copies.size(); ++copy) {
             SCOPED_TRACE(copy);
             write_text(path(file.name), copies[copy]);
             const QByteArray damaged = read_bytes(path(file.name));
             start();
-            expect_reported(file.name, copy < std::ssize(cases) ? cases[copy].said : "文件大于64MB");
+            expect_reported(file.name, copy < std::ssize(cases)
+                                           ? cases[copy].said
+                                           : QString("文件大于%1MB").arg(max_xml_file_bytes >> 20));
             quit();
             EXPECT_EQ(bytes_of(file.name + ".bad"), damaged);
             EXPECT_LT(bytes_of(file.name).size(), 1 << 20);  // a new plan file has 25,200 blank items
