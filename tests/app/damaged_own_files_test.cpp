@@ -481,8 +481,10 @@ TEST_F(DamagedOwnFileKind, AnXmlFileFarBeyondWhatTheProgramWritesIsSetAsideAndNo
 
 TEST_F(DamagedOwnFileKind, UnknownElementsWithinTheLimitsAreKeptAndWrittenBackAlike) {
     const QString name = "save/zhgl_xml_file.xml";
-    // With the root and its own, 64 levels.
-    const QString unknown = "<x a=\"1\">" + QString("<y>").repeated(62) + "甲" + QString("</y>").repeated(62) + "</x>";
+    // With the root and its own, 64 levels, and the longest names.
+    const QString longest(max_xml_name_length, u'名');
+    const QString unknown = "<x a=\"1\" " + longest + "=\"2\">" + QString("<y>").repeated(max_xml_depth - 3) + "<" +
+                            longest + ">甲</" + longest + ">" + QString("</y>").repeated(max_xml_depth - 3) + "</x>";
     write_text(path(name), QString(good_files::plan_tables).insert(good_files::plan_tables.lastIndexOf("</"), unknown));
     QList<QByteArray> saved;
     for (int start = 0; start < 3; ++start) {
@@ -491,7 +493,7 @@ TEST_F(DamagedOwnFileKind, UnknownElementsWithinTheLimitsAreKeptAndWrittenBackAl
         quit();
         saved << read_bytes(path(name));
     }
-    EXPECT_TRUE(decode_936(saved[0]).contains("甲</y>"));
+    EXPECT_TRUE(decode_936(saved[0]).contains("甲</" + longest + ">"));
     EXPECT_EQ(saved[1], saved[0]);
     EXPECT_EQ(saved[2], saved[0]);
 }
