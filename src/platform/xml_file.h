@@ -9,12 +9,12 @@
 namespace lumora {
 
 /// The limits of an XML file that the program reads, which its writers keep too: an action that would make a file
-/// beyond them is refused before it changes anything. The plan file of 21 types with every table full of random
-/// formulas for a range of 1,000 values would take some 4.7 GB, and the scheme lists grow without end, so the program
-/// cannot write everything its windows make; these leave room for many tables of such formulas and for over 450
-/// schemes of 100 items in every type, and keep a save of the largest file within a few seconds. The program itself
-/// nests six levels deep with names of at most 18 characters; deeper nesting would be written back many times larger,
-/// since each element is indented by its depth.
+/// beyond them is refused before it changes anything. A plan table full of random formulas for a range of 1,000
+/// values takes 27 MB, the plan file has 168 tables, and the scheme lists grow without end, so no limit could take all
+/// that the windows can make. These take four such tables and part of a fifth, or 471 schemes of 100 items spread to
+/// every type, and the largest file still loads in about a second and saves in two or three. The program itself nests
+/// six levels deep with names of at most 18 characters; deeper nesting would be written back many times larger, since
+/// each element is indented by its depth.
 inline constexpr qint64 max_xml_file_bytes = 128 << 20;
 inline constexpr int max_xml_depth = 64;
 inline constexpr int max_xml_nodes = 1'000'000;
