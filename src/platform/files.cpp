@@ -39,6 +39,34 @@ QString resolved(QString path) {
     return {};
 }
 
+/// Lines end in LF in memory and in CR LF on disk. One pass each way: `QString::replace` takes seconds for the
+/// million lines of the largest files.
+QString with_lf(QString text) {
+    QChar* const data = text.data();
+    qsizetype kept = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (data[i] != u'\r' || i + 1 == text.size() || data[i + 1] != u'\n') data[kept++] = data[i];
+    }
+    text.truncate(kept);
+    return text;
+}
+
+QString with_cr_lf(QStringView text) {
+    QString lines;
+    lines.reserve(text.size() + text.count(u'\n'));
+    for (qsizetype start = 0; start < text.size();) {
+        const qsizetype end = text.indexOf(u'\n', start);
+        if (end < 0) {
+            lines += text.sliced(start);
+            break;
+        }
+        lines += text.sliced(start, end - start);
+        lines += end > 0 && text[end - 1] == u'\r' ? u"\n" : u"\r\n";
+        start = end + 1;
+    }
+    return lines;
+}
+
 /// Why writing `file` at `path` failed, in the user's words. `cause` is the errno that the failed step left: after a
 /// short write Qt knows no more than "Unknown error".
 QString write_failure(const QString& path, const QFileDevice& file, int cause) {
@@ -129,13 +157,13 @@ void write_bytes(const QString& path, QByteArrayView bytes) {
 }
 
 QString read_text(const QString& path) {
-    return decode_file_text(read_bytes(path)).replace("\r\n", "\n");
+    return with_lf(decode_file_text(read_bytes(path)));
 }
 
 void write_text(const QString& path, const QString& text) {
     QByteArray bytes;
     try {
-        bytes = encode_936(QString(text).replace("\r\n", "\n").replace("\n", "\r\n"));
+        bytes = encode_936(with_cr_lf(text));
     } catch (const Error& error) {
         throw Error(QString("无法保存文件 %1：%2").arg(path, error.message()));  // and the file stays as it was
     }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <sstream>
+#include <string_view>
 
 #include "platform/error.h"
 #include "platform/files.h"
@@ -13,12 +14,20 @@ namespace lumora {
 
 namespace {
 
+QString beyond_bytes() {
+    return QString("大于%1MB").arg(max_xml_file_bytes >> 20);
+}
+
+QString beyond_nodes() {
+    return QString("超过%1个节点").arg(max_xml_nodes);
+}
+
 /// Finds the first way in which a document lies beyond the limits, before anything of it is used.
 class LimitCheck : public pugi::xml_tree_walker {
 public:
     bool for_each(pugi::xml_node& node) override {
         if (++nodes_ > max_xml_nodes) {
-            fault = QString("超过%1个节点").arg(max_xml_nodes);
+            fault = beyond_nodes();
         } else if (node.type() == pugi::node_element && depth() >= max_xml_depth) {
             fault = QString("元素嵌套超过%1层").arg(max_xml_depth);
         } else if (is_too_long(node.name()) ||
@@ -31,22 +40,83 @@ public:
     }
 
     QString fault;
+    qint64 nodes() const { return nodes_; }
 
 private:
     static bool is_too_long(const char* name) {
         return std::strlen(name) > max_xml_name_length && QString::fromUtf8(name).size() > max_xml_name_length;
     }
 
-    int nodes_ = 0;
+    qint64 nodes_ = 0;
 };
+
+constexpr const char* indentation = "  ";
+constexpr unsigned format = pugi::format_indent | pugi::format_no_declaration;
+constexpr std::string_view declaration = "<?xml version=\"1.0\" encoding=\"GB2312\"?>\n";
+
+/// The bytes that UTF-8 text takes in code page 936, where a line ends in CR LF.
+qint64 bytes_on_disk(std::string_view text) {
+    qint64 bytes = 0;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80) {
+            bytes += byte == '\n' ? 2 : 1;
+        } else if (byte >= 0xC0) {
+            bytes += 2;  // the first byte of a character; those that follow add nothing
+        }
+    }
+    return bytes;
+}
+
+/// Counts what it is given instead of keeping it.
+class CountingWriter : public pugi::xml_writer {
+public:
+    void write(const void* data, size_t size) override {
+        bytes += bytes_on_disk({static_cast<const char*>(data), size});
+    }
+
+    qint64 bytes = 0;
+};
+
+qint64 count_nodes(pugi::xml_node node) {
+    struct Counter : pugi::xml_tree_walker {
+        bool for_each(pugi::xml_node&) override { return ++nodes, true; }
+        qint64 nodes = 0;
+    } counter;
+    node.traverse(counter);
+    return counter.nodes;
+}
+
+/// How many elements the text opens, without parsing it: the number that makes a file of many small elements
+/// damage before it takes up memory. Comments, sections and declarations are passed over; so is the rest of a text
+/// that is cut in one of them, which the parser then refuses.
+qint64 opened_elements(std::string_view text) {
+    qint64 elements = 0;
+    for (std::size_t at = text.find('<'); at != text.npos; at = text.find('<', at)) {
+        const std::string_view rest = text.substr(at + 1);
+        std::string_view end;
+        if (rest.starts_with("!--")) {
+            end = "-->";
+        } else if (rest.starts_with("![CDATA[")) {
+            end = "]]>";
+        } else if (rest.starts_with('?')) {
+            end = "?>";
+        } else if (!rest.starts_with('/') && !rest.starts_with('!')) {
+            ++elements;
+        }
+        at = end.empty() ? at + 1 : text.find(end, at + 1);
+    }
+    return elements;
+}
 
 }  // namespace
 
 pugi::xml_document load_xml(const QString& path) {
     if (QFileInfo(path).size() > max_xml_file_bytes) {
-        throw Error(QString("文件大于%1MB").arg(max_xml_file_bytes >> 20));
+        throw Error("文件" + beyond_bytes());
     }
     const QByteArray text = read_text(path).toUtf8();
+    if (opened_elements({text.constData(), std::size_t(text.size())}) > max_xml_nodes) throw Error(beyond_nodes());
     pugi::xml_document document;
     if (!document.load_buffer(text.constData(), text.size(), pugi::parse_default, pugi::encoding_utf8)) {
         throw Error("不是有效的XML文件");
@@ -56,11 +126,48 @@ pugi::xml_document load_xml(const QString& path) {
     return document;
 }
 
-void save_xml(const QString& path, const pugi::xml_document& document) {
+XmlSize xml_size(const pugi::xml_document& document) {
+    CountingWriter writer;
+    document.save(writer, indentation, format, pugi::encoding_utf8);
+    return {bytes_on_disk(declaration) + writer.bytes, count_nodes(document)};
+}
+
+XmlSize xml_size(pugi::xml_node element) {
+    unsigned depth = 0;
+    for (pugi::xml_node parent = element.parent(); parent.type() == pugi::node_element; parent = parent.parent()) {
+        ++depth;
+    }
+    CountingWriter writer;
+    element.print(writer, indentation, format, pugi::encoding_utf8, depth);
+    return {writer.bytes, 1 + count_nodes(element)};
+}
+
+void require_xml_room(const QString& name, XmlSize size) {
+    const QString beyond = size.bytes > max_xml_file_bytes ? beyond_bytes()
+                           : size.nodes > max_xml_nodes    ? beyond_nodes()
+                                                           : QString();
+    if (!beyond.isEmpty()) throw Error(QString("此项操作未执行：文件 %1 将%2，程序将无法再读入。").arg(name, beyond));
+}
+
+XmlSize save_xml(const QString& path, const pugi::xml_document& document) {
     std::ostringstream text;
-    text << "<?xml version=\"1.0\" encoding=\"GB2312\"?>\n";
-    document.save(text, "  ", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
-    write_text(path, QString::fromStdString(text.str()));
+    text << declaration;
+    document.save(text, indentation, format, pugi::encoding_utf8);
+    const std::string written = text.str();
+    const qint64 bytes = bytes_on_disk(written);
+    LimitCheck check;
+    if (bytes > max_xml_file_bytes) {
+        check.fault = beyond_bytes();
+    } else {
+        // The walk reads only.
+        const_cast<pugi::xml_document&>(document).traverse(check);
+    }
+    if (!check.fault.isEmpty()) {
+        throw Error(
+            QString("无法保存文件 %1：保存后的文件%2，程序将无法再读入；文件保持原样。").arg(path, check.fault));
+    }
+    write_text(path, QString::fromStdString(written));
+    return {bytes, check.nodes()};
 }
 
 pugi::xml_node child_or_new(pugi::xml_node parent, const std::string& name) {

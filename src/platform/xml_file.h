@@ -8,18 +8,39 @@
 // XML settings files: version "1.0" and encoding "GB2312" on disk, UTF-8 inside the document.
 namespace lumora {
 
-/// Limits far beyond the files that the program writes. Its largest, the plan file with every table of all 21 types
-/// full, has 25,413 elements at most six deep, names of at most 18 characters, and about ten megabytes with formulas
-/// of common length. A file beyond them is damage: kept, it would be written back many times larger, since each
-/// element is indented by its depth.
-inline constexpr qint64 max_xml_file_bytes = 64 << 20;
+/// The limits of an XML file that the program reads, which its writers keep too: an action that would make a file
+/// beyond them is refused before it changes anything. A plan table full of random formulas for a range of 1,000
+/// values takes 27 MB, the plan file has 168 tables, and the scheme lists grow without end, so no limit could take all
+/// that the windows can make. These take four such tables and part of a fifth, or 471 schemes of 100 items spread to
+/// every type, and the largest file still loads in about a second and saves in two or three. The program itself nests
+/// six levels deep with names of at most 18 characters; deeper nesting would be written back many times larger, since
+/// each element is indented by its depth.
+inline constexpr qint64 max_xml_file_bytes = 128 << 20;
 inline constexpr int max_xml_depth = 64;
-inline constexpr int max_xml_nodes = 250'000;
+inline constexpr int max_xml_nodes = 1'000'000;
 inline constexpr int max_xml_name_length = 256;
+
+/// What a document, or an element with all that it holds, takes of its file as `save_xml` writes it: the bytes on
+/// disk, with two for every character beyond ASCII, and the nodes that `load_xml` counts.
+struct XmlSize {
+    qint64 bytes = 0;
+    qint64 nodes = 0;
+
+    XmlSize operator+(XmlSize other) const { return {bytes + other.bytes, nodes + other.nodes}; }
+    XmlSize operator-(XmlSize other) const { return {bytes - other.bytes, nodes - other.nodes}; }
+};
+XmlSize xml_size(const pugi::xml_document& document);
+/// At the element's depth in its document.
+XmlSize xml_size(pugi::xml_node element);
+
+/// Throws, naming the file and the limit, when one of that size would be beyond the limits: the action that would
+/// write it must change nothing.
+void require_xml_room(const QString& name, XmlSize size);
 
 /// Throws when the file cannot be read, is not well-formed or lies beyond the limits above.
 pugi::xml_document load_xml(const QString& path);
-void save_xml(const QString& path, const pugi::xml_document& document);
+/// Throws, and leaves the file as it was, for a document that `load_xml` would refuse. Returns what the file takes.
+XmlSize save_xml(const QString& path, const pugi::xml_document& document);
 
 /// The first child of that name, which is appended when there is none.
 pugi::xml_node child_or_new(pugi::xml_node parent, const std::string& name);

@@ -12,6 +12,7 @@
 #include "platform/code_page.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "platform/xml_file.h"
 
 namespace lumora::app {
 namespace {
@@ -628,11 +629,12 @@ TEST_F(DamagedOwnFileKind, AnXmlFileFarBeyondWhatTheProgramWritesIsSetAsideAndNo
         QString added;
         QString said;
     } cases[] = {
-        {nested(5000), "元素嵌套超过64层"},
-        {nested(20'000), "元素嵌套超过64层"},
-        {QString("<x/>").repeated(250'000), "超过250000个节点"},
-        {'<' + QString(257, 'x') + "/>", "有超过256个字符的名称"},
-        {"<x a" + QString(256, 'x') + "=\"\"/>", "有超过256个字符的名称"},
+        {nested(5000), QString("元素嵌套超过%1层").arg(max_xml_depth)},
+        {nested(20'000), QString("元素嵌套超过%1层").arg(max_xml_depth)},
+        {QString("<x/>").repeated(max_xml_nodes), QString("超过%1个节点").arg(max_xml_nodes)},
+        {'<' + QString(max_xml_name_length + 1, 'x') + "/>", QString("有超过%1个字符的名称").arg(max_xml_name_length)},
+        {"<x a" + QString(max_xml_name_length, 'x') + "=\"\"/>",
+         QString("有超过%1个字符的名称").arg(max_xml_name_length)},
     };
     for (const auto& file : files) {
         SCOPED_TRACE(file.name.toStdString());
@@ -643,13 +645,15 @@ TEST_F(DamagedOwnFileKind, AnXmlFileFarBeyondWhatTheProgramWritesIsSetAsideAndNo
         const qsizetype end = file.good_text.lastIndexOf("</");
         QStringList copies;
         for (const auto& [added, said] : cases) copies << QString(file.good_text).insert(end, added);
-        copies << file.good_text + QString((64 << 20) + 1 - file.good_text.size(), ' ');
+        copies << file.good_text + QString(max_xml_file_bytes + 1 - file.good_text.size(), ' ');
         for (int copy = 0; copy < copies.size(); ++copy) {
             SCOPED_TRACE(copy);
             write_text(path(file.name), copies[copy]);
             const QByteArray damaged = read_bytes(path(file.name));
             start();
-            expect_reported(file.name, copy < std::ssize(cases) ? cases[copy].said : "文件大于64MB");
+            expect_reported(file.name, copy < std::ssize(cases)
+                                           ? cases[copy].said
+                                           : QString("文件大于%1MB").arg(max_xml_file_bytes >> 20));
             quit();
             EXPECT_EQ(bytes_of(file.name + ".bad"), damaged);
             EXPECT_LT(bytes_of(file.name).size(), 1 << 20);  // a new plan file has 25,200 blank items
@@ -660,8 +664,10 @@ TEST_F(DamagedOwnFileKind, AnXmlFileFarBeyondWhatTheProgramWritesIsSetAsideAndNo
 
 TEST_F(DamagedOwnFileKind, UnknownElementsWithinTheLimitsAreKeptAndWrittenBackAlike) {
     const QString name = "save/zhgl_xml_file.xml";
-    // With the root and its own, 64 levels.
-    const QString unknown = "<x a=\"1\">" + QString("<y>").repeated(62) + "甲" + QString("</y>").repeated(62) + "</x>";
+    // With the root and its own, 64 levels, and the longest names.
+    const QString longest(max_xml_name_length, u'名');
+    const QString unknown = "<x a=\"1\" " + longest + "=\"2\">" + QString("<y>").repeated(max_xml_depth - 3) + "<" +
+                            longest + ">甲</" + longest + ">" + QString("</y>").repeated(max_xml_depth - 3) + "</x>";
     write_text(path(name), QString(good_files::plan_tables).insert(good_files::plan_tables.lastIndexOf("</"), unknown));
     QList<QByteArray> saved;
     for (int start = 0; start < 3; ++start) {
@@ -670,7 +676,7 @@ TEST_F(DamagedOwnFileKind, UnknownElementsWithinTheLimitsAreKeptAndWrittenBackAl
         quit();
         saved << read_bytes(path(name));
     }
-    EXPECT_TRUE(decode_936(saved[0]).contains("甲</y>"));
+    EXPECT_TRUE(decode_936(saved[0]).contains("甲</" + longest + ">"));
     EXPECT_EQ(saved[1], saved[0]);
     EXPECT_EQ(saved[2], saved[0]);
 }

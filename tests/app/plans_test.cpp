@@ -2,6 +2,7 @@
 #include <QFileInfo>
 
 #include "app/program_test.h"
+#include "plans/follow/plan_formula.h"
 #include "plans/follow/plan_table.h"
 #include "platform/files.h"
 #include "platform/xml_file.h"
@@ -152,6 +153,79 @@ TEST_F(PlansInProgram, APlanNameFarLongerThanTheProgramWritesLeavesThatPlanOutQu
     EXPECT_LT(QFileInfo(file).size(), 100'000);
     launch();
     EXPECT_THAT(user.take_messages(), testing::IsEmpty());
+}
+
+TEST_F(PlansInProgram, TablesFullOfRandomFormulasLoadAgainAndNoFormulaGoesBeyondWhatThePlanFileCanHold) {
+    install(SampleGame::three_digits, 30);
+    const plans::PlanTableKey current{TestProgram::core().current_type_index,
+                                      TestProgram::core().game.playway_main_count};
+    // Plans over all 1,000 three-digit numbers, their slots filled with the plans window's own random formulas.
+    std::mt19937 random(5);
+    const auto plan = [&](int number, int formulas) {
+        plans::tzhgl_ssjh_item_data item{.str_ssjh_mm = QString("大底%1").arg(number),
+                                         .str_ssjh_item_type = "单选大底"};
+        for (QString& slot : std::span(item.a_str_ssjh_gs).first(formulas)) slot = plans::rand_plan_gs(random, 1000, 1);
+        return item;
+    };
+    plans::tzhgl_ssjh_item full;
+    for (int i = 0; i < plans::max_plan_items; ++i) full.items[i] = plan(i, plans::plan_formula_slots);
+    for (int type = 0, filled = 0; filled < 4; ++type) {
+        if (type != current.type_index) plans::save_zhgl_xml(folder, {type, current.main_count}, full), ++filled;
+    }
+    ASSERT_GT(QFileInfo(path(plans::zhgl_xml_path)).size(), 100 << 20);
+
+    // The current table takes plans until the file can hold no more; the last one gets what room is left.
+    plans::tzhgl_ssjh_item table;
+    const XmlSize elsewhere = plans::load_zhgl_xml(folder, current, table);
+    const auto fits = [&](const plans::tzhgl_ssjh_item& plans) {
+        return error_of([&] { plans::require_plan_file_room(elsewhere, current, plans); }).isEmpty();
+    };
+    int last = 0;
+    for (plans::tzhgl_ssjh_item more = table; last < plans::max_plan_items && fits(more); ++last) {
+        table = more;
+        more.items[last] = plan(last, plans::plan_formula_slots);
+    }
+    ASSERT_LT(--last, plans::max_plan_items - 1);
+    table.items[last] = plan(last, 0);
+    table.items[last].b_ssjh_fa = 1;
+    // Every run writes its settings back into the plan; the names and formulas are what the file must keep.
+    const auto formulas = [](const plans::tzhgl_ssjh_item& plans) {
+        QStringList texts = plans.names();
+        for (const auto& item : plans.items) texts += QStringList(item.a_str_ssjh_gs.begin(), item.a_str_ssjh_gs.end());
+        return texts;
+    };
+    const auto sum = [](int terms) { return "1" + QString("+1").repeated(terms - 1); };
+    int terms = 1;
+    for (int step = 1 << 20; step > 0; step /= 2) {
+        plans::tzhgl_ssjh_item more = table;
+        more.items[last].a_str_ssjh_gs[0] = sum(terms + step);
+        if (fits(more)) terms += step;
+    }
+    table.items[last].a_str_ssjh_gs[0] = sum(terms);
+    ASSERT_TRUE(fits(table));
+    plans::save_zhgl_xml(folder, current, table);
+    const qint64 largest = QFileInfo(path(plans::zhgl_xml_path)).size();
+    EXPECT_LE(largest, max_xml_file_bytes);
+    EXPECT_GT(largest, max_xml_file_bytes - 50'000);  // what the plans' numbers may still take when they grow
+
+    launch();
+    EXPECT_THAT(user.take_messages(), testing::IsEmpty());
+    EXPECT_EQ(column_of(plans(), "lb_ssjh_item_style").size(), last + 1);
+    // Choosing the plan whose slot in use is empty has the run make up a formula, which the file cannot hold.
+    click_row(plans(), "lb_ssjh_item_style", last);
+    const QString refused = QString("此项操作未执行：文件 save/zhgl_xml_file.xml 将大于%1MB，程序将无法再读入。")
+                                .arg(max_xml_file_bytes >> 20);
+    EXPECT_THAT(user.take_messages(), ElementsAre(refused));
+    click(plans(), "b_ssjh_rand");
+    EXPECT_THAT(user.take_messages(), ElementsAre(refused));
+    EXPECT_EQ(text_of(plans(), "e_ssjh_gs"), "");
+    EXPECT_EQ(formulas(program->workspace().follow_plans.plan_table), formulas(table));
+    quit();
+    EXPECT_LE(QFileInfo(path(plans::zhgl_xml_path)).size(), max_xml_file_bytes);
+
+    launch();
+    EXPECT_THAT(user.take_messages(), testing::IsEmpty());
+    EXPECT_EQ(formulas(program->workspace().follow_plans.plan_table), formulas(table));
 }
 
 TEST_F(PlansInProgram, AFaultyLibraryLineIsNamedOnceAndTheGoodOnesStay) {

@@ -2,6 +2,8 @@
 
 #include "app/program_test.h"
 #include "combine/bets/bet_text.h"
+#include "platform/files.h"
+#include "platform/xml_file.h"
 
 namespace lumora::app {
 namespace {
@@ -74,6 +76,69 @@ TEST_F(Predictions, AnArchiveReplacesTheSchemesAndSelectorsInMemory) {
     EXPECT_EQ(row(100), predicted);
     relaunch();
     EXPECT_EQ(column_of(predictions(), "lb_mlszh"), schemes);
+}
+
+TEST_F(Predictions, ClonedSchemesLoadAgainAndNoCloneGoesBeyondWhatTheirFileCanHold) {
+    const QString file = path("save/predict_xml_file_80.xml");
+    const auto nodes = [&] { return xml_size(load_xml(file)).nodes; };
+    const auto listed = [&] { return column_of(predictions(), "lb_mlszh").size(); };
+    const auto clone = [&] { click(predictions(), "n_clone"); };
+    // What the box says after the question.
+    const auto clone_to_all_types = [&] {
+        user.will_answer(Answer::yes);
+        click(predictions(), "n_clone_all");
+        return user.take_messages().mid(1);
+    };
+    install(SampleGame::happy_ten, 30);
+    launch();
+    click_hidden(window(), "n_predict");
+    user.will_answer(Answer::yes);
+    click(predictions(), "n_clear");
+    user.take_messages();
+    user.in_dialog("f_mlszh_set", [](QDialog& editor) {
+        type_into(editor, "e_fa_name", "百项");
+        for (int item = 0; item < 100; ++item) click(editor, "b_add");
+        click(editor, "b_ok");
+    });
+    click(predictions(), "b_fa_add");
+    for (int copy = 0; copy < 117; ++copy) clone();
+    EXPECT_THAT(clone_to_all_types(), testing::IsEmpty());
+    // 21 types of 118 schemes with 101 nodes each, and the 45 that hold them.
+    ASSERT_EQ(nodes(), 250'323);
+    relaunch();
+    click_hidden(window(), "n_predict");
+    EXPECT_THAT(user.take_messages(), testing::IsEmpty());
+    EXPECT_EQ(listed(), 118);
+
+    // As many as every type can hold, spread by the same steps; one more can no longer be spread.
+    const int spread = (max_xml_nodes - 45) / (21 * 101);
+    plans::Magic& magic = program->workspace().magic;
+    magic.set_schemes(std::vector(spread, magic.mls_schemes.front()));
+    magic.clone_predict_xml();
+    relaunch();
+    click_hidden(window(), "n_predict");
+    EXPECT_THAT(user.take_messages(), testing::IsEmpty());
+    EXPECT_EQ(listed(), spread);
+    const qint64 largest = nodes();
+    EXPECT_EQ(largest, 21 * spread * 101 + 45);
+    const QByteArray kept = read_bytes(file);
+    const QString refused =
+        QString("此项操作未执行：文件 save/predict_xml_file_80.xml 将超过%1个节点，程序将无法再读入。")
+            .arg(max_xml_nodes);
+    clone();
+    EXPECT_THAT(clone_to_all_types(), ElementsAre(refused));
+    EXPECT_EQ(read_bytes(file), kept);
+
+    // The current type takes clones until the file is full.
+    const int most = spread + int(max_xml_nodes - largest) / 101;
+    while (listed() < most) clone();
+    clone();
+    EXPECT_THAT(user.take_messages(), ElementsAre(refused));
+    EXPECT_EQ(listed(), most);
+    relaunch();
+    click_hidden(window(), "n_predict");
+    EXPECT_THAT(user.take_messages(), testing::IsEmpty());
+    EXPECT_EQ(listed(), most);
 }
 
 TEST_F(Predictions, ARecommendationFillsTheBetList) {

@@ -88,6 +88,12 @@ TEST_F(FollowFiles, APlanSetReplacesOnlyAsManyItemsAsItHolds) {
         EXPECT_EQ(error, name == longest ? "" : "计划名称不能超过65536个字符");
         EXPECT_THAT(table().names(), ElementsAre("丁", longest));
     }
+    // The plan file takes the longest name back.
+    save_zhgl_xml(folder, {0, 3}, table());
+    tzhgl_ssjh_item loaded;
+    load_zhgl_xml(folder, {0, 3}, loaded);
+    EXPECT_TRUE(loaded.names() == QStringList({"丁", longest}));
+    EXPECT_THAT(problems, testing::IsEmpty());
 }
 
 TEST_F(FollowFiles, TheLibraryKeepsItsGoodLinesAndSetsTheFileAsideOnce) {

@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <csignal>
 
 #include "platform/code_page.h"
@@ -250,6 +251,49 @@ TEST_F(Files, XmlIsWrittenInTheCodePage) {
 
     write_text(path("a.xml"), "<root><cut");
     EXPECT_THROW(load_xml(path("a.xml")), Error);
+}
+
+TEST_F(Files, AnXmlFileIsMeasuredAsWrittenAndNoneBeyondTheLimitsIsWritten) {
+    pugi::xml_document document;
+    pugi::xml_node root = document.append_child("root");
+    write_xml_attribute(root.append_child("a"), "name", "彩<\"\n");
+    pugi::xml_node part = root.append_child("b").append_child("c");
+    write_xml_attribute(part.append_child("d"), "name", "票");
+    const XmlSize elsewhere = xml_size(document) - xml_size(part);
+    write_xml_attribute(part.append_child("e"), "name", "彩票x");
+    const XmlSize written = save_xml(path("a.xml"), document);
+    EXPECT_EQ(written.bytes, read_bytes(path("a.xml")).size());
+    EXPECT_EQ(written.nodes, 6);
+    EXPECT_EQ(written.bytes, xml_size(document).bytes);
+    EXPECT_EQ(written.nodes, xml_size(document).nodes);
+    EXPECT_EQ((elsewhere + xml_size(part)).bytes, written.bytes);
+
+    // The largest file loads; one node or one byte more is neither written nor read.
+    const QByteArray kept = read_bytes(path("a.xml"));
+    const auto expect_refused = [&](const pugi::xml_document& beyond, const QString& reason) {
+        EXPECT_EQ(error_of([&] { require_xml_room("a.xml", xml_size(beyond)); }),
+                  "此项操作未执行：文件 a.xml 将" + reason + "，程序将无法再读入。");
+        EXPECT_EQ(error_of([&] { save_xml(path("a.xml"), beyond); }),
+                  "无法保存文件 " + path("a.xml") + "：保存后的文件" + reason + "，程序将无法再读入；文件保持原样。");
+        EXPECT_EQ(read_bytes(path("a.xml")), kept);
+    };
+    pugi::xml_document many;
+    pugi::xml_node list = many.append_child("root");
+    for (int node = 1; node < max_xml_nodes; ++node) list.append_child("x");
+    save_xml(path("many.xml"), many);
+    EXPECT_EQ(xml_size(load_xml(path("many.xml"))).nodes, max_xml_nodes);
+    list.append_child("x");
+    expect_refused(many, QString("超过%1个节点").arg(max_xml_nodes));
+
+    pugi::xml_document large;
+    pugi::xml_node value = large.append_child("root");
+    const qint64 frame = xml_size(large).bytes + std::strlen(" v=\"\"");
+    value.append_attribute("v").set_value(std::string(max_xml_file_bytes - frame, 'x').c_str());
+    EXPECT_EQ(save_xml(path("large.xml"), large).bytes, max_xml_file_bytes);
+    EXPECT_EQ(QFileInfo(path("large.xml")).size(), max_xml_file_bytes);
+    EXPECT_NO_THROW(load_xml(path("large.xml")));
+    value.attribute("v").set_value(std::string(max_xml_file_bytes - frame + 1, 'x').c_str());
+    expect_refused(large, QString("大于%1MB").arg(max_xml_file_bytes >> 20));
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ namespace lumora::plans {
 
 void FollowPlans::load_table() {
     const PlanTableKey key{core.current_type_index, core.game.playway_main_count};
-    load_zhgl_xml(core.program_folder, key, plan_table);
+    file_elsewhere_ = load_zhgl_xml(core.program_folder, key, plan_table);
     loaded_key_ = key;
     // Another lottery type's higher draw numbers are no news.
     latest_draw_.reset();
@@ -16,7 +16,15 @@ void FollowPlans::load_table() {
 }
 
 void FollowPlans::save_table() {
-    if (loaded_key_) save_zhgl_xml(core.program_folder, *loaded_key_, plan_table);
+    if (loaded_key_) file_elsewhere_ = save_zhgl_xml(core.program_folder, *loaded_key_, plan_table);
+}
+
+void FollowPlans::change_plans(const std::function<void(tzhgl_ssjh_item&)>& change) {
+    tzhgl_ssjh_item changed = plan_table;
+    change(changed);
+    const PlanTableKey key = loaded_key_.value_or(PlanTableKey{core.current_type_index, core.game.playway_main_count});
+    require_plan_file_room(file_elsewhere_, key, changed);
+    plan_table = std::move(changed);
 }
 
 void FollowPlans::load_library() {

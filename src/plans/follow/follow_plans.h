@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <random>
 
@@ -17,6 +18,8 @@ struct FollowPlans {
     void load_table();
     /// Saves them where they came from, whatever the play-way is by now.
     void save_table();
+    /// Makes a change to the plans, which says so and changes nothing when the plan file could not hold them then.
+    void change_plans(const std::function<void(tzhgl_ssjh_item&)>& change);
     void load_library();
     void save_library() const;
 
@@ -38,6 +41,7 @@ struct FollowPlans {
 
 private:
     std::optional<PlanTableKey> loaded_key_;
+    XmlSize file_elsewhere_;  ///< what the plan file takes besides the loaded table
     std::optional<std::int32_t> latest_draw_;
 };
 

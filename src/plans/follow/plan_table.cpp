@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <algorithm>
+#include <limits>
 #include <span>
 #include <utility>
 
@@ -213,7 +214,7 @@ void new_zhgl_xml(const ProgramFolder& folder, int blank_items) {
     save_xml(folder.path(zhgl_xml_path), blank_document(blank_items));
 }
 
-void load_zhgl_xml(ProgramFolder& folder, PlanTableKey key, tzhgl_ssjh_item& table) {
+XmlSize load_zhgl_xml(ProgramFolder& folder, PlanTableKey key, tzhgl_ssjh_item& table) {
     pugi::xml_document document;
     const auto read = [&](const QString& path, DamagedItems& damaged) {
         document = read_document(path);
@@ -231,22 +232,39 @@ void load_zhgl_xml(ProgramFolder& folder, PlanTableKey key, tzhgl_ssjh_item& tab
         }
         table = read;
     };
-    if (folder.load_keeping_good(zhgl_xml_path, read, [&](const QString& path) { save_xml(path, document); })) return;
-    table = {.options = {.only_today = table.options.only_today}};
-    try {
-        new_zhgl_xml(folder);
-    } catch (const Error& error) {
-        emit folder.problem(error.message());
+    if (!folder.load_keeping_good(zhgl_xml_path, read, [&](const QString& path) { save_xml(path, document); })) {
+        table = {.options = {.only_today = table.options.only_today}};
+        document = blank_document(max_plan_items);
+        try {
+            save_xml(folder.path(zhgl_xml_path), document);
+        } catch (const Error& error) {
+            emit folder.problem(error.message());
+        }
     }
+    return xml_size(document) - xml_size(table_node(document, key));
 }
 
-void save_zhgl_xml(ProgramFolder& folder, PlanTableKey key, const tzhgl_ssjh_item& table) {
+XmlSize save_zhgl_xml(ProgramFolder& folder, PlanTableKey key, const tzhgl_ssjh_item& table) {
     pugi::xml_document document;
     if (!folder.load(zhgl_xml_path, [&](const QString& path) { document = read_document(path); })) {
         document = blank_document(max_plan_items);
     }
-    write_table(table_node(document, key), table);
-    save_xml(folder.path(zhgl_xml_path), document);
+    const pugi::xml_node node = table_node(document, key);
+    write_table(node, table);
+    return save_xml(folder.path(zhgl_xml_path), document) - xml_size(node);
+}
+
+void require_plan_file_room(XmlSize elsewhere, PlanTableKey key, const tzhgl_ssjh_item& table) {
+    tzhgl_ssjh_item widest = table;
+    widest.options = {false, false, false};
+    for (Item& item : std::span(widest.items).first(widest.count())) {
+        for (const auto& [key, member] : xml_numbers) item.*member = std::numeric_limits<int>::min();
+    }
+    pugi::xml_document document;
+    document.append_child("zhgl");
+    const pugi::xml_node node = table_node(document, key);
+    write_table(node, widest);
+    require_xml_room(zhgl_xml_path, elsewhere + xml_size(node));
 }
 
 void export_plan_set(const QString& path, const tzhgl_ssjh_item& table) {

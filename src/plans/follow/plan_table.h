@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/xml_file.h"
+
 namespace lumora {
 class ProgramFolder;
 }
@@ -83,10 +85,15 @@ struct PlanTableKey {
 /// Writes a plan file in which every table has this many blank items.
 void new_zhgl_xml(const ProgramFolder& folder, int blank_items = max_plan_items);
 /// A missing file is created; one that cannot be read is set aside and gives an empty list. Plans that cannot be read,
-/// in any table, are left out: the file is set aside and rewritten with the others.
-void load_zhgl_xml(ProgramFolder& folder, PlanTableKey key, tzhgl_ssjh_item& table);
-/// The file's other tables stay as they are.
-void save_zhgl_xml(ProgramFolder& folder, PlanTableKey key, const tzhgl_ssjh_item& table);
+/// in any table, are left out: the file is set aside and rewritten with the others. Returns what the file takes
+/// besides the table `key`.
+XmlSize load_zhgl_xml(ProgramFolder& folder, PlanTableKey key, tzhgl_ssjh_item& table);
+/// The file's other tables stay as they are. Returns what they take.
+XmlSize save_zhgl_xml(ProgramFolder& folder, PlanTableKey key, const tzhgl_ssjh_item& table);
+/// Throws, naming the limit, when the plan file would lie beyond the limits of an XML file with `table` in the place
+/// of its table `key`, next to the others that take `elsewhere`. The numbers of the plans count at their widest, since
+/// every run writes them anew.
+void require_plan_file_room(XmlSize elsewhere, PlanTableKey key, const tzhgl_ssjh_item& table);
 
 /// Plan-set files, which users exchange. They carry neither the options nor the fixed start draws.
 void export_plan_set(const QString& path, const tzhgl_ssjh_item& table);

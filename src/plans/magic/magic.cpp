@@ -97,12 +97,15 @@ void Magic::load_predict_xml() {
     save_predict_xml();
     const QString name = "save/predict_xml_file_" + core.game.counts_text() + ".xml";
     std::vector<tmlszh_fa> schemes;
+    pugi::xml_document document = new_predict_xml();
     const bool found = core.program_folder.load(name, [&](const QString& path) {
-        pugi::xml_document document = read_document(path);
-        schemes = read_scheme_list(scheme_list_node(document, core.current_type_index));
+        pugi::xml_document read = read_document(path);
+        schemes = read_scheme_list(scheme_list_node(read, core.current_type_index));
+        document = std::move(read);
     });
     file_name_ = name;
     mls_schemes = stored_schemes_ = std::move(schemes);
+    file_elsewhere_ = xml_size(document) - xml_size(scheme_list_node(document, core.current_type_index));
     if (!found) write_schemes(core.current_type_index, core.current_type_index);
 }
 
@@ -116,13 +119,24 @@ void Magic::clone_predict_xml() {
     write_schemes(0, lottery_type_count - 1);
 }
 
+void Magic::set_schemes(std::vector<tmlszh_fa> schemes) {
+    pugi::xml_document document = new_predict_xml();
+    const pugi::xml_node list = scheme_list_node(document, core.current_type_index);
+    write_scheme_list(list, schemes);
+    require_xml_room(file_name_, file_elsewhere_ + xml_size(list));
+    mls_schemes = std::move(schemes);
+}
+
 void Magic::write_schemes(int first_type, int last_type) {
     if (file_name_.isEmpty()) return;
     pugi::xml_document document = new_predict_xml();
     core.program_folder.load(file_name_, [&](const QString& path) { document = read_document(path); });
     for (int type = first_type; type <= last_type; ++type)
         write_scheme_list(scheme_list_node(document, type), mls_schemes);
-    save_xml(core.path(file_name_), document);
+    // The schemes of one type were measured as they came in; copies of them in every type were not.
+    if (first_type != last_type) require_xml_room(file_name_, xml_size(document));
+    const XmlSize written = save_xml(core.path(file_name_), document);
+    file_elsewhere_ = written - xml_size(scheme_list_node(document, core.current_type_index));
     stored_schemes_ = mls_schemes;
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/core.h"
 #include "plans/magic/scheme.h"
+#include "platform/xml_file.h"
 
 namespace lumora::plans {
 
@@ -18,6 +19,8 @@ public:
     void save_predict_xml();
     /// Writes them over those of every lottery type.
     void clone_predict_xml();
+    /// Takes these in place of `mls_schemes`; says so and changes nothing when their file could not hold them then.
+    void set_schemes(std::vector<tmlszh_fa> schemes);
 
     void load_selector_formulas();
     /// Stores them at once.
@@ -31,7 +34,8 @@ public:
 private:
     void write_schemes(int first_type, int last_type);
 
-    QString file_name_;  ///< empty until the first load
+    QString file_name_;       ///< empty until the first load
+    XmlSize file_elsewhere_;  ///< what that file takes besides the schemes of the current type
     std::vector<tmlszh_fa> stored_schemes_;
 };
 

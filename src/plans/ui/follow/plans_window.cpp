@@ -173,10 +173,16 @@ void Tf_zhgl::run() {
     run_row_ = lb_ssjh_item_style->currentRow();
     const bool is_pending = std::exchange(plans_.plan_delivery_pending, false);
     run_ = {};
+    QString refused;  // a formula that the plan file could not hold; the plan runs on with its own
     try {
         if (e_ssjh_gs->text().isEmpty()) {
             const PlanRules rules(item->str_ssjh_item_type, History(core_));
-            item->set_formula(rand_plan_gs(plans_.random, rules.range_size(), rules.type().sections()));
+            const QString formula = rand_plan_gs(plans_.random, rules.range_size(), rules.type().sections());
+            try {
+                set_formula(formula);
+            } catch (const Error& error) {
+                refused = error.message();
+            }
             show_formula(item->formula());
         }
         run_ = ssjh_run(*item, plans_.plan_table.options, core_);
@@ -186,6 +192,7 @@ void Tf_zhgl::run() {
     plans_.combine.clear_prediction_row();
     core_.working_set.last();
     show_run();
+    if (!refused.isEmpty()) throw Error(refused);
     if (!run_.prediction) throw Error(run_.failure);
     if (is_pending && core_.datainfo.b_deliver_auto == 1) deliver();
 }
@@ -227,9 +234,14 @@ void Tf_zhgl::apply_formula(const QString& formula) {
             throw Error(with_fault(bad_plan_formula_text, *why));
         }
     }
-    if (auto* item = selected_item()) item->set_formula(formula);
+    set_formula(formula);
     show_formula(formula);
     run();
+}
+
+void Tf_zhgl::set_formula(const QString& formula) {
+    const int row = lb_ssjh_item_style->currentRow();
+    if (row >= 0) plans_.change_plans([&](tzhgl_ssjh_item& table) { table.items[row].set_formula(formula); });
 }
 
 // A run makes up a formula for a plan that has none.
@@ -264,7 +276,7 @@ void Tf_zhgl::keep_formula() {
 void Tf_zhgl::edit_items() {
     const auto lines = f_zhgl_ssjh_editor.get(plans_.combine.indicators, this).edit(plans_.plan_table.item_lines());
     if (!lines) return;
-    plans_.plan_table.set_item_lines(*lines);
+    plans_.change_plans([&](tzhgl_ssjh_item& table) { table.set_item_lines(*lines); });
     run_ = {};
     fill_plan_list();
     show_run();
@@ -279,7 +291,7 @@ void Tf_zhgl::export_items() {
 void Tf_zhgl::import_items() {
     const auto path = choose_file_to_open(this, {" 打开文件", plan_set_filter});
     if (!path) return;
-    import_plan_set(*path, plans_.plan_table);
+    plans_.change_plans([&](tzhgl_ssjh_item& table) { import_plan_set(*path, table); });
     fill_plan_list();
 }
 

@@ -53,6 +53,8 @@ private:
 
     void choose_slot(int slot);
     void apply_formula(const QString& formula);
+    /// Puts the formula into the slot in use of the selected plan, unless the plan file could not hold it.
+    void set_formula(const QString& formula);
     void apply_random_formula();
     void search_formula();
     void load_formula();

@@ -80,7 +80,9 @@ tmlszh_fa* MagicSchemeList::selected_scheme() const {
 }
 
 void MagicSchemeList::append(tmlszh_fa scheme) {
-    magic_.mls_schemes.push_back(std::move(scheme));
+    std::vector<tmlszh_fa> schemes = magic_.mls_schemes;
+    schemes.push_back(std::move(scheme));
+    magic_.set_schemes(std::move(schemes));
     show_schemes(int(magic_.mls_schemes.size()) - 1);
 }
 
@@ -92,7 +94,9 @@ void MagicSchemeList::modify_scheme() {
     if (!selected_scheme()) return show_message(this, "请先在右边方案列表中选择要修改的方案，再点击修改。");
     auto edited = f_mlszh_set.get(magic_, indicators_, this).edit(*selected_scheme());
     if (!edited || !selected_scheme()) return;
-    *selected_scheme() = std::move(*edited);
+    std::vector<tmlszh_fa> schemes = magic_.mls_schemes;
+    schemes[lb_mlszh->currentRow()] = std::move(*edited);
+    magic_.set_schemes(std::move(schemes));
     show_schemes(lb_mlszh->currentRow());
 }
 
