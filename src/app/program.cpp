@@ -13,10 +13,7 @@ Program::Program(const QString& folder) : folder_(folder) {}
 /// Problems are collected and shown later in one box, not in the middle of the loading that meets them.
 /// What a kill interrupted is finished or undone before anything is read.
 ProgramFolder& Program::watched_folder() {
-    connect(&folder_, &ProgramFolder::problem, this, [this](const QString& message) {
-        problems_ << message;
-        if (started_) QTimer::singleShot(0, this, &Program::show_problems);
-    });
+    connect(&folder_, &ProgramFolder::problem, this, &Program::add_problem);
     finish_interrupted_work();
     return folder_;
 }
@@ -54,6 +51,11 @@ void Program::check_folder() {
         }
     }
     if (!said.isEmpty()) problems_ << said;
+}
+
+void Program::add_problem(const QString& message) {
+    problems_ << message;
+    if (started_) QTimer::singleShot(0, this, &Program::show_problems);
 }
 
 void Program::show_problems() {

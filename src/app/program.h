@@ -5,6 +5,7 @@
 
 #include "app/main_window.h"
 #include "app/workspace.h"
+#include "platform/files.h"
 #include "platform/ui/guard.h"
 
 namespace lumora::app {
@@ -29,12 +30,16 @@ private:
     /// there are not named one by one.
     void check_folder();
     void show_problems();
+    /// Shown with the others, once the program has started and the current event is over.
+    void add_problem(const QString& message);
 
     ProgramFolder folder_;
     QStringList problems_;
     bool started_ = false;
     /// Until the main window is up, what the building of a window throws joins the problems instead of opening a box.
     std::optional<GatheredErrors> gathered_{std::in_place, [this](const QString& message) { problems_ << message; }};
+    /// What a read of any file took out of its text, so that it could be saved again.
+    UnstorableTextNotices unstorable_text_{[this](const QString& message) { add_problem(message); }};
     Workspace workspace_{watched_folder()};
     SkinChooser skins_{workspace_.core};
     Tf_main f_main{workspace_, skins_};

@@ -7,6 +7,7 @@
 #include <QTemporaryFile>
 #include <cerrno>
 #include <filesystem>
+#include <vector>
 
 #include "platform/code_page.h"
 #include "platform/error.h"
@@ -93,6 +94,29 @@ QString write_failure(const QString& path, const QFileDevice& file, int cause) {
 
 constexpr const char* save_failure_start = "无法保存文件 ";
 
+constexpr QByteArrayView utf8_mark = "\xEF\xBB\xBF";
+
+/// Those that live, the last made last.
+std::vector<const UnstorableTextNotices*>& living_notices() {
+    static std::vector<const UnstorableTextNotices*> notices;
+    return notices;
+}
+
+void tell_unstorable(const QString& path, const QString& lacking) {
+    if (!lacking.isEmpty() && !living_notices().empty())
+        living_notices().back()->tell(unstorable_in_file(path, lacking) + "，读入时已去掉。");
+}
+
+/// The text of the file at `path` as it can be saved again.
+QString storable_text(const QString& path, QByteArrayView bytes) {
+    QString text = decode_file_text(bytes);
+    if (!bytes.startsWith(utf8_mark)) return text;  // what decodes from the code page encodes to it
+    const QString lacking = unstorable_characters(text);
+    if (lacking.isEmpty()) return text;
+    tell_unstorable(path, lacking);
+    return storable_part(text);
+}
+
 QString save_failure(const QString& path, const QFileDevice& file, int cause) {
     return QString("%1%2：%3").arg(save_failure_start, path, write_failure(path, file, cause));
 }
@@ -157,7 +181,7 @@ void write_bytes(const QString& path, QByteArrayView bytes) {
 }
 
 QString read_text(const QString& path) {
-    return with_lf(decode_file_text(read_bytes(path)));
+    return with_lf(storable_text(path, read_bytes(path)));
 }
 
 void write_text(const QString& path, const QString& text) {
@@ -171,11 +195,39 @@ void write_text(const QString& path, const QString& text) {
 }
 
 QStringList read_lines(const QString& path) {
-    return split_lines(decode_file_text(read_bytes(path)));
+    return split_lines(storable_text(path, read_bytes(path)));
 }
 
 TextLines read_text_lines(const QString& path) {
-    return decode_lines(read_bytes(path));
+    const QByteArray bytes = read_bytes(path);
+    TextLines text = decode_lines(bytes);
+    if (!bytes.startsWith(utf8_mark)) return text;
+    // A line that is no text is left as it is: the import skips it, or the part of it that holds such characters.
+    const QString lacking = unstorable_characters(text.text_lines().join('\n'));
+    if (lacking.isEmpty()) return text;
+    for (qsizetype index = 0; index < text.lines.size(); ++index) {
+        if (text.is_text(index)) text.lines[index] = storable_part(text.lines[index]);
+    }
+    tell_unstorable(path, lacking);
+    return text;
+}
+
+UnstorableTextNotices::UnstorableTextNotices(std::function<void(const QString&)> tell) : tell_(std::move(tell)) {
+    living_notices().push_back(this);
+}
+
+UnstorableTextNotices::~UnstorableTextNotices() {
+    std::erase(living_notices(), this);
+}
+
+QString unstorable_in_file(const QString& name, const QString& lacking) {
+    constexpr int most_shown = 40;
+    QString shown = lacking.left(most_shown);
+    if (shown.size() < lacking.size()) {
+        if (shown.back().isHighSurrogate()) shown.chop(1);
+        shown += "……";
+    }
+    return QString("文件 %1 中的“%2”无法以GBK编码（代码页936）保存").arg(name, shown);
 }
 
 void write_lines(const QString& path, const QStringList& lines) {

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "platform/code_page.h"
 
@@ -15,7 +16,8 @@ void write_bytes(const QString& path, QByteArrayView bytes);
 
 /// Code page 936 and CR LF on disk (LF is accepted; so is UTF-8 after a byte-order mark), "\n" in memory. Reading
 /// throws for bytes that are no text (`decode_file_text`), and writing, with the file left as it was, for characters
-/// that the code page lacks (`encode_936`): nothing is replaced.
+/// that the code page lacks (`encode_936`): nothing is replaced. What UTF-8 holds beyond the code page is left out,
+/// with a word (`UnstorableTextNotices`).
 QString read_text(const QString& path);
 void write_text(const QString& path, const QString& text);
 
@@ -27,6 +29,27 @@ void write_lines(const QString& path, const QStringList& lines);
 /// refuse the file, but is marked, so that the import can skip those bytes where it skips the rest of the line, or
 /// name the line where it would keep them (`decode_lines`).
 TextLines read_text_lines(const QString& path);
+
+/// A text that an editor saved as UTF-8 may hold characters that code page 936 lacks, which no save could give back:
+/// not of the file, nor of any file that the text is copied into, nor of the archive. The text readers above take
+/// it without them, in the lines that are text, and tell what they took out, naming the file, once for each read.
+/// While one of these lives, it is told; one made while another lives takes over until it ends. For the thread that
+/// reads the files.
+class UnstorableTextNotices {
+public:
+    explicit UnstorableTextNotices(std::function<void(const QString& message)> tell);
+    ~UnstorableTextNotices();
+    UnstorableTextNotices(const UnstorableTextNotices&) = delete;
+    UnstorableTextNotices& operator=(const UnstorableTextNotices&) = delete;
+
+    void tell(const QString& message) const { tell_(message); }
+
+private:
+    std::function<void(const QString&)> tell_;
+};
+
+/// "文件 <name> 中的“<characters>”无法以GBK编码（代码页936）保存", naming at most forty of the characters.
+QString unstorable_in_file(const QString& name, const QString& lacking);
 
 /// The path of `name` within `folder`, for every name read from a file or typed by the user; "\" separates folders
 /// as "/" does. The name is joined to the folder, cleaned, made absolute and followed through the links on its way:

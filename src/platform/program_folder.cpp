@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <algorithm>
+#include <optional>
 
 #include "platform/code_page.h"
 #include "platform/error.h"
@@ -29,7 +30,9 @@ QString ProgramFolder::path(const QString& name) const {
 
 bool ProgramFolder::load(const QString& name, const std::function<void(const QString&)>& read) const {
     if (!QFile::exists(path(name))) return false;
-    keep_storable_text(name);
+    // Where the characters stay in the file, the read would tell of them once more.
+    std::optional<UnstorableTextNotices> told;
+    if (keep_storable_text(name)) told.emplace([](const QString&) {});
     if (!QFile::exists(path(name))) return false;
     try {
         read(path(name));
@@ -120,38 +123,33 @@ QString ProgramFolder::moved_aside(const QString& name) const {
     return QFile::rename(path(name), path(kept)) ? kept : QString();
 }
 
-void ProgramFolder::keep_storable_text(const QString& name) const {
+bool ProgramFolder::keep_storable_text(const QString& name) const {
     constexpr QByteArrayView utf8_mark = "\xEF\xBB\xBF";
     QFile file(path(name));
-    if (!file.open(QIODevice::ReadOnly) || file.read(utf8_mark.size()) != utf8_mark) return;
+    if (!file.open(QIODevice::ReadOnly) || file.read(utf8_mark.size()) != utf8_mark) return false;
     file.close();
     QString text;
     try {
-        text = read_text(path(name));
+        text = decode_file_text(read_bytes(path(name)));  // as it stands, which `read_text` would not give
     } catch (const Error&) {
-        return;  // the reader tells what is wrong with it
+        return false;  // the reader tells what is wrong with it
     }
     const QString lacking = unstorable_characters(text);
-    if (lacking.isEmpty() || text.contains(QChar(0))) return;  // a file of records is no text
-    constexpr int most_shown = 40;
-    QString shown = lacking.left(most_shown);
-    if (shown.size() < lacking.size()) {
-        if (shown.back().isHighSurrogate()) shown.chop(1);
-        shown += "……";
-    }
-    const QString told = QString("文件 %1 中的“%2”无法以GBK编码（代码页936）保存").arg(name, shown);
+    if (lacking.isEmpty() || text.contains(QChar(0))) return false;  // a file of records is no text
+    const QString told = unstorable_in_file(name, lacking);
     const QString kept = moved_aside(name);
     if (kept.isEmpty()) {
         emit problem(told + "，且无法改写此文件，请改用其他字符。");
-        return;
+        return true;
     }
     try {
         write_text(path(name), storable_part(text));
     } catch (const Error& error) {
         emit problem(QString("%1，原文件已改名为 %2 保留。\n%3").arg(told, kept, error.message()));
-        return;
+        return false;
     }
     emit problem(QString("%1，已从中去掉；原文件已改名为 %2 保留。").arg(told, kept));
+    return false;
 }
 
 }  // namespace lumora

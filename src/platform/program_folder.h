@@ -77,7 +77,9 @@ signals:
 private:
     /// Renames a file to a name not yet taken; empty when it cannot.
     QString moved_aside(const QString& name) const;
-    void keep_storable_text(const QString& name) const;
+    /// Rewrites a text read as UTF-8 without the characters that code page 936 lacks. True when it told of them,
+    /// but could not take them out of the file.
+    bool keep_storable_text(const QString& name) const;
 
     QString root_;
 };

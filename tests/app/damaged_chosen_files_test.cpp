@@ -45,6 +45,9 @@ struct ChosenFile {
 
 using enum SampleGame;
 using enum OnFault;
+using testing::ElementsAre;
+
+const QByteArray utf8_mark = "\xEF\xBB\xBF";
 
 const ChosenFile chosen_files[] = {
     {"draws", double_colour, "n_gxsjq f_gxsjq: b_overlapdr", "2024001 01 02 03 04 05 33 16\n2024002 7 8 9 10 11 12\n"},
@@ -135,13 +138,13 @@ protected:
                 write_bytes(path("chosen.txt"), file);
                 user.will_choose_file(path("chosen.txt"));
                 guarded([&] { click_hidden(root, button); });
+                QApplication::processEvents();  // what is told once the click is over
                 results.emplace_back(told(), state() + texts_in(root));
             }
         });
         return results;
     }
 
-private:
     /// The messages since the last call, but the questions that `begin` answers; the draws it invents pass for samples.
     QStringList told() {
         QStringList messages = user.take_messages();
@@ -151,6 +154,7 @@ private:
         return messages;
     }
 
+private:
     /// The texts of the memos, fields and lists of a window.
     static QStringList texts_in(const QWidget& root) {
         QStringList texts;
@@ -275,6 +279,82 @@ TEST_P(ChosenFileWithBytes, CostsOnlyWhatTheImportKeeps) {
 
 INSTANTIATE_TEST_SUITE_P(Files, ChosenFileWithBytes, testing::ValuesIn(files_with_bytes),
                          [](const auto& info) { return info.param.test_name; });
+
+// A file that an editor saved as UTF-8 may hold characters that GBK lacks. The import takes its text without them and
+// says so once, naming the file and the characters, so that no later save of what it brought in fails.
+struct UnstorableText {
+    const char* test_name;
+    SampleGame game;
+    QString way;
+    QString good_text;
+    QString part;   ///< of the good text, kept by the import
+    QString taken;  ///< what stands in its place in the file saved as UTF-8
+};
+
+const UnstorableText files_with_unstorable_text[] = {
+    {"alarms", five_of_eleven, "n_set b_alarm_load", good_files::alarm_set, "单码", "单码한국😀"},
+    {"plan_set", three_digits, "n_zhgl n_ssjh_load_set", good_files::plan_set, "str_ssjh_mm=甲", "str_ssjh_mm=甲😀"},
+    {"conditions", five_of_eleven, "n_zh n_load_conditions", good_files::conditions, "差", "差😀"},
+    {"condition_group", five_of_eleven, "n_zh b_addfz f_tjfz: b_load", good_files::condition_group, "甲", "甲한"},
+    {"advanced_condition", three_digits, "n_zh cb_adv_sel1 b_adv_set1 f_adv_dwpp: b_load",
+     good_files::advanced_condition, "z_num1,7", "z_num1😀,7"},
+    {"indicators", five_of_eleven, "n_zbpx b_drselfzb", "和值    z_hz\nref(z_num1,2)\n", "和值", "和值😀"},
+    {"number_groups", five_of_eleven, "n_zh b_chset_dr", "01 05 11=0 1 2 容错\n7,1-3:0 1\n", "容错", "容😀错"},
+    {"plan_items", three_digits, "n_zhgl b_ssjh_editor f_zhgl_ssjh_editor: b_load", "甲|任选二\n乙|尾 z_hz%10\n", "乙",
+     "乙한"},
+    {"formula_set", five_of_eleven, "n_tdsh b_hmsh_dr", good_files::formula_set, "z_kd", "z_kd😀"},
+    {"self_kill", five_of_eleven, "n_tdsh ts_selfsh/ b_selfsh_load",
+     "z_num1\n头号\n1\n7\n" + good_files::formula_set.repeated(3), "头号", "头号한"},
+    {"draws", double_colour, "n_gxsjq f_gxsjq: b_overlapdr", "2024001 01 02 03 04 05 33 16\n2024002 7 8 9 10 11 12\n",
+     "16", "16 星期二😀"},
+};
+
+QString told_unstorable(const QString& file, const QString& characters) {
+    return "文件 " + file + " 中的“" + characters + "”无法以GBK编码（代码页936）保存，读入时已去掉。";
+}
+
+class ChosenFileWithUnstorableText : public DamagedInput, public testing::WithParamInterface<UnstorableText> {};
+
+TEST_P(ChosenFileWithUnstorableText, IsToldOnceAndBlocksNoSave) {
+    const UnstorableText& file = GetParam();
+    begin(file.game);
+    QString text = file.good_text;
+    const qsizetype at = text.indexOf(file.part);
+    ASSERT_GE(at, 0);
+    text.replace(at, file.part.size(), file.taken);
+    const auto loaded = loaded_through(file.way, {encode_936(file.good_text), utf8_mark + text.toUtf8()});
+    ASSERT_EQ(loaded.size(), 2U);
+    EXPECT_THAT(loaded[0].first, testing::IsEmpty());
+    EXPECT_THAT(loaded[1].first, ElementsAre(told_unstorable(path("chosen.txt"), unstorable_characters(text))));
+    EXPECT_EQ(loaded[1].second, loaded[0].second);
+
+    // The archive, and at the close every file, are saved without a word.
+    user.will_choose_file(path("kept.sst"));
+    click(window(), "n_saveset");
+    EXPECT_TRUE(QFile::exists(path("kept.sst")));
+    EXPECT_THAT(told(), testing::IsEmpty());
+    quit();
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ChosenFileWithUnstorableText, testing::ValuesIn(files_with_unstorable_text),
+                         [](const auto& info) { return info.param.test_name; });
+
+// So are the conditions that the last close left, where an editor changed them, and those of a batch.
+TEST_F(DamagedInput, ConditionsOfTheProgramFolderWithUnstorableTextAreToldOnce) {
+    begin(five_of_eleven);
+    QString text = good_files::conditions;
+    text.replace("差", "差한");
+    write_bytes(path("exitset.zh"), encode_936(good_files::conditions));
+    click_hidden(window(), "n_load_exit");
+    const QStringList good = zh_file_lines(program->workspace().combine);
+    write_bytes(path("exitset.zh"), utf8_mark + text.toUtf8());
+    click_hidden(window(), "n_load_exit");
+    QApplication::processEvents();
+    EXPECT_THAT(told(), ElementsAre(told_unstorable(path("exitset.zh"), "한")));
+    EXPECT_EQ(zh_file_lines(program->workspace().combine), good);
+    quit();
+    EXPECT_EQ(read_bytes(path("exitset.zh")), encode_936(good.join("\r\n") + "\r\n"));
+}
 
 TEST_F(DamagedInput, SpecialNumberConditionsAreReadOrRefused) {
     const std::tuple<SampleGame, SpecialZone, QString, QString, QString> pages[] = {

@@ -91,6 +91,42 @@ TEST_F(Files, TextHasCrLfOnDiskAndAcceptsLf) {
     EXPECT_EQ(with_extension("a.TXT.bak", ".txt"), "a.TXT.bak");
 }
 
+// What a save could not give back never comes in: each read tells once what it took out, naming the file.
+TEST_F(Files, TextReadAsUtf8ComesWithoutWhatTheCodePageLacks) {
+    QStringList told;
+    const UnstorableTextNotices notices([&](const QString& message) { told << message; });
+    const QString file = path("edited.txt");
+    const QString said = "文件 " + file + " 中的“한국😀”无法以GBK编码（代码页936）保存，读入时已去掉。";
+    write_bytes(file, "\xEF\xBB\xBF" + QString("单码한국\r\n😀a\r\n한").toUtf8());
+    EXPECT_EQ(read_text(file), "单码\na\n");
+    EXPECT_THAT(read_lines(file), ElementsAre("单码", "a"));
+    EXPECT_THAT(read_text_lines(file).lines, ElementsAre("单码", "a", ""));
+    EXPECT_THAT(told, ElementsAre(said, said, said));
+
+    // A line that is no text is left as it is, for the import to skip or to name; text in the code page tells nothing.
+    told.clear();
+    write_bytes(file, "\xEF\xBB\xBF" + QString("1 😀\n").toUtf8() + "2 \xF0\x9F\n");
+    const TextLines lines = read_text_lines(file);
+    EXPECT_EQ(lines.lines.value(0), "1 ");
+    EXPECT_TRUE(lines.lines.value(1).startsWith("2 \uFFFD"));
+    EXPECT_THAT(lines.not_text, ElementsAre(2));
+    EXPECT_THAT(told, ElementsAre("文件 " + file + " 中的“😀”无法以GBK编码（代码页936）保存，读入时已去掉。"));
+    write_text(file, "单码\n");
+    EXPECT_EQ(read_text(file), "单码\n");
+    EXPECT_THAT(told, testing::SizeIs(1));
+
+    // One made while another lives takes over until it ends.
+    write_bytes(file, "\xEF\xBB\xBF" + QString("한").toUtf8());
+    {
+        QStringList inner;
+        const UnstorableTextNotices later([&](const QString& message) { inner << message; });
+        EXPECT_EQ(read_text(file), "");
+        EXPECT_THAT(inner, testing::SizeIs(1));
+    }
+    read_text(file);
+    EXPECT_THAT(told, testing::SizeIs(2));
+}
+
 TEST_F(Files, AFullDiskLeavesTheOldFile) {
     write_bytes(path("a"), "old");
     std::signal(SIGXFSZ, SIG_IGN);
