@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "platform/ui/guard.h"
+#include "widgets/focus_mark.h"
 
 // Makers of the common controls. The first argument is the control's object name, which is its member name:
 //
@@ -46,9 +47,14 @@ Edit* read_only(Edit* edit) {
 /// box made here does so; `edit` may also be the line edit of another editable combo box.
 void keep_storable(QLineEdit* edit);
 
-/// A memo that keeps out what the program's files cannot hold, as `keep_storable` does.
-class Memo : public QPlainTextEdit {
+/// A memo that keeps out what the program's files cannot hold, as `keep_storable` does. While it is empty, it marks
+/// its inside when it has the keyboard.
+class Memo : public MarksFocusWhenBlank<QPlainTextEdit> {
+public:
+    Memo();
+
 protected:
+    bool is_blank() const override { return document()->isEmpty(); }
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     /// Pasting by key, menu or middle button, and dropping.
@@ -57,6 +63,13 @@ protected:
 private:
     /// Does what the user did, and then takes out of the text that it added what the files cannot hold.
     void keeping_storable(const std::function<void()>& edit);
+};
+
+/// A list box that marks its inside while it has the keyboard and no current line, as while it is empty.
+class ListBox : public MarksFocusWhenBlank<QListWidget> {
+protected:
+    bool is_blank() const override { return !currentIndex().isValid(); }
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 };
 
 /// Makes a memo one for numbers, not prose, which Tab leaves for the next control as it leaves a field.

@@ -34,8 +34,28 @@ void Dialog::prefer_size(int width, int height) {
 }
 
 bool Dialog::event(QEvent* event) {
-    if (event->type() == QEvent::Show && !event->spontaneous() && !isMaximized()) centre_window(*this);
-    return QDialog::event(event);
+    const bool own = !event->spontaneous();
+    if (event->type() == QEvent::Show && own) {
+        if (!isMaximized()) centre_window(*this);
+        if (shown_before_) give_keyboard_as_at_first();
+    }
+    if (event->type() == QEvent::Hide && own) left_focus_ = focusWidget();
+    const bool handled = QDialog::event(event);
+    if (event->type() == QEvent::WindowActivate && !std::exchange(shown_before_, true)) first_focus_ = focusWidget();
+    return handled;
+}
+
+// Left as it was, the keyboard would stay where the last showing left it: on a button clicked, which shows no mark
+// after a click, or nowhere at all.
+void Dialog::give_keyboard_as_at_first() {
+    if (focusWidget() != left_focus_) return;
+    const auto takes = [this](const QWidget* control) {
+        return control && control->isVisibleTo(this) && control->isEnabled() && control->focusPolicy() & Qt::TabFocus;
+    };
+    QWidget* first = first_focus_;
+    for (QWidget* next = nextInFocusChain(); !takes(first) && next != this; next = next->nextInFocusChain())
+        first = next;
+    if (takes(first)) first->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace lumora

@@ -26,7 +26,13 @@ protected:
 
     static void activate(QWidget& window) {
         window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(is_active(window));
+    }
+    /// Waits until the window is the active one for the desktop and for the controls alike: the controls learn it
+    /// later, and until then a control of the window that takes the keyboard holds it for later.
+    static bool is_active(QWidget& window) {
+        return QTest::qWaitForWindowActive(&window) &&
+               QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; });
     }
     static void keys(const QString& names) {
         ASSERT_TRUE(xdotool(QStringList{"key", "--delay", "40"} + names.split(' '))) << qPrintable(names);
@@ -218,7 +224,7 @@ TEST_F(DesktopKeys, TabPassesTheNumbersShownAfterTheirButtonsAndEnterPressesABut
     const NumberFlags& pool = program->workspace().combine.main_pool_flags;
     const auto pick = [&](const std::function<void()>& open, const char* last) {
         user.in_dialog("f_getchoiceextend", [&](QDialog& picker) {
-            if (!QTest::qWaitForWindowActive(&picker)) return picker.reject();
+            if (!is_active(picker)) return picker.reject();
             find<QWidget>(picker, "b_allnotsel").setFocus();
             keys("Return");
             if (!picker.isVisible()) return ADD_FAILURE() << "Enter on 全不选 pressed 确定";
@@ -264,7 +270,7 @@ TEST_F(DesktopKeys, AGridOrAStripThatHasTheKeyboardMarksItsCurrentCellOrTabInBot
             EXPECT_NE(focused, picture()) << qPrintable(look) << " " << name << ": the current tab is marked";
         }
         through("n_gxsjq", "f_gxsjq", [&](QDialog& data) {
-            if (!QTest::qWaitForWindowActive(&data)) return data.reject();
+            if (!is_active(data)) return data.reject();
             EXPECT_EQ(focus_marked(find<TableView>(data, "sg_sjk"), 2, 3, look), "marked") << qPrintable(look);
             data.reject();
         });
@@ -349,6 +355,71 @@ TEST_F(DesktopKeys, SpaceAndEnterOnTheCurrentCellOfAGridDoWhatAClickDoes) {
         by_clicks << listed();
     }
     EXPECT_EQ(by_keys, by_clicks);
+}
+
+// What has the keyboard shows it although it is empty, and so does a dialog that opens for the second time.
+TEST_F(DesktopKeys, AnEmptyControlThatHasTheKeyboardShowsItInBothLooks) {
+    QApplication::setCursorFlashTime(0);  // a caret that does not blink is in every picture
+    QStringList found;
+    const auto check = [&](QWidget& control, const QString& look) {
+        QWidget* before = control.previousInFocusChain();
+        while (before != &control &&
+               !(before->isVisible() && before->isEnabled() && before->focusPolicy() & Qt::TabFocus))
+            before = before->previousInFocusChain();
+        before->setFocus();
+        keys("Tab");
+        const QString at = look + " " + control.objectName();
+        if (focus() != control.objectName()) return void(found << at + ": Tab gave the keyboard to " + focus());
+        const QImage focused = control.grab().toImage();
+        screenshot(*control.window(), look + "_" + control.objectName() + "_empty_focused");
+        keys("Tab");
+        if (control.hasFocus()) return void(found << at + ": Tab did not leave it");
+        if (focused == control.grab().toImage()) found << at + ": not marked";
+    };
+    for (const QString look : {"skinned", "plain"}) {
+        if (look == "plain") {
+            ASSERT_NO_FATAL_FAILURE(take_off_skin());
+        }
+        click(window(), "n_pltjq");
+        ASSERT_TRUE(QTest::qWaitFor(
+            [] { return QApplication::activeWindow() && QApplication::activeWindow()->objectName() == "f_hmtj"; }));
+        QWidget& counter = *QApplication::activeWindow();
+        check(find<QWidget>(counter, "m_result"), look);
+        counter.close();
+        activate(window());
+
+        click(window(), "n_zh");
+        user.in_dialog("f_jqys", [&](QDialog& dialog) {
+            if (!is_active(dialog)) return dialog.reject();
+            check(find<QWidget>(dialog, "lb_files"), look);
+            check(find<QWidget>(dialog, "sg_result"), look);
+            dialog.reject();
+        });
+        click(window(), "n_jqys");
+
+        // Closed by a click on 取消 the first time.
+        for (int time = 1; time <= 2; ++time) {
+            user.in_dialog("f_zq_lczh", [&](QDialog& dialog) {
+                if (!is_active(dialog)) return dialog.reject();
+                auto& memo = find<QWidget>(dialog, "m_delete");
+                if (time == 2) {
+                    const QImage focused = memo.grab().toImage();
+                    screenshot(dialog, look + "_f_zq_lczh_again");
+                    if (focus() != memo.objectName()) {
+                        found << look + " f_zq_lczh again: the keyboard is with " + focus();
+                    } else {
+                        keys("Tab");
+                        if (focused == memo.grab().toImage()) found << look + " f_zq_lczh again: not marked";
+                    }
+                }
+                auto& cancel = find<QWidget>(dialog, "b_cancel");
+                click_at(cancel, cancel.rect().center());
+                if (!QTest::qWaitFor([&] { return !dialog.isVisible(); })) dialog.reject();
+            });
+            click(window(), "n_zq_lczh");
+        }
+    }
+    EXPECT_THAT(found, testing::IsEmpty());
 }
 
 TEST_F(DesktopKeys, ClosingTheCurrentPageFromTheStripsMenuLeavesTheKeyboardOnTheStrip) {
