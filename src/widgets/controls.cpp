@@ -153,13 +153,8 @@ QComboBox* typed_number_combo(const QString& name, int low, int high, int value)
     return typable(number_combo(name, low, high, value));
 }
 
-void ListBox::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
-    MarksFocusWhenBlank::currentChanged(current, previous);
-    blankness_may_have_changed();
-}
-
 QListWidget* list_box(const QString& name) {
-    return named(name, new ListBox);
+    return named(name, new MarksItemFocusWhenBlank<QListWidget>);
 }
 
 QPlainTextEdit* memo(const QString& name) {

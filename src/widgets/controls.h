@@ -65,13 +65,6 @@ private:
     void keeping_storable(const std::function<void()>& edit);
 };
 
-/// A list box that marks its inside while it has the keyboard and no current line, as while it is empty.
-class ListBox : public MarksFocusWhenBlank<QListWidget> {
-protected:
-    bool is_blank() const override { return !currentIndex().isValid(); }
-    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
-};
-
 /// Makes a memo one for numbers, not prose, which Tab leaves for the next control as it leaves a field.
 template <typename Edit>
 Edit* for_numbers(Edit* memo) {

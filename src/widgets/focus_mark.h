@@ -1,10 +1,8 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QModelIndex>
 #include <QPainter>
-
-class QPainter;
-class QRect;
 
 namespace lumora {
 
@@ -44,6 +42,19 @@ protected:
 
 private:
     bool marked_ = false;
+};
+
+/// A list or a grid that marks its inside while it has the keyboard and no current line or cell, as while it is empty.
+template <typename View>
+class MarksItemFocusWhenBlank : public MarksFocusWhenBlank<View> {
+protected:
+    using MarksFocusWhenBlank<View>::MarksFocusWhenBlank;
+
+    bool is_blank() const override { return !this->currentIndex().isValid(); }
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override {
+        MarksFocusWhenBlank<View>::currentChanged(current, previous);
+        this->blankness_may_have_changed();
+    }
 };
 
 }  // namespace lumora

@@ -177,7 +177,7 @@ void TableView::keyPressEvent(QKeyEvent* event) {
     const bool chosen = enter && heard(&TableView::cell_chosen);
     const bool pressed = (enter || space) && !chosen && heard(&TableView::cell_pressed);
     if ((!chosen && !pressed) || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || !cell.isValid())
-        return MarksFocusWhenBlank::keyPressEvent(event);
+        return MarksItemFocusWhenBlank::keyPressEvent(event);
     // A key held down must not tick a box on and off.
     if (!event->isAutoRepeat()) {
         if (chosen) {
@@ -189,13 +189,8 @@ void TableView::keyPressEvent(QKeyEvent* event) {
     event->accept();
 }
 
-void TableView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
-    MarksFocusWhenBlank::currentChanged(current, previous);
-    blankness_may_have_changed();
-}
-
 void TableView::showEvent(QShowEvent* event) {
-    MarksFocusWhenBlank::showEvent(event);
+    MarksItemFocusWhenBlank::showEvent(event);
     // The table has its final height only after the layouts around it have settled.
     if (std::exchange(scroll_when_shown_, false)) QTimer::singleShot(0, this, [this] { scrollTo(currentIndex()); });
 }

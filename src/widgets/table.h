@@ -47,7 +47,7 @@ private:
 };
 
 /// The program's grid: coloured headings over the cells of a `TableModel`, with one row selected at a time.
-class TableView : public MarksFocusWhenBlank<QTableView> {
+class TableView : public MarksItemFocusWhenBlank<QTableView> {
     Q_OBJECT
 
 public:
@@ -85,9 +85,6 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    /// Without a current cell, as while it is empty, the grid marks its inside while it has the keyboard.
-    bool is_blank() const override { return !currentIndex().isValid(); }
-    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
     TableModel* model_;

@@ -359,7 +359,6 @@ TEST_F(DesktopKeys, SpaceAndEnterOnTheCurrentCellOfAGridDoWhatAClickDoes) {
 
 // What has the keyboard shows it although it is empty, and so does a dialog that opens for the second time.
 TEST_F(DesktopKeys, AnEmptyControlThatHasTheKeyboardShowsItInBothLooks) {
-    QApplication::setCursorFlashTime(0);  // a caret that does not blink is in every picture
     QStringList found;
     const auto check = [&](QWidget& control, const QString& look) {
         QWidget* before = control.previousInFocusChain();
