@@ -34,28 +34,25 @@ void Dialog::prefer_size(int width, int height) {
 }
 
 bool Dialog::event(QEvent* event) {
-    const bool own = !event->spontaneous();
-    if (event->type() == QEvent::Show && own) {
+    if (event->type() == QEvent::Show && !event->spontaneous()) {
         if (!isMaximized()) centre_window(*this);
-        if (shown_before_) give_keyboard_as_at_first();
+        if (std::exchange(shown_before_, true)) {
+            give_keyboard_as_at_first();
+        } else {
+            first_focus_ = focusWidget();
+        }
     }
-    if (event->type() == QEvent::Hide && own) left_focus_ = focusWidget();
-    const bool handled = QDialog::event(event);
-    if (event->type() == QEvent::WindowActivate && !std::exchange(shown_before_, true)) first_focus_ = focusWidget();
-    return handled;
+    if (event->type() == QEvent::Hide && !event->spontaneous()) left_focus_ = focusWidget();
+    return QDialog::event(event);
 }
 
-// Left as it was, the keyboard would stay where the last showing left it: on a button clicked, which shows no mark
-// after a click, or nowhere at all.
+// Left as it was, the keyboard would stay where the last showing left it: on a button clicked, say, which shows no
+// mark after a click.
 void Dialog::give_keyboard_as_at_first() {
-    if (focusWidget() != left_focus_) return;
-    const auto takes = [this](const QWidget* control) {
-        return control && control->isVisibleTo(this) && control->isEnabled() && control->focusPolicy() & Qt::TabFocus;
-    };
-    QWidget* first = first_focus_;
-    for (QWidget* next = nextInFocusChain(); !takes(first) && next != this; next = next->nextInFocusChain())
-        first = next;
-    if (takes(first)) first->setFocus(Qt::OtherFocusReason);
+    if (focusWidget() != left_focus_) return;  // the program chose a control since
+    if (first_focus_) return first_focus_->setFocus(Qt::OtherFocusReason);
+    // As at the first showing, Qt chooses when the dialog becomes active.
+    if (QWidget* control = focusWidget()) control->clearFocus();
 }
 
 }  // namespace lumora

@@ -42,7 +42,7 @@ private:
     void give_keyboard_as_at_first();
 
     bool shown_before_ = false;
-    QPointer<QWidget> first_focus_;  ///< where the keyboard was when the dialog was first shown
+    QPointer<QWidget> first_focus_;  ///< where the program put the keyboard before the dialog was first shown
     QPointer<QWidget> left_focus_;   ///< where it was when the dialog was last hidden
 };
 
