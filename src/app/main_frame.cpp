@@ -51,7 +51,7 @@ MainFrame::MainFrame() {
     };
     connect(tab_strip, &QTabBar::currentChanged, this, follow_tab);
     connect(tab_strip, &QTabBar::tabBarClicked, this, follow_tab);  // the current tab, under a window without one
-    on_click(mi_close, this, [this] { tab_strip->setTabVisible(tab_strip->currentIndex(), false); });
+    on_click(mi_close, tab_strip, &TabBar::close_current_tab);
 
     const std::tuple<const char*, const char*, QAction*> shortcuts[] = {
         {"n_cpdatainfo_cpstyle", "彩种选择", n_cpstyle}, {"n_cpdatainfo_playway", "玩法设置", n_playsel},

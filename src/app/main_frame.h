@@ -40,7 +40,7 @@ private:
     QMenu* m_tools = add_menu("m_tools", "工具");
     QMenu* m_help = add_menu("m_help", "帮助");
 
-    QTabBar* tab_strip = named("tab_strip", new TabBar);
+    TabBar* tab_strip = named("tab_strip", new TabBar);
     QStackedWidget* p_dock = named("p_dock", new QStackedWidget);
     QMenu* pm1 = context_menu("pm1", tab_strip);
     QAction* mi_close = add_action(pm1, "mi_close", "关闭当前页");

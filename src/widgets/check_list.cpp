@@ -161,7 +161,7 @@ void CheckList::toggle(int row) {
 
 void CheckList::mousePressEvent(QMouseEvent* event) {
     const int row = indexAt(event->pos()).row();
-    QListWidget::mousePressEvent(event);
+    MarksItemFocusWhenBlank::mousePressEvent(event);
     if (event->button() == Qt::LeftButton) toggle(row);
 }
 
@@ -173,13 +173,13 @@ void CheckList::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Space) {
         toggle(currentRow());
     } else {
-        QListWidget::keyPressEvent(event);
+        MarksItemFocusWhenBlank::keyPressEvent(event);
     }
 }
 
 void CheckList::resizeEvent(QResizeEvent* event) {
     fit_cells();
-    QListWidget::resizeEvent(event);
+    MarksItemFocusWhenBlank::resizeEvent(event);
 }
 
 }  // namespace lumora

@@ -5,6 +5,8 @@
 #include <span>
 #include <vector>
 
+#include "widgets/focus_mark.h"
+
 class QPushButton;
 
 namespace lumora {
@@ -14,7 +16,7 @@ namespace lumora {
 ///     CheckList* cb_values = new CheckList("cb_values");
 ///     cb_values->set_range(1, 33, inttostr2);
 ///     Row{cb_values->all_button("b_all"), cb_values->none_button("b_none"), cb_values->invert_button("b_invert")}
-class CheckList : public QListWidget {
+class CheckList : public MarksItemFocusWhenBlank<QListWidget> {
     Q_OBJECT
 
 public:

@@ -31,16 +31,20 @@ void keep_storable(QLineEdit* edit) {
     });
 }
 
+Memo::Memo() {
+    connect(this, &QPlainTextEdit::textChanged, this, &Memo::blankness_may_have_changed);
+}
+
 void Memo::keyPressEvent(QKeyEvent* event) {
-    keeping_storable([&] { QPlainTextEdit::keyPressEvent(event); });
+    keeping_storable([&] { MarksFocusWhenBlank::keyPressEvent(event); });
 }
 
 void Memo::inputMethodEvent(QInputMethodEvent* event) {
-    keeping_storable([&] { QPlainTextEdit::inputMethodEvent(event); });
+    keeping_storable([&] { MarksFocusWhenBlank::inputMethodEvent(event); });
 }
 
 void Memo::insertFromMimeData(const QMimeData* source) {
-    keeping_storable([&] { QPlainTextEdit::insertFromMimeData(source); });
+    keeping_storable([&] { MarksFocusWhenBlank::insertFromMimeData(source); });
 }
 
 void Memo::dropEvent(QDropEvent* event) {
@@ -156,7 +160,7 @@ QComboBox* typed_number_combo(const QString& name, int low, int high, int value)
 }
 
 QListWidget* list_box(const QString& name) {
-    return named(name, new QListWidget);
+    return named(name, new MarksItemFocusWhenBlank<QListWidget>);
 }
 
 QPlainTextEdit* memo(const QString& name) {

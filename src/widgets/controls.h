@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "platform/ui/guard.h"
+#include "widgets/focus_mark.h"
 
 // Makers of the common controls. The first argument is the control's object name, which is its member name:
 //
@@ -46,9 +47,14 @@ Edit* read_only(Edit* edit) {
 /// box made here does so; `edit` may also be the line edit of another editable combo box.
 void keep_storable(QLineEdit* edit);
 
-/// A memo that keeps out what the program's files cannot hold, as `keep_storable` does.
-class Memo : public QPlainTextEdit {
+/// A memo that keeps out what the program's files cannot hold, as `keep_storable` does. While it is empty, it marks
+/// its inside when it has the keyboard.
+class Memo : public MarksFocusWhenBlank<QPlainTextEdit> {
+public:
+    Memo();
+
 protected:
+    bool is_blank() const override { return document()->isEmpty(); }
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     /// Pasting by key, menu or middle button, and dropping.

@@ -34,8 +34,25 @@ void Dialog::prefer_size(int width, int height) {
 }
 
 bool Dialog::event(QEvent* event) {
-    if (event->type() == QEvent::Show && !event->spontaneous() && !isMaximized()) centre_window(*this);
+    if (event->type() == QEvent::Show && !event->spontaneous()) {
+        if (!isMaximized()) centre_window(*this);
+        if (std::exchange(shown_before_, true)) {
+            give_keyboard_as_at_first();
+        } else {
+            first_focus_ = focusWidget();
+        }
+    }
+    if (event->type() == QEvent::Hide && !event->spontaneous()) left_focus_ = focusWidget();
     return QDialog::event(event);
+}
+
+// Left as it was, the keyboard would stay where the last showing left it: on a button clicked, say, which shows no
+// mark after a click.
+void Dialog::give_keyboard_as_at_first() {
+    if (focusWidget() != left_focus_) return;  // the program chose a control since
+    if (first_focus_) return first_focus_->setFocus(Qt::OtherFocusReason);
+    // As at the first showing, Qt chooses when the dialog becomes active.
+    if (QWidget* control = focusWidget()) control->clearFocus();
 }
 
 }  // namespace lumora

@@ -31,10 +31,19 @@ protected:
     /// Sets the first size, or as much of it as the screen has room for.
     void prefer_size(int width, int height);
 
+    /// Opens in the middle of its owner. A dialog that is kept and shown again gives the keyboard to the control that
+    /// had it when it was first shown, unless the program chose another since it was hidden.
     bool event(QEvent* event) override;
 
     QPushButton* b_ok = nullptr;
     QPushButton* b_cancel = nullptr;
+
+private:
+    void give_keyboard_as_at_first();
+
+    bool shown_before_ = false;
+    QPointer<QWidget> first_focus_;  ///< where the program put the keyboard before the dialog was first shown
+    QPointer<QWidget> left_focus_;   ///< where it was when the dialog was last hidden
 };
 
 /// A window that is made on first use and then keeps its state. Its parent owns it.

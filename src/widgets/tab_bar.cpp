@@ -36,6 +36,11 @@ void TabBar::keeping_focus(const Work& work) {
     if (focused && !hasFocus() && isVisible()) setFocus(Qt::OtherFocusReason);
 }
 
+void TabBar::close_current_tab() {
+    setFocus(Qt::OtherFocusReason);
+    keeping_focus([&] { setTabVisible(currentIndex(), false); });
+}
+
 void TabBar::mousePressEvent(QMouseEvent* event) {
     keeping_focus([&] { QTabBar::mousePressEvent(event); });
 }

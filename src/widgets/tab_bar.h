@@ -13,6 +13,10 @@ class TabBar : public QTabBar {
 public:
     TabBar();
 
+    /// Hides the current tab, as its menu's 关闭当前页 does, and leaves the keyboard on the strip at the tab that is
+    /// current then.
+    void close_current_tab();
+
     /// Does `work`, which may turn to another tab, while hidden tabs count as disabled.
     template <typename Work>
     void skipping_hidden(const Work& work) {

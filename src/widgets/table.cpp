@@ -1,6 +1,8 @@
 #include "widgets/table.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QMetaMethod>
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QTimer>
@@ -108,6 +110,8 @@ TableView::TableView(const QString& name) : model_(new TableModel(this)) {
     setEditTriggers(NoEditTriggers);
     setHorizontalScrollMode(ScrollPerPixel);
     setTabKeyNavigation(false);
+    connect(this, &QAbstractItemView::pressed, this, &TableView::cell_pressed);
+    connect(this, &QAbstractItemView::doubleClicked, this, &TableView::cell_chosen);
 }
 
 void TableView::set_contents(const QStringList& headings, int row_count, TableModel::CellSource source) {
@@ -165,8 +169,28 @@ void TableView::go_to_row(int row) {
     scroll_when_shown_ = !isVisible();
 }
 
+void TableView::keyPressEvent(QKeyEvent* event) {
+    const auto heard = [this](auto signal) { return isSignalConnected(QMetaMethod::fromSignal(signal)); };
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool space = event->key() == Qt::Key_Space;
+    const QModelIndex cell = currentIndex();
+    const bool chosen = enter && heard(&TableView::cell_chosen);
+    const bool pressed = (enter || space) && !chosen && heard(&TableView::cell_pressed);
+    if ((!chosen && !pressed) || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || !cell.isValid())
+        return MarksItemFocusWhenBlank::keyPressEvent(event);
+    // A key held down must not tick a box on and off.
+    if (!event->isAutoRepeat()) {
+        if (chosen) {
+            emit cell_chosen(cell);
+        } else {
+            emit cell_pressed(cell);
+        }
+    }
+    event->accept();
+}
+
 void TableView::showEvent(QShowEvent* event) {
-    QTableView::showEvent(event);
+    MarksItemFocusWhenBlank::showEvent(event);
     // The table has its final height only after the layouts around it have settled.
     if (std::exchange(scroll_when_shown_, false)) QTimer::singleShot(0, this, [this] { scrollTo(currentIndex()); });
 }

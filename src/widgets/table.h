@@ -5,6 +5,8 @@
 #include <QTableView>
 #include <functional>
 
+#include "widgets/focus_mark.h"
+
 namespace lumora {
 
 /// What one cell of a table shows. An unset colour is the palette's.
@@ -45,7 +47,7 @@ private:
 };
 
 /// The program's grid: coloured headings over the cells of a `TableModel`, with one row selected at a time.
-class TableView : public QTableView {
+class TableView : public MarksItemFocusWhenBlank<QTableView> {
     Q_OBJECT
 
 public:
@@ -70,8 +72,19 @@ public:
     /// Selects a row and scrolls to it; a row outside the table is ignored.
     void go_to_row(int row);
 
+signals:
+    // A grid whose cells act on a click or a double click takes these in place of Qt's signals of the mouse, and so
+    // works by keyboard too. While neither has a receiver, Space and Enter keep their usual meaning.
+
+    /// A cell was pressed with the mouse, or Space was pressed on the current cell; or Enter, where no double click
+    /// chooses the cell.
+    void cell_pressed(const QModelIndex& cell);
+    /// A cell was double-clicked, or Enter was pressed on the current cell.
+    void cell_chosen(const QModelIndex& cell);
+
 protected:
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     TableModel* model_;

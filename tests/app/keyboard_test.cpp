@@ -1,13 +1,14 @@
 // The keyboard in the whole program, with real keys and a real mouse under a real window manager.
 
 #include <QApplication>
-#include <QProcess>
+#include <QMenu>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
 
 #include "app/program_test.h"
 #include "skin/ui/form_skinner.h"
+#include "support/desktop.h"
 #include "widgets/table.h"
 
 namespace lumora::app {
@@ -25,20 +26,24 @@ protected:
 
     static void activate(QWidget& window) {
         window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(is_active(window));
     }
-    /// Runs xdotool, and handles what it did.
-    static void xdotool(const QStringList& arguments) {
-        ASSERT_EQ(QProcess::execute("xdotool", arguments), 0);
-        QGuiApplication::sync();
-        QTest::qWait(50);
+    /// Waits until the window is the active one for the desktop and for the controls alike: the controls learn it
+    /// later, and until then a control of the window that takes the keyboard holds it for later.
+    static bool is_active(QWidget& window) {
+        return QTest::qWaitForWindowActive(&window) &&
+               QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; });
     }
-    static void keys(const QString& names) { xdotool(QStringList{"key", "--delay", "40"} + names.split(' ')); }
-    static void type(const QString& text) { xdotool({"type", "--delay", "20", text}); }
-    static void click_at(const QWidget& widget, QPoint point) {
+    static void keys(const QString& names) {
+        ASSERT_TRUE(xdotool(QStringList{"key", "--delay", "40"} + names.split(' '))) << qPrintable(names);
+    }
+    static void type(const QString& text) { ASSERT_TRUE(xdotool({"type", "--delay", "20", text})); }
+    static void click_at(const QWidget& widget, QPoint point, int button = 1) {
         const QPoint at = widget.mapTo(widget.window(), point);
         const QString window = QString::number(widget.window()->winId());
-        xdotool({"mousemove", "--window", window, QString::number(at.x()), QString::number(at.y()), "click", "1"});
+        ASSERT_TRUE(xdotool({"mousemove", "--window", window, QString::number(at.x()), QString::number(at.y()), "click",
+                             QString::number(button)},
+                            1));
     }
     /// The name of the control that has the keyboard.
     static QString focus() {
@@ -145,15 +150,40 @@ TEST_F(DesktopKeys, CtrlTabGoesRoundEveryInnerStripFromAnyControlOfItsPages) {
         // On 更多图表 the last page gives the keyboard to a drop-down list, which kept Ctrl+Tab to itself.
         EXPECT_THAT(steps, ElementsAre(shown.last(), shown.first(), shown.last())) << item;
     }
+}
 
+// The strip that Ctrl+Tab stepped keeps the keyboard, so that Ctrl+Shift+Tab steps it back, although the page it
+// turned to has a strip of its own.
+TEST_F(DesktopKeys, CtrlShiftTabStepsBackTheStripThatCtrlTabStepped) {
+    auto& main_strip = find<QTabBar>(window(), "tab_strip");
+    const auto round = [&](const QTabBar& strip) {
+        QStringList steps;
+        for (const QString key : {"ctrl+Tab", "ctrl+shift+Tab", "ctrl+shift+Tab", "ctrl+Tab"}) {
+            keys(key);
+            steps << strip.tabText(strip.currentIndex()) + (strip.hasFocus() ? "" : " without the keyboard");
+        }
+        return steps;
+    };
     // 追号攻略 shows one tab of its own, so Ctrl+Tab goes on to the main strip.
     click(window(), "n_zhgl");
     auto& field = find<QWidget>(window(), "e_ssjh_hmgs");
     click_at(field, field.rect().center());
-    keys("ctrl+Tab");
-    const auto& main_strip = find<QTabBar>(window(), "tab_strip");
-    EXPECT_EQ(main_strip.tabText(main_strip.currentIndex()), "定胆杀号");
-    EXPECT_TRUE(find<QWidget>(window(), "f_tdsh").isAncestorOf(QApplication::focusWidget())) << qPrintable(focus());
+    ASSERT_EQ(focus(), field.objectName());
+    EXPECT_THAT(round(main_strip), ElementsAre("定胆杀号", "追号攻略", "指标管理", "追号攻略"));
+
+    // From a field within pages of their own, their strip steps.
+    click(window(), "n_set");
+    QTabBar& strip = *find<QTabWidget>(window(), "pc_set").tabBar();
+    click_tab(strip, strip.tabText(0));
+    keys("Tab");
+    ASSERT_FALSE(strip.hasFocus());
+    const QString first = strip.tabText(0);
+    QString last;
+    for (int index = 0; index < strip.count(); ++index) {
+        if (strip.isTabVisible(index)) last = strip.tabText(index);
+    }
+    EXPECT_THAT(round(strip), ElementsAre(strip.tabText(1), first, last, first));
+    EXPECT_EQ(main_strip.tabText(main_strip.currentIndex()), "设置");
 }
 
 // The frequency counter stands beside the main window.
@@ -194,11 +224,12 @@ TEST_F(DesktopKeys, TabPassesTheNumbersShownAfterTheirButtonsAndEnterPressesABut
     const NumberFlags& pool = program->workspace().combine.main_pool_flags;
     const auto pick = [&](const std::function<void()>& open, const char* last) {
         user.in_dialog("f_getchoiceextend", [&](QDialog& picker) {
-            if (!QTest::qWaitForWindowActive(&picker)) return picker.reject();
+            if (!is_active(picker)) return picker.reject();
             find<QWidget>(picker, "b_allnotsel").setFocus();
             keys("Return");
             if (!picker.isVisible()) return ADD_FAILURE() << "Enter on 全不选 pressed 确定";
-            EXPECT_FALSE(find<QAbstractButton>(picker, "square3").isChecked()) << "Enter left 全不选 unpressed";
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !find<QAbstractButton>(picker, "square3").isChecked(); }))
+                << "Enter left 全不选 unpressed";
             for (const char* square : {"square1", "square2"}) click_at(find<QWidget>(picker, square), {12, 12});
             find<QWidget>(picker, last).setFocus();
             keys("Return");
@@ -239,7 +270,7 @@ TEST_F(DesktopKeys, AGridOrAStripThatHasTheKeyboardMarksItsCurrentCellOrTabInBot
             EXPECT_NE(focused, picture()) << qPrintable(look) << " " << name << ": the current tab is marked";
         }
         through("n_gxsjq", "f_gxsjq", [&](QDialog& data) {
-            if (!QTest::qWaitForWindowActive(&data)) return data.reject();
+            if (!is_active(data)) return data.reject();
             EXPECT_EQ(focus_marked(find<TableView>(data, "sg_sjk"), 2, 3, look), "marked") << qPrintable(look);
             data.reject();
         });
@@ -260,6 +291,148 @@ TEST_F(DesktopKeys, AGridOrAStripThatHasTheKeyboardMarksItsCurrentCellOrTabInBot
         keys("Tab");
         EXPECT_NE(focused, chart.viewport()->grab().toImage()) << qPrintable(look) << ": the chart is marked";
     }
+}
+
+// Each cell of 常用指标 acts on a click: 选 and 容错 tick, 取 and 取值显示 open the values, 指标名称 dissects.
+TEST_F(DesktopKeys, SpaceAndEnterOnTheCurrentCellOfAGridDoWhatAClickDoes) {
+    click(window(), "n_zh");
+    auto& grid = find<TableView>(window(), "i_loadzb");
+    const CommonIndicators& catalogue = program->workspace().combine.common_indicators;
+    ASSERT_TRUE(catalogue.tloadallinfo[0].is_title() && !catalogue.tloadallinfo[1].is_title());
+    const tloadzbinfo_data& indicator = catalogue.tloadzbinfo[catalogue.tloadallinfo[1].index];
+    QStringList opened;
+    user.otherwise = [&](QDialog& dialog) {
+        opened << dialog.objectName();
+        dialog.reject();
+    };
+    const auto state = [&] {
+        return QString("选%1 容错%2 %3")
+            .arg(indicator.selected)
+            .arg(indicator.condition.tolerant)
+            .arg(opened.join(' '));
+    };
+    const auto press = [&](const QString& key, const QString& wanted) {
+        keys(key);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return state() == wanted; })) << qPrintable(key + ": " + state());
+        EXPECT_EQ(focus(), "i_loadzb") << qPrintable(key);
+        opened.clear();
+    };
+    click_at(*grid.viewport(), grid.visualRect(grid.model()->index(1, 0)).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return state() == "选1 容错0 "; })) << qPrintable(state());
+    press("space", "选0 容错0 ");
+    press("Return", "选1 容错0 ");
+    const QString values = "f_getchoiceextend_plus";
+    press("Right Right space", "选1 容错0 " + values);
+    press("Return", "选1 容错0 " + values);
+    press("Right KP_Enter", "选1 容错0 f_quickqz");
+    press("space", "选1 容错0 f_quickqz");
+    press("Right space", "选1 容错1 ");
+    press("Return", "选1 容错0 ");
+    EXPECT_EQ(grid.currentIndex(), grid.model()->index(1, 4));
+
+    // The same in the grid of 定胆杀号, whose rows list their numbers when clicked.
+    click(window(), "n_tdsh");
+    auto& results = find<TableView>(window(), "sg_hmsh");
+    const auto listed = [&] { return text_of(window(), "m_hmsh_hm"); };
+    const int first = results.model()->rowCount() - 6;
+    ASSERT_GT(first, 0);
+    const auto click_row_at = [&](int row) {
+        const QModelIndex cell = results.model()->index(row, 1);
+        results.scrollTo(cell);
+        click_at(*results.viewport(), results.visualRect(cell).center());
+    };
+    QStringList by_keys, by_clicks;
+    click_row_at(first);
+    ASSERT_EQ(focus(), "sg_hmsh");
+    for (const QString key : {"Down space", "Down Return"}) {
+        const QString before = listed();
+        keys(key);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return listed() != before; })) << qPrintable(key);
+        by_keys << listed();
+    }
+    for (const int row : {first + 1, first + 2}) {
+        click_row_at(row);
+        by_clicks << listed();
+    }
+    EXPECT_EQ(by_keys, by_clicks);
+}
+
+// What has the keyboard shows it although it is empty, and so does a dialog that opens for the second time.
+TEST_F(DesktopKeys, AnEmptyControlThatHasTheKeyboardShowsItInBothLooks) {
+    QStringList found;
+    const auto check = [&](QWidget& control, const QString& look) {
+        QWidget* before = control.previousInFocusChain();
+        while (before != &control &&
+               !(before->isVisible() && before->isEnabled() && before->focusPolicy() & Qt::TabFocus))
+            before = before->previousInFocusChain();
+        before->setFocus();
+        keys("Tab");
+        const QString at = look + " " + control.objectName();
+        if (focus() != control.objectName()) return void(found << at + ": Tab gave the keyboard to " + focus());
+        const QImage focused = control.grab().toImage();
+        screenshot(*control.window(), look + "_" + control.objectName() + "_empty_focused");
+        keys("Tab");
+        if (control.hasFocus()) return void(found << at + ": Tab did not leave it");
+        if (focused == control.grab().toImage()) found << at + ": not marked";
+    };
+    for (const QString look : {"skinned", "plain"}) {
+        if (look == "plain") {
+            ASSERT_NO_FATAL_FAILURE(take_off_skin());
+        }
+        click(window(), "n_pltjq");
+        ASSERT_TRUE(QTest::qWaitFor(
+            [] { return QApplication::activeWindow() && QApplication::activeWindow()->objectName() == "f_hmtj"; }));
+        QWidget& counter = *QApplication::activeWindow();
+        check(find<QWidget>(counter, "m_result"), look);
+        counter.close();
+        activate(window());
+
+        click(window(), "n_zh");
+        user.in_dialog("f_jqys", [&](QDialog& dialog) {
+            if (!is_active(dialog)) return dialog.reject();
+            check(find<QWidget>(dialog, "lb_files"), look);
+            check(find<QWidget>(dialog, "sg_result"), look);
+            dialog.reject();
+        });
+        click(window(), "n_jqys");
+
+        // Closed by a click on 取消 the first time.
+        for (int time = 1; time <= 2; ++time) {
+            user.in_dialog("f_zq_lczh", [&](QDialog& dialog) {
+                if (!is_active(dialog)) return dialog.reject();
+                auto& memo = find<QWidget>(dialog, "m_delete");
+                if (time == 2) {
+                    const QImage focused = memo.grab().toImage();
+                    screenshot(dialog, look + "_f_zq_lczh_again");
+                    if (focus() != memo.objectName()) {
+                        found << look + " f_zq_lczh again: the keyboard is with " + focus();
+                    } else {
+                        keys("Tab");
+                        if (focused == memo.grab().toImage()) found << look + " f_zq_lczh again: not marked";
+                    }
+                }
+                auto& cancel = find<QWidget>(dialog, "b_cancel");
+                click_at(cancel, cancel.rect().center());
+                if (!QTest::qWaitFor([&] { return !dialog.isVisible(); })) dialog.reject();
+            });
+            click(window(), "n_zq_lczh");
+        }
+    }
+    EXPECT_THAT(found, testing::IsEmpty());
+}
+
+TEST_F(DesktopKeys, ClosingTheCurrentPageFromTheStripsMenuLeavesTheKeyboardOnTheStrip) {
+    auto& strip = find<QTabBar>(window(), "tab_strip");
+    auto& menu = find<QMenu>(window(), "pm1");
+    click(window(), "n_tjq");
+    click_at(strip, strip.tabRect(tab(strip, "统计区")).center(), 3);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu.isVisible(); }));
+    QAction& close = find<QAction>(window(), "mi_close");
+    click_at(menu, menu.actionGeometry(&close).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !strip.isTabVisible(tab(strip, "统计区")); }));
+    EXPECT_EQ(place(strip), "更多图表 tab_strip");
+    keys("Left");
+    EXPECT_EQ(place(strip), "vude tab_strip");
 }
 
 }  // namespace

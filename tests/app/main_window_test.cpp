@@ -11,6 +11,7 @@
 #include "platform/files.h"
 #include "skin/ui/form_skinner.h"
 #include "support/build_paths.h"
+#include "support/desktop.h"
 #include "support/web_server.h"
 
 namespace lumora::app {
@@ -270,7 +271,7 @@ TEST_F(MainWindow, TheDataPluginAnnouncesOrFetchesANewerDraw) {
 class DesktopMenus : public ProgramTest {
 protected:
     static void keys(const QString& names) {
-        ASSERT_EQ(QProcess::execute("xdotool", QStringList{"key", "--delay", "40"} + names.split(' ')), 0);
+        ASSERT_TRUE(xdotool(QStringList{"key", "--delay", "40"} + names.split(' ')));
     }
     /// The menu chosen on the bar, and the open one with its chosen item.
     QString menus() {

@@ -458,9 +458,12 @@ TEST_F(DesktopPlanDelivery, NoKeyGoesToAnotherWindowWhenTheListedOneCloses) {
     QStringList messages;
     EXPECT_TRUE(QTest::qWaitFor([&] { return !(messages += user.take_messages()).isEmpty(); }, 30'000));
     EXPECT_THAT(messages, ElementsAre("发送消息出错，请重试！"));
-    QTest::qWait(1000);
-    EXPECT_FALSE(next.has_spoken());
     EXPECT_EQ(text_of(shown, "m_ssjh"), before);
+    // Delivered to B alone now, the text arrives by itself: nothing of the first delivery came before it.
+    core().datainfo.str_deliver_qqlist = "B\\";
+    click(shown, "b_deliver");
+    EXPECT_EQ(next.next_line(), "Return " + text().join('/'));
+    EXPECT_FALSE(next.has_spoken());
 }
 
 }  // namespace

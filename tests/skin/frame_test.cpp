@@ -246,10 +246,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return form.windowHandle()->frameMargins().isNull(); }));
     }
 
-    static void mouse(const QString& command) {
-        ASSERT_EQ(QProcess::execute("xdotool", command.split(' ')), 0);
-        QTest::qWait(100);
-    }
+    static void mouse(const QString& command) { ASSERT_TRUE(xdotool(command.split(' '))); }
     // For a failure: both records of where a window stands.
     static std::string places(const QWidget& window) {
         const auto text = [](QRect r) {
@@ -368,15 +365,17 @@ TEST_F(DesktopSkin, ADialogOpensInTheMiddleOfAWindowThatLostItsFrameWhileHidden)
     wear(CodedSkin().with_frame());
     ASSERT_TRUE(form.show_active());
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.windowHandle()->frameMargins().isNull(); }));
-    QTest::qWait(200);
+    // Shown again, the window stands where it stood, now without a frame, once the window manager has placed it.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown_geometry(form).topLeft() == QPoint(150, 120); })) << places(form);
 
     QWidget dialog(&form, Qt::Dialog | Qt::FramelessWindowHint);
     dialog.resize(200, 100);
     centre_window(dialog);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-    QTest::qWait(200);
-    EXPECT_LE((shown_centre(dialog) - shown_centre(form)).manhattanLength(), 2);
+    // The window manager places the dialog a while after it shows.
+    const auto off_centre = [&] { return (shown_centre(dialog) - shown_centre(form)).manhattanLength(); };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return off_centre() <= 2; })) << off_centre();
 }
 
 }  // namespace

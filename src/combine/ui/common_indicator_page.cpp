@@ -36,7 +36,7 @@ CommonIndicatorPage::CommonIndicatorPage(Combine& combine, CommonIndicators& cat
     show_hover_hints(i_loadzb, std::bind_front(&CommonIndicatorPage::hint, this));
     // Queued, so that the press is over before a dialog takes the release away.
     const auto act = [this](const QModelIndex& index) { guarded([&] { act_on(index); }); };
-    connect(i_loadzb, &QAbstractItemView::pressed, this, act, Qt::QueuedConnection);
+    connect(i_loadzb, &TableView::cell_pressed, this, act, Qt::QueuedConnection);
     connect(i_loadzb, &QAbstractItemView::doubleClicked, this, [act](const QModelIndex& index) {
         if (index.column() == select_column || index.column() == tolerant_column) act(index);
     });

@@ -127,6 +127,8 @@ ResultGrid::ResultGrid(const QString& name) : TableView(name) {
     set_heading_colours(heading_fill, colours::black);
     horizontalHeader()->setMinimumSectionSize(folded_width);
     connect(horizontalHeader(), &QHeaderView::sectionPressed, this, [this] { emit row_pressed(0); });
+    connect(this, &TableView::cell_pressed, this,
+            [this](const QModelIndex& cell) { emit row_pressed(cell.row() + 1); });
 }
 
 void ResultGrid::show_table(const std::shared_ptr<const ResultTable>& table) {
@@ -164,10 +166,11 @@ void ResultGrid::spread_columns() {
     }
 }
 
+// The left button alone moves the current row; the grid's own press says `cell_pressed`.
 void ResultGrid::mousePressEvent(QMouseEvent* event) {
-    const QModelIndex index = indexAt(event->position().toPoint());
-    if (event->button() == Qt::LeftButton) TableView::mousePressEvent(event);
-    if (index.isValid()) emit row_pressed(index.row() + 1);
+    if (event->button() == Qt::LeftButton) return TableView::mousePressEvent(event);
+    if (const QModelIndex index = indexAt(event->position().toPoint()); index.isValid())
+        emit row_pressed(index.row() + 1);
 }
 
 }  // namespace lumora::killfix

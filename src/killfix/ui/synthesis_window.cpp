@@ -58,7 +58,7 @@ std::vector<int> Tf_fazh_set::chosen_schemes() const {
 SynthesisPage::SynthesisPage(const QString& key, SchemeStore& store, Combine& combine, Tf_fazh_set& choice)
     : store_(store), key_(key), combine_(combine), choice_(choice) {
     sg_lists->set_heading_colours(heading_fill, colours::black);
-    on(sg_lists, &QAbstractItemView::clicked, this, &SynthesisPage::offer_text);
+    on(sg_lists, &TableView::cell_pressed, this, &SynthesisPage::offer_text);
     on(cb_style, &QComboBox::activated, this, &SynthesisPage::refill);
 }
 

@@ -50,6 +50,9 @@ bool KeyboardRules::eventFilter(QObject* watched, QEvent* event) {
     if (steps_tabs(key)) {
         QTabBar* strip = nearest_strip(static_cast<QWidget*>(watched));
         if (!strip || strip == watched) return false;
+        // The strip keeps the keyboard, so that the next of these keys steps it again, or back, even where the page
+        // it turned to has a strip of its own.
+        strip->setFocus(Qt::TabFocusReason);
         QCoreApplication::sendEvent(strip, &key);
         return true;
     }

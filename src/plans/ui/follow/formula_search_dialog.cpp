@@ -39,8 +39,8 @@ Tf_zhgl_searchgs::Tf_zhgl_searchgs(FollowPlans& plans, QWidget* parent)
     on_click(b_saveall, this, &Tf_zhgl_searchgs::keep_all);
     on(&pulse_, &QTimer::timeout, this, &Tf_zhgl_searchgs::search_a_moment);
     on(sg_result->horizontalHeader(), &QHeaderView::sectionPressed, this, &Tf_zhgl_searchgs::sort_by);
-    on(sg_result, &TableView::pressed, this, &Tf_zhgl_searchgs::press_cell);
-    on(sg_result, &TableView::doubleClicked, this, &Dialog::accept);
+    on(sg_result, &TableView::cell_pressed, this, &Tf_zhgl_searchgs::press_cell);
+    on(sg_result, &TableView::cell_chosen, this, &Dialog::accept);
     on(sg_result->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
         if (const int row = sg_result->currentIndex().row(); row >= 0) handed_back_ = found_.at(row).formula;
     });

@@ -43,7 +43,7 @@ RelationPage::RelationPage(Indicators& indicators) : indicators_(indicators), co
         for (IndicatorSlot& slot : slots_) slot.takes_part = slot.tick->isChecked();
         invalidate();
     });
-    on(sg_glfx, &QTableView::doubleClicked, this, &RelationPage::dissect_column);
+    on(sg_glfx, &TableView::cell_chosen, this, &RelationPage::dissect_column);
 }
 
 LayoutItem RelationPage::make_pattern_row() {
