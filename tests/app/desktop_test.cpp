@@ -23,9 +23,14 @@ protected:
 
     static QString active_title() { return run("xdotool", {"getactivewindow", "getwindowname"}); }
 
-    /// Waits until the window whose title starts so has the keyboard.
+    /// Waits until the window whose title starts so has the keyboard. The window manager names the active window
+    /// before it hands it the keyboard, and keys sent in between would go to the window that had it.
     static void await(const QString& title) {
-        const auto is_active = [&] { return active_title().startsWith(title); };
+        const auto is_active = [&] {
+            const QString active = run("xdotool", {"getactivewindow"});
+            return !active.isEmpty() && run("xdotool", {"getwindowfocus"}) == active &&
+                   run("xdotool", {"getwindowname", active}).startsWith(title);
+        };
         if (!QTest::qWaitFor(is_active, 60'000))
             throw std::runtime_error("no window " + title.toStdString() + ", but " + active_title().toStdString());
     }
