@@ -63,20 +63,33 @@ QString unstorable_text(QStringView text) {
     return message + "，请改用其他字符";
 }
 
+/// Each line of `bytes` decoded on its own from `codec`. No character of either encoding holds a line end or a
+/// carriage return.
+TextLines lines_in(QByteArrayView bytes, const char* codec) {
+    TextLines text;
+    for (qsizetype start = 0; start < bytes.size();) {
+        const qsizetype found = bytes.indexOf('\n', start), end = found < 0 ? bytes.size() : found;
+        QByteArrayView line = bytes.sliced(start, end - start);
+        if (line.endsWith('\r')) line.chop(1);
+        start = end + 1;
+        if (is_ascii(line)) {
+            text.lines << QString::fromLatin1(line);
+            continue;
+        }
+        QStringDecoder decoder(codec, QStringConverter::Flag::Stateless);
+        text.lines << decoder.decode(line);
+        if (decoder.hasError()) text.not_text.push_back(int(text.lines.size()));
+    }
+    return text;
+}
+
 /// Decodes all of `bytes`, or throws naming the first line that holds bytes which are no text in `codec`.
 QString decode_exactly(QByteArrayView bytes, const char* codec, const char* shown_name) {
     QStringDecoder whole(codec, QStringConverter::Flag::Stateless);
     QString text = whole.decode(bytes);
     if (!whole.hasError()) return text;
-    // No character of either encoding holds a line end.
-    qsizetype number = 1;
-    for (qsizetype start = 0; start < bytes.size(); ++number) {
-        const qsizetype found = bytes.indexOf('\n', start), end = found < 0 ? bytes.size() : found;
-        QStringDecoder line(codec, QStringConverter::Flag::Stateless);
-        const QString decoded = line.decode(bytes.sliced(start, end - start));  // it decodes once the text is taken
-        if (line.hasError()) break;
-        start = end + 1;
-    }
+    const TextLines lines = lines_in(bytes, codec);
+    const qsizetype number = lines.not_text.empty() ? lines.lines.size() + 1 : lines.not_text.front();
     const QString where = bytes.contains('\n') ? QString("第%1行").arg(number) : QString();
     throw Error(QString("不是有效的文本：%1有无法识别的字节（应为%2编码）").arg(where, shown_name));
 }
@@ -95,9 +108,8 @@ QString decode_936_exactly(QByteArrayView bytes) {
 }
 
 QString decode_file_text(QByteArrayView bytes) {
-    constexpr QByteArrayView mark = "\xEF\xBB\xBF";
-    if (!bytes.startsWith(mark)) return decode_936_exactly(bytes);
-    return decode_exactly(bytes.sliced(mark.size()), "UTF-8", "UTF-8");
+    if (!bytes.startsWith(utf8_byte_order_mark)) return decode_936_exactly(bytes);
+    return decode_exactly(bytes.sliced(utf8_byte_order_mark.size()), "UTF-8", "UTF-8");
 }
 
 bool TextLines::is_text(qsizetype index) const {
@@ -127,28 +139,9 @@ QString TextLines::skipped_text() const {
 }
 
 TextLines decode_lines(QByteArrayView bytes) {
-    constexpr QByteArrayView mark = "\xEF\xBB\xBF";
-    TextLines text;
-    const char* codec = codec_name;
-    if (bytes.startsWith(mark)) {
-        bytes = bytes.sliced(mark.size());
-        codec = "UTF-8";
-        text.encoding = "UTF-8";
-    }
-    // No character of either encoding holds a line end or a carriage return.
-    for (qsizetype start = 0; start < bytes.size();) {
-        const qsizetype found = bytes.indexOf('\n', start), end = found < 0 ? bytes.size() : found;
-        QByteArrayView line = bytes.sliced(start, end - start);
-        if (line.endsWith('\r')) line.chop(1);
-        start = end + 1;
-        if (is_ascii(line)) {
-            text.lines << QString::fromLatin1(line);
-            continue;
-        }
-        QStringDecoder decoder(codec, QStringConverter::Flag::Stateless);
-        text.lines << decoder.decode(line);
-        if (decoder.hasError()) text.not_text.push_back(int(text.lines.size()));
-    }
+    if (!bytes.startsWith(utf8_byte_order_mark)) return lines_in(bytes, codec_name);
+    TextLines text = lines_in(bytes.sliced(utf8_byte_order_mark.size()), "UTF-8");
+    text.encoding = "UTF-8";
     return text;
 }
 

@@ -9,6 +9,9 @@
 // hold is refused, by name, when it would be written, and bytes that are no text are refused when they are read.
 namespace lumora {
 
+/// What an editor that saves as UTF-8 may put first.
+inline constexpr QByteArrayView utf8_byte_order_mark = "\xEF\xBB\xBF";
+
 /// For what is only shown, never written back: bytes that are no text become U+FFFD.
 QString decode_936(QByteArrayView bytes);
 /// For what is read to be kept: throws when the bytes are no text in the code page (a cut character, a byte that

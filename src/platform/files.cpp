@@ -94,8 +94,6 @@ QString write_failure(const QString& path, const QFileDevice& file, int cause) {
 
 constexpr const char* save_failure_start = "无法保存文件 ";
 
-constexpr QByteArrayView utf8_mark = "\xEF\xBB\xBF";
-
 /// Those that live, the last made last.
 std::vector<const UnstorableTextNotices*>& living_notices() {
     static std::vector<const UnstorableTextNotices*> notices;
@@ -110,7 +108,7 @@ void tell_unstorable(const QString& path, const QString& lacking) {
 /// The text of the file at `path` as it can be saved again.
 QString storable_text(const QString& path, QByteArrayView bytes) {
     QString text = decode_file_text(bytes);
-    if (!bytes.startsWith(utf8_mark)) return text;  // what decodes from the code page encodes to it
+    if (!bytes.startsWith(utf8_byte_order_mark)) return text;  // what decodes from the code page encodes to it
     const QString lacking = unstorable_characters(text);
     if (lacking.isEmpty()) return text;
     tell_unstorable(path, lacking);
@@ -201,7 +199,7 @@ QStringList read_lines(const QString& path) {
 TextLines read_text_lines(const QString& path) {
     const QByteArray bytes = read_bytes(path);
     TextLines text = decode_lines(bytes);
-    if (!bytes.startsWith(utf8_mark)) return text;
+    if (!bytes.startsWith(utf8_byte_order_mark)) return text;
     // A line that is no text is left as it is: the import skips it, or the part of it that holds such characters.
     const QString lacking = unstorable_characters(text.text_lines().join('\n'));
     if (lacking.isEmpty()) return text;

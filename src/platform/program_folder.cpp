@@ -124,9 +124,8 @@ QString ProgramFolder::moved_aside(const QString& name) const {
 }
 
 bool ProgramFolder::keep_storable_text(const QString& name) const {
-    constexpr QByteArrayView utf8_mark = "\xEF\xBB\xBF";
     QFile file(path(name));
-    if (!file.open(QIODevice::ReadOnly) || file.read(utf8_mark.size()) != utf8_mark) return false;
+    if (!file.open(QIODevice::ReadOnly) || file.read(utf8_byte_order_mark.size()) != utf8_byte_order_mark) return false;
     file.close();
     QString text;
     try {
