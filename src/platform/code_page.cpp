@@ -7,6 +7,7 @@
 #include <span>
 
 #include "platform/error.h"
+#include "platform/text.h"
 
 namespace lumora {
 namespace {
@@ -39,7 +40,7 @@ QStringView character_at(QStringView text, qsizetype at) {
 }
 
 QString quoted(QStringView line) {
-    return "“" + (line.size() > longest_quote ? line.first(longest_quote).toString() + "……" : line.toString()) + "”";
+    return "“" + shortened(line, longest_quote) + "”";
 }
 
 /// Names the first line of `text` that has characters the code page lacks, and those characters.

@@ -220,12 +220,7 @@ UnstorableTextNotices::~UnstorableTextNotices() {
 
 QString unstorable_in_file(const QString& name, const QString& lacking) {
     constexpr int most_shown = 40;
-    QString shown = lacking.left(most_shown);
-    if (shown.size() < lacking.size()) {
-        if (shown.back().isHighSurrogate()) shown.chop(1);
-        shown += "……";
-    }
-    return QString("文件 %1 中的“%2”无法以GBK编码（代码页936）保存").arg(name, shown);
+    return QString("文件 %1 中的“%2”无法以GBK编码（代码页936）保存").arg(name, shortened(lacking, most_shown));
 }
 
 void write_lines(const QString& path, const QStringList& lines) {

@@ -47,8 +47,7 @@ bool has_control_characters(QStringView line) {
 
 StrayLine stray_line(int number, QStringView line) {
     if (has_control_characters(line)) return {QString("第%1行").arg(number), "有控制字符"};
-    const QString shown = line.size() > longest_quote ? line.first(longest_quote).toString() + "……" : line.toString();
-    return {QString("第%1行“%2”").arg(number).arg(shown), "无法识别"};
+    return {QString("第%1行“%2”").arg(number).arg(shortened(line, longest_quote)), "无法识别"};
 }
 
 /// The name of a section line, "[name]" with a comment after it allowed; none when the line is no section.

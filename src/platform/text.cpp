@@ -21,6 +21,13 @@ int to_int(QStringView text, int low, int high) {
     return value;
 }
 
+QString shortened(QStringView text, qsizetype most) {
+    if (text.size() <= most) return text.toString();
+    QStringView kept = text.first(most);
+    if (kept.back().isHighSurrogate()) kept.chop(1);
+    return kept.toString() + "……";
+}
+
 QString inttostr2(int value) {
     return QString::number(value).rightJustified(2, '0');
 }

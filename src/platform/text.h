@@ -31,6 +31,10 @@ QString inttostr2(int value);
 /// Adds `fill` once for each character by which `text` falls short of `length`.
 QString padstr(const QString& text, const QString& fill, int length, bool at_end);
 
+/// The first `most` characters of `text`, and "……" after them when it has more: for quoting in a message. A
+/// character beyond the basic plane is not cut in two.
+QString shortened(QStringView text, qsizetype most);
+
 /// The lines of a text with CR LF or LF ends; a last line end starts no further line.
 QStringList split_lines(const QString& text);
 

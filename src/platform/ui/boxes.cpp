@@ -7,6 +7,7 @@
 
 #include "platform/error.h"
 #include "platform/files.h"
+#include "platform/text.h"
 #include "platform/ui/placement.h"
 
 namespace lumora {
@@ -36,7 +37,7 @@ int run_box(QWidget* parent, QMessageBox::Icon icon, const QString& text, const 
     constexpr int longest_shown = 1500;
     const bool too_long = text.size() > longest_shown;
     Centred<QMessageBox> box(icon, title.isEmpty() ? QApplication::applicationName() : title,
-                             too_long ? text.left(longest_shown) + "……" : text, buttons, owner(parent));
+                             shortened(text, longest_shown), buttons, owner(parent));
     if (too_long) box.setDetailedText(text);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(preferred);
