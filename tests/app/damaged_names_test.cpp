@@ -427,19 +427,25 @@ TEST_P(AnUpdateOfAFolder, ReplacesWhatTheProgramPutThereAndNothingOfTheUsers) {
     };
     refuses_the_users_files();
 
-    // One update adds a page to the help, and the next brings it again with the manual and a skin that ships.
-    EXPECT_THAT(update({{"new", "help.htm"}, {"new", "help\\more.htm"}}), IsEmpty());
+    // One update adds pages to the help, and the next brings them again with the manual and a skin that ships.
+    EXPECT_THAT(update({{"new", "help.htm"}, {"new", "help\\more.htm"}, {"new", "help\\图解.htm"}}), IsEmpty());
     EXPECT_EQ(read_bytes(path("help/more.htm")), "new");
-    EXPECT_THAT(update({{"newer", "help.htm"}, {"newer", "help\\more.htm"}, {"newer", "skins\\05.skn"}}), IsEmpty());
-    for (const char* name : {"help.htm", "help/more.htm", "skins/05.skn"}) EXPECT_EQ(read_bytes(path(name)), "newer");
+    EXPECT_THAT(update({{"newer", "help.htm"},
+                        {"newer", "help\\more.htm"},
+                        {"newer", "help\\图解.htm"},
+                        {"newer", "skins\\05.skn"}}),
+                IsEmpty());
+    for (const QString name : {"help.htm", "help/more.htm", "help/图解.htm", "skins/05.skn"}) {
+        EXPECT_EQ(read_bytes(path(name)), "newer");
+    }
     EXPECT_EQ(load_procinfo(core().program_folder).program_version, version);
 
     // Installed anew, as run.sh does before every start.
     quit();
     run_the_installation(path(""));
     launch();
-    EXPECT_THAT(update("new", "help\\more.htm"), IsEmpty());
-    EXPECT_EQ(read_bytes(path("help/more.htm")), "new");
+    EXPECT_THAT(update({{"new", "help\\more.htm"}, {"new", "help\\图解.htm"}}), IsEmpty());
+    for (const QString name : {"help/more.htm", "help/图解.htm"}) EXPECT_EQ(read_bytes(path(name)), "new");
     refuses_the_users_files();
 }
 
