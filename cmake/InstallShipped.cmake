@@ -1,13 +1,53 @@
 # Copies what ships beside the program. A file that the user changes is only ever put where there is none.
+# What the install puts in place, the program included, is added to the program's record of its own files, which an
+# update reads to tell them from the user's (maintenance/update.cpp).
 
 set(user_files "^save/|^database/(cps\\.typ|procinfo\\.ini|basedata[0-9]+\\.rec)$")
 get_filename_component(destination "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}" ABSOLUTE)
 
+set(copied "${program_file}")
 file(GLOB_RECURSE shipped RELATIVE "${shipped_dir}" "${shipped_dir}/*")
 foreach(name IN LISTS shipped)
     if(NOT (name MATCHES "${user_files}" AND EXISTS "${destination}/${name}"))
         get_filename_component(folder "${destination}/${name}" DIRECTORY)
         file(MAKE_DIRECTORY "${folder}")
         file(COPY_FILE "${shipped_dir}/${name}" "${destination}/${name}" ONLY_IF_DIFFERENT)
+        list(APPEND copied "${name}")
     endif()
 endforeach()
+
+# The record keeps its lines, those of earlier installs and of updates, byte for byte, and gains the names it lacks:
+# one a line, "\" between folders, in CR LF. It is written beside and then renamed, so that it is always whole; the
+# name beside is that of a cut save, which the next start removes.
+set(record "${destination}/database/installed.lst")
+set(listed "")
+set(added "")
+if(EXISTS "${record}")
+    file(STRINGS "${record}" listed)
+    file(SIZE "${record}" size)
+    if(size GREATER 0)
+        math(EXPR last "${size} - 1")
+        file(READ "${record}" last_byte OFFSET ${last} LIMIT 1 HEX)
+        if(NOT last_byte STREQUAL "0a")
+            set(added "\r\n")
+        endif()
+    endif()
+endif()
+foreach(name IN LISTS copied)
+    string(REPLACE "/" "\\" name "${name}")
+    list(FIND listed "${name}" at)
+    if(at EQUAL -1)
+        string(APPEND added "${name}\r\n")
+    endif()
+endforeach()
+if(NOT added STREQUAL "")
+    set(written "${record}.instal.lumora-tmp")
+    if(EXISTS "${record}")
+        file(COPY_FILE "${record}" "${written}")
+    else()
+        file(MAKE_DIRECTORY "${destination}/database")
+        file(WRITE "${written}" "")
+    endif()
+    file(APPEND "${written}" "${added}")
+    file(RENAME "${written}" "${record}")
+endif()

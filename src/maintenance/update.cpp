@@ -2,9 +2,11 @@
 
 #include <QDir>
 #include <QRegularExpression>
+#include <QSet>
 #include <cmath>
 
 #include "maintenance/file_set.h"
+#include "maintenance/shipped_files.h"
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/save_file.h"
@@ -13,6 +15,10 @@ namespace lumora::maintenance {
 namespace {
 
 constexpr std::size_t max_updates = 101;
+
+/// The program's record of its own files in its folder: what the installation and each update put there, one name a
+/// line with "\" between folders. An update replaces only these; any other file that exists is the user's.
+constexpr const char* record_file = "database/installed.lst";
 
 double version_of(const QStringList& fields) {
     const double version = fields.value(2).toDouble();
@@ -35,8 +41,9 @@ QList<QStringList> newer_entries(const QString& update_list, double program_vers
 /// file system might take them: all under save/ and updt/, the stores database/basedata<t>.rec, database/cps.typ,
 /// procinfo.ini and the field charts tyzsd<n>.txt, the condition reports database/showcond.txt and condlcgs.txt,
 /// exitset.zh and the snapshots hfset<n>.zh, temppadnote.txt, every "<name>.bad", and the temporary names
-/// save.lumora-new and save.lumora-old (and "<name>.XXXXXX.lumora-tmp", `is_temporary_file_name`). An update adds
-/// or replaces none of them. A new file that the program writes for the user must be added here.
+/// save.lumora-new and save.lumora-old (and "<name>.XXXXXX.lumora-tmp", `is_temporary_file_name`); and the record of
+/// the program's own files. An update adds or replaces none of them. A new file that the program writes for the user
+/// must be added here.
 const QStringList users_names{
     "save(/.*)?",
     "save\\.lumora-(new|old)(/.*)?",
@@ -50,20 +57,7 @@ const QStringList users_names{
     "hfset[0-9]+\\.zh",
     "temppadnote\\.txt",
     ".*\\.bad",
-};
-
-/// What ships beside the program, or is the program's own as the data plug-in where the program loads it, and the
-/// program never writes: an update may replace these where they exist. Any other existing file is the user's.
-const QStringList shipped_names{
-    "lumora",                                       // the program
-    "modules/[^/]+\\.so",                           // its modules
-    "database/vidoz\\.so",                          // the data plug-in
-    "help\\.htm",                                   // the manual
-    "pic/[^/]+\\.(bmp|png|jpg|jpeg|gif)",           // pictures
-    "sound/[^/]+\\.wav",                            // sounds
-    "skins/[^/]+\\.skn",                            // skins
-    "database/(sys|zh)zbcollect_p[0-9a-z]+\\.zbc",  // the indicator catalogues
-    "database/funcpart\\.fp",                       // the advanced-condition rows
+    "database/installed\\.lst",
 };
 
 bool is_users_name(const QString& name) {
@@ -72,19 +66,46 @@ bool is_users_name(const QString& name) {
     return users.match(name).hasMatch() || is_temporary_file_name(QFileInfo(name).fileName());
 }
 
-bool ships(const QString& name) {
-    static const QRegularExpression shipped(QRegularExpression::anchoredPattern(shipped_names.join('|')));
-    return shipped.match(name).hasMatch();
+/// The names on the record, relative to the folder with "/" between folders. Where there is none, as in a folder
+/// installed before the record was kept, or where it is damaged (set aside and told once), those of what this version
+/// ships: a file of the user's is never taken for the program's because the record was lost.
+QSet<QString> program_files(const ProgramFolder& folder) {
+    QSet<QString> names;
+    const bool recorded = folder.load(record_file, [&](const QString& path) {
+        const QStringList lines = read_lines(path);
+        QSet<QString> read;
+        for (qsizetype line = 0; line < lines.size(); ++line) {
+            if (lines[line].isEmpty()) continue;
+            try {
+                confined_path(folder.path(), lines[line]);
+            } catch (const Error& error) {
+                throw Error(QString("第%1行：%2").arg(line + 1).arg(error.message()));
+            }
+            read << QDir::cleanPath(QString(lines[line]).replace('\\', '/'));
+        }
+        names = read;
+    });
+    if (!recorded) {
+        for (const char* name : shipped_files()) names << name;
+    }
+    return names;
+}
+
+/// The names within the program folder of the file that a write to `path` changes: as written, and where the links on
+/// the way lead.
+std::pair<QString, QString> names_of(const Core& core, const QString& path) {
+    return {QDir(core.path()).relativeFilePath(path), name_below(core.path(), path)};
 }
 
 /// The place within the program folder where an update may put a file: a new one under any name but the user's, or
-/// one that ships in place of the old. Both the name and where the links on its way lead must pass.
-QString installed_path(const Core& core, const QString& name) {
+/// one of the program's own files in place of the old. Both the name and where the links on its way lead must pass.
+QString installed_path(const Core& core, const QSet<QString>& program_files, const QString& name) {
     const QString path = confined_path(core.path(), name);
-    const QString as_written = QDir(core.path()).relativeFilePath(path), leads_to = name_below(core.path(), path);
+    const auto [as_written, leads_to] = names_of(core, path);
     const QFileInfo file(path);
     const bool exists = file.exists() || file.isSymLink();
-    if (is_users_name(as_written) || is_users_name(leads_to) || (exists && !(ships(as_written) && ships(leads_to)))) {
+    const bool programs = program_files.contains(as_written) && program_files.contains(leads_to);
+    if (is_users_name(as_written) || is_users_name(leads_to) || (exists && !programs)) {
         throw Error("不允许的文件名：" + name.left(200));
     }
     return path;
@@ -98,12 +119,13 @@ bool update_available(const QString& update_list, double program_version) {
 
 std::vector<tupdate_rec> select_updates(const QString& update_list, const Core& core) {
     std::vector<tupdate_rec> updates;
+    const QSet<QString> programs = program_files(core.program_folder);
     for (const QStringList& fields : newer_entries(update_list, core.procinfo.program_version)) {
         if (updates.size() == max_updates) break;
         if (fields.size() < 4) throw Error("更新列表有误：" + fields.join(','));
         updates.push_back({.remote_name = fields[0],
                            .downloaded_path = confined_path(core.path(update_folder), fields[0]),
-                           .installed_path = installed_path(core, fields[1]),
+                           .installed_path = installed_path(core, programs, fields[1]),
                            .version = version_of(fields),
                            .open_afterwards = fields[3] == "r"});
     }
@@ -113,10 +135,18 @@ std::vector<tupdate_rec> select_updates(const QString& update_list, const Core& 
 void install_updates(const std::vector<tupdate_rec>& updates, Core& core) {
     FileSet files;
     ProgramInfo installed = core.procinfo;
+    QSet<QString> programs = program_files(core.program_folder);
     for (const tupdate_rec& update : updates) {
         files.emplace_back(update.installed_path, read_bytes(update.downloaded_path));
         installed.program_version = std::max(installed.program_version, update.version);
+        const auto [as_written, leads_to] = names_of(core, update.installed_path);
+        programs << as_written << leads_to;
     }
+    // The record goes with the files, so that none of them is taken for the user's.
+    QStringList record = programs.values();
+    record.sort();
+    record.replaceInStrings("/", "\\");
+    files.emplace_back(core.path(record_file), encode_936(record.join("\r\n") + "\r\n"));
     write_all_or_none(files);
     save_procinfo(core.program_folder, installed);
     core.procinfo = installed;

@@ -24,11 +24,13 @@ bool update_available(const QString& update_list, double program_version);
 /// The entries that are newer than the program, at most 101.
 /// Throws when one is incomplete, names a file outside its folder, names a file that the program reads, writes or sets
 /// aside for the user (all under save/, the stores, the snapshots, "*.bad", the temporary names, updt/ ...), or would
-/// replace an existing file that does not ship, as one the user saved there. A new file may come under any other name,
-/// and one that ships (the program, its modules, pictures, sounds, skins, help, shipped catalogues) may be replaced.
+/// replace an existing file that is not on the program's record of its own files, as one the user saved there. A new
+/// file may come under any other name, and one on the record may be replaced. The record holds what the installation
+/// and each update put into the folder; where it is missing or damaged, what this version ships counts as on it.
 std::vector<tupdate_rec> select_updates(const QString& update_list, const Core& core);
 
-/// Copies the downloaded files into place and stores their largest version; on a failure nothing changes.
+/// Copies the downloaded files into place, adds them to the record of the program's own files and stores their
+/// largest version; on a failure nothing changes.
 void install_updates(const std::vector<tupdate_rec>& updates, Core& core);
 
 }  // namespace lumora::maintenance

@@ -3,6 +3,7 @@
 // ever written elsewhere: not in the working folder, not in absolute places, not through links.
 
 #include <QDirIterator>
+#include <QProcess>
 #include <QtEndian>
 
 #include "app/program_test.h"
@@ -15,8 +16,11 @@
 namespace lumora::app {
 namespace {
 
+using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::SizeIs;
 
 /// In a name, "@" stands for a folder outside the program's and "#" for the same with backslashes. Below the folder
 /// that the name belongs to lie the links "out_dir" to that folder, "out_file" to a file in it, and "dangling" to a
@@ -153,10 +157,16 @@ protected:
 
     /// Runs the update dialog on one entry that installs the server's file `remote` as `installed`, to its end; the
     /// messages that it showed, but for the one that every update ends with.
-    QStringList update(const QString& remote, const QString& installed) {
+    QStringList update(const QString& remote, const QString& installed) { return update({{remote, installed}}); }
+    /// The same for an update of several files.
+    QStringList update(const QList<std::pair<QString, QString>>& files) {
         version = std::max(version, core().procinfo.program_version) + 1;
-        const QString entry = QString("\"%1,%2,%3,n\"").arg(remote, installed).arg(version);
-        maintenance::Tf_updatefile dialog(core(), {entry, "http://" + server.host() + "/files/"}, &window());
+        QStringList entries;
+        for (const auto& [remote, installed] : files) {
+            entries << QString("\"%1,%2,%3,n\"").arg(remote, installed).arg(version);
+        }
+        maintenance::Tf_updatefile dialog(core(), {entries.join('|'), "http://" + server.host() + "/files/"},
+                                          &window());
         dialog.show();
         while (find<QPushButton>(dialog, "btn_next").isEnabled()) click(dialog, "btn_next");
         if (dialog.isVisible()) click(dialog, "btn_cancel");
@@ -230,6 +240,7 @@ const HostileName update_names[] = {
     {"database\\cps.typ"},
     {"database\\procinfo.ini"},
     {"database\\procinfo.ini.bad"},
+    {"database\\installed.lst"},  // the record of the program's own files
     {"database\\syszbcollect_p50.zbc.bad"},
     {"database\\tyzsd3.txt"},
     {"database\\showcond.txt"},
@@ -289,7 +300,13 @@ TEST_F(DamagedNames, AnUpdateWritesBelowTheProgramFolderAndNothingOfTheUsers) {
         SCOPED_TRACE("installed as " + row.name.left(100).toStdString());
         QMap<QString, QByteArray> before = files();
         const QStringList messages = update("new", spelt(row.name));
-        if (!row.lands.isEmpty()) before[path("database/procinfo.ini")] = read_bytes(path("database/procinfo.ini"));
+        if (!row.lands.isEmpty()) {
+            // The update stores its version, and puts the file on the record of the program's own.
+            for (const char* name : {"database/procinfo.ini", "database/installed.lst"}) {
+                before[path(name)] = read_bytes(path(name));
+            }
+            EXPECT_THAT(read_lines(path("database/installed.lst")), Contains(QString(row.lands).replace('/', '\\')));
+        }
         expect_confined(row, path("").chopped(1), before, "new", messages);
         if (!row.lands.isEmpty() && !before.contains(path(row.lands))) QFile::remove(path(row.lands));
     }
@@ -363,6 +380,101 @@ TEST_F(DamagedNames, AnUpdateReplacesNoFileThatTheProgramWrites) {
         EXPECT_THAT(update("new", QString(name).replace('/', '\\')), IsEmpty());
         EXPECT_EQ(read_bytes(path(name)), "new");
         write_bytes(path(name), now[name]);
+    }
+}
+
+/// Installs the program into `folder` as `cmake --install` does, into a new folder or over an old one.
+void run_the_installation(const QString& folder) {
+    QProcess cmake;
+    cmake.start("cmake", {"--install", build_dir(), "--prefix", folder});
+    ASSERT_TRUE(cmake.waitForFinished(120'000));
+    ASSERT_EQ(cmake.exitCode(), 0) << cmake.readAllStandardError().toStdString();
+}
+
+QString backslashed(QString name) {
+    return name.replace('/', '\\');
+}
+
+/// Files that the user made beside the program's own, under names like theirs.
+const QString users_own_files[] = {"skins/mine.skn", "sound/mine.wav", "pic/mine.png", "modules/mine.so",
+                                   "database/syszbcollect_p99.zbc"};
+
+/// A folder made by the installation, which keeps the record of the program's own files (true), or as one was made
+/// before that record was kept (false).
+class AnUpdateOfAFolder : public DamagedNames, public testing::WithParamInterface<bool> {};
+
+// An update may replace what the installation and the updates before it put into the folder, also after the program
+// is installed anew over it, and no file that the user made there, whatever its name looks like: that one is refused
+// by name and stays as it is.
+TEST_P(AnUpdateOfAFolder, ReplacesWhatTheProgramPutThereAndNothingOfTheUsers) {
+    const bool by_installation = GetParam();
+    if (by_installation) {
+        run_the_installation(path(""));
+        start(SampleGame::five_of_eleven, 12);
+    } else {
+        install(SampleGame::five_of_eleven, 12);
+    }
+    launch();
+    server.serve("/files/newer", "newer");
+    for (const QString& name : users_own_files) write_bytes(path(name), "the user's");
+    const auto refuses_the_users_files = [&] {
+        for (const QString& name : users_own_files) {
+            SCOPED_TRACE(name.toStdString());
+            const QMap<QString, QByteArray> before = files();
+            EXPECT_THAT(update("new", backslashed(name)), ElementsAre("不允许的文件名：" + backslashed(name)));
+            EXPECT_THAT(changes(before, files()), IsEmpty());
+        }
+    };
+    refuses_the_users_files();
+
+    // One update adds pages to the help, and the next brings them again with the manual and a skin that ships.
+    EXPECT_THAT(update({{"new", "help.htm"}, {"new", "help\\more.htm"}, {"new", "help\\图解.htm"}}), IsEmpty());
+    EXPECT_EQ(read_bytes(path("help/more.htm")), "new");
+    EXPECT_THAT(update({{"newer", "help.htm"},
+                        {"newer", "help\\more.htm"},
+                        {"newer", "help\\图解.htm"},
+                        {"newer", "skins\\05.skn"}}),
+                IsEmpty());
+    for (const QString name : {"help.htm", "help/more.htm", "help/图解.htm", "skins/05.skn"}) {
+        EXPECT_EQ(read_bytes(path(name)), "newer");
+    }
+    EXPECT_EQ(load_procinfo(core().program_folder).program_version, version);
+
+    // Installed anew, as run.sh does before every start.
+    quit();
+    run_the_installation(path(""));
+    launch();
+    EXPECT_THAT(update({{"new", "help\\more.htm"}, {"new", "help\\图解.htm"}}), IsEmpty());
+    for (const QString name : {"help/more.htm", "help/图解.htm"}) EXPECT_EQ(read_bytes(path(name)), "new");
+    refuses_the_users_files();
+}
+
+INSTANTIATE_TEST_SUITE_P(ByTheInstallationOrBeforeItKeptARecord, AnUpdateOfAFolder, testing::Bool());
+
+// A damaged record of the program's own files is told once, kept aside, and read as missing: what this version ships
+// counts as on it, and nothing that only the damaged file names, so no file of the user's is replaced for its sake.
+TEST_F(DamagedNames, ADamagedRecordOfTheProgramsFilesIsToldOnceAndReadAsMissing) {
+    run_the_installation(path(""));
+    start(SampleGame::five_of_eleven, 12);
+    launch();
+    server.serve("/files/newer", "newer");
+    EXPECT_THAT(update("new", "help\\more.htm"), IsEmpty());
+    write_bytes(path("skins/mine.skn"), "the user's");
+    const QByteArray recorded = read_bytes(path("database/installed.lst")) + "skins\\mine.skn\r\n";
+    for (const QByteArray& damage : {QByteArray("pic\\x\x81.png\r\n"), QByteArray("..\\climbed.txt\r\n")}) {
+        SCOPED_TRACE(damage.toStdString());
+        write_bytes(path("database/installed.lst"), recorded + damage);
+        QFile::remove(path("database/installed.lst.bad"));
+        const QStringList messages = update({{"newer", "help.htm"}, {"newer", "skins\\mine.skn"}});
+        EXPECT_THAT(messages.filter("database/installed.lst"), SizeIs(1)) << qPrintable(messages.join('\n'));
+        EXPECT_THAT(messages, Contains("不允许的文件名：skins\\mine.skn"));
+        EXPECT_EQ(read_bytes(path("database/installed.lst.bad")), recorded + damage);
+        EXPECT_EQ(read_bytes(path("skins/mine.skn")), "the user's");
+
+        EXPECT_THAT(update("newer", "help.htm"), IsEmpty());
+        EXPECT_EQ(read_bytes(path("help.htm")), "newer");
+        EXPECT_THAT(update("newer", "help\\more.htm"), ElementsAre("不允许的文件名：help\\more.htm"));
+        EXPECT_EQ(read_bytes(path("help/more.htm")), "new");
     }
 }
 

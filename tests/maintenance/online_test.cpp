@@ -1,4 +1,6 @@
+#include <QApplication>
 #include <QDir>
+#include <QTest>
 #include <span>
 
 #include "maintenance/ui/update_dialog.h"
@@ -115,6 +117,35 @@ TEST_F(Online, AnUpdateAddsNewFilesAndOpensTheInstaller) {
     EXPECT_EQ(read_bytes(path("lumora_setup_1.6.run")), "installer");
     for (const auto& [local, below] : std::span(files).subspan(1)) EXPECT_EQ(read_bytes(path(below)), below.toUtf8());
     EXPECT_EQ(load_procinfo(folder).program_version, 2);
+}
+
+// The keyboard is on the button that goes on, which shows it as the one that Return presses: at the opening on
+// 开始下载, after the download on 打开文件. Each key works both steps through the dialog's window, as a user's key
+// reaches whatever has the keyboard.
+TEST_F(Online, TheKeyboardIsOnTheButtonThatGoesOnAndItsKeyDownloadsAndInstalls) {
+    server.serve("/files/data", "new data");
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+        const double version = core().procinfo.program_version + 1;
+        Tf_updatefile& window = offer(QString("data,pic\\a.png,%1,n").arg(version));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        const auto& next = find<QPushButton>(window, "btn_next");
+        const auto keyboard_on_next = [&] {
+            EXPECT_EQ(QApplication::focusWidget(), &next);
+            EXPECT_TRUE(next.isDefault());
+        };
+        keyboard_on_next();
+        QTest::keyClick(window.windowHandle(), key);
+        EXPECT_THAT(user.take_messages(), IsEmpty());
+        ASSERT_EQ(next.text(), "打开文件");
+        keyboard_on_next();
+        QTest::keyClick(window.windowHandle(), key);
+        EXPECT_THAT(user.take_messages(), ElementsAre("即将退出软件。待退出软件后，用户可使用新下载的文件进行安装。"));
+        EXPECT_EQ(window.result(), QDialog::Accepted);
+        EXPECT_EQ(read_bytes(path("pic/a.png")), "new data");
+        EXPECT_EQ(load_procinfo(folder).program_version, version);
+        QFile::remove(path("pic/a.png"));
+    }
 }
 
 TEST_F(Online, AFailedUpdateLeavesTheOldVersion) {

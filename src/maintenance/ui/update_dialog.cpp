@@ -18,6 +18,9 @@ Tf_updatefile::Tf_updatefile(Core& core, Notice notice, QWidget* parent)
         this,
         Column{Form{{"下载总进度：", pb_all}, {"下载子进度：", pb_download}}, Row{Stretch{}, btn_next, btn_cancel}},
         12);
+    // The button that goes on has the keyboard, and Return presses it, at the opening and after the download.
+    btn_next->setDefault(true);
+    btn_next->setFocus();
     on_click(btn_next, this, [this] { downloaded_.empty() ? download() : install(); });
     on_click(btn_cancel, this, &QDialog::reject);
 }
@@ -27,9 +30,15 @@ void Tf_updatefile::done(int result) {
     Dialog::done(result);
 }
 
+/// A disabled button loses the keyboard; it goes to the button that is left.
 void Tf_updatefile::set_buttons(bool next, bool cancel) {
     btn_next->setEnabled(next);
     btn_cancel->setEnabled(cancel);
+    if (next) {
+        btn_next->setFocus();
+    } else if (cancel) {
+        btn_cancel->setFocus();
+    }
 }
 
 void Tf_updatefile::download() {
