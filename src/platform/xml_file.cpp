@@ -112,8 +112,10 @@ qint64 opened_elements(std::string_view text) {
     return elements;
 }
 
+/// Whether `names` holds `name`, a name ending in "#" standing for it with any number; with no names, every name.
 bool is_named(std::string_view name, XmlElementNames names) {
-    return names.empty() || std::ranges::any_of(names, [name](std::string_view own) {
+    if (names.empty()) return true;
+    return std::ranges::any_of(names, [name](std::string_view own) {
         if (!own.ends_with('#')) return name == own;
         own.remove_suffix(1);
         return name.size() > own.size() && name.starts_with(own) &&

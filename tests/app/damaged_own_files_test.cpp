@@ -695,7 +695,8 @@ TEST_F(DamagedOwnFileKind, TextWhereOnlyElementsBelongIsToldOnceByItsLineAndKept
             const QByteArray damaged = read_bytes(path(file.name));
             start();
             const QString text = copy.sliced(at).simplified();
-            expect_reported(file.name, QString("第%1行的文本“%2").arg(copy.first(at).count('\n') + 1).arg(text.left(8)));
+            expect_reported(file.name,
+                            QString("第%1行的文本“%2").arg(copy.first(at).count('\n') + 1).arg(text.left(8)));
             quit();
             EXPECT_EQ(bytes_of(file.name + ".bad"), damaged);
             if (!file.kept.isEmpty()) {

@@ -142,8 +142,9 @@ TEST_F(PlansInProgram, APlanThatLostItsBracketIsToldOnceAsTextAndTheOthersStay) 
                                  .arg(text.first(at).count('\n') + 1)
                                  .arg(lost);
         const QStringList messages = user.take_messages();
-        EXPECT_TRUE(messages.size() == 1 && messages[0].startsWith(told) &&
-                    messages[0].endsWith("：此处只应有元素；其余照常使用），已改名为 save/zhgl_xml_file.xml.bad 保留。"))
+        EXPECT_TRUE(
+            messages.size() == 1 && messages[0].startsWith(told) &&
+            messages[0].endsWith("：此处只应有元素；其余照常使用），已改名为 save/zhgl_xml_file.xml.bad 保留。"))
             << messages.join('\n').toStdString();
         EXPECT_EQ(read_text(file + ".bad"), text);
         quit();

@@ -94,13 +94,14 @@ TEST_F(DrawDataWindow, BytesThatAreNoTextAfterTheNumbersAreSkipped) {
 // A special number with bytes among its digits that are no text is named with its line, as a main number is, and
 // never stored as the smallest one.
 TEST_F(DrawDataWindow, ASpecialNumberWithBytesThatAreNoTextIsNamedWithItsLine) {
+    // "\201" is the byte 0x81, which begins a character in GBK, but none with a digit or a blank after it.
     const std::pair<SampleGame, QByteArray> cases[] = {
-        {SampleGame::double_colour, "2024010 01 02 03 04 05 33 0\x81" "7"},
-        {SampleGame::double_colour, "2024010 01 02 03 04 05 33 \x81" "07"},
-        {SampleGame::double_colour, "2024010 01 02 03 04 05 33 1\x81" "6 \xD0\xC7\xC6\xDA\xD2\xBB"},
-        {SampleGame::double_colour, "2024010 01 02 03 04 05 33 \x81 07"},
-        {SampleGame::super_lotto, "2024010 01 02 03 04 35 0\x81" "7 12"},
-        {SampleGame::super_lotto, "2024010 01 02 03 04 35 07 1\x81" "2"},
+        {SampleGame::double_colour, "2024010 01 02 03 04 05 33 0\2017"},
+        {SampleGame::double_colour, "2024010 01 02 03 04 05 33 \20107"},
+        {SampleGame::double_colour, "2024010 01 02 03 04 05 33 1\2016 \xD0\xC7\xC6\xDA\xD2\xBB"},
+        {SampleGame::double_colour, "2024010 01 02 03 04 05 33 \201 07"},
+        {SampleGame::super_lotto, "2024010 01 02 03 04 35 0\2017 12"},
+        {SampleGame::super_lotto, "2024010 01 02 03 04 35 07 1\2012"},
     };
     for (const auto& [game, line] : cases) {
         SCOPED_TRACE(line.toStdString());

@@ -29,7 +29,8 @@ pugi::xml_document new_predict_xml() {
 }
 
 /// The elements of the scheme file, each of which holds only elements and attributes.
-constexpr std::string_view scheme_file_elements[] = {"predict", "regular_set", "cpstyle", "cp#", "mls", "mlszh_fa#", "data#"};
+constexpr std::string_view scheme_file_elements[] = {"predict", "regular_set", "cpstyle", "cp#",
+                                                     "mls",     "mlszh_fa#",   "data#"};
 
 pugi::xml_document read_document(const QString& path) {
     pugi::xml_document document = load_xml(path, scheme_file_elements);
