@@ -53,7 +53,8 @@ pugi::xml_document load_xml(const QString& path, XmlElementNames own = {});
 /// As above, except that text where only elements belong is noted in `damaged`, by its line and what it says, and
 /// left out of the document, so that the rest can be read.
 pugi::xml_document load_xml(const QString& path, XmlElementNames own, DamagedItems& damaged);
-/// Throws, and leaves the file as it was, for a document that `load_xml` would refuse. Returns what the file takes.
+/// Throws, and leaves the file as it was, for a document beyond the limits above, which `load_xml` would refuse.
+/// Returns what the file takes.
 XmlSize save_xml(const QString& path, const pugi::xml_document& document);
 
 /// The first child of that name, which is appended when there is none.
