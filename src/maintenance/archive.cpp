@@ -152,8 +152,13 @@ int sst_pack(const QString& folder, const QString& archive) {
     qsizetype room = max_unpacked_size;
     for (const QString& file : files) {
         within_limits([&] {
+            const QString name = root.relativeFilePath(file);
+            // The index separates folders with "\", so the load would take one in a name for a folder.
+            if (name.contains('\\')) {
+                throw Error("不允许的文件名：" + shortened(name, 200) + "（名称中的“\\”载入时将成为文件夹分隔符）");
+            }
             try {
-                names << encode_936(root.relativeFilePath(file).replace('/', '\\'));
+                names << encode_936(QString(name).replace('/', '\\'));
             } catch (const Error& error) {  // an index that cannot hold the name would unpack it elsewhere
                 throw Error("其中的文件名" + error.message());
             }

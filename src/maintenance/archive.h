@@ -10,7 +10,8 @@ namespace lumora::maintenance {
 
 /// Packs every file below `folder` and returns how many. Writes nothing when the folder does not exist. Throws, and
 /// writes nothing, for a folder whose archive `sst_read` would refuse: too many files, too much in them, or a name
-/// that does not land below the folder, as a link that leads out of it.
+/// that does not land below the folder, as a link that leads out of it. So too for a name that holds "\", which the
+/// index keeps as the separator of folders: it would come back as another file in another folder.
 int sst_pack(const QString& folder, const QString& archive);
 
 /// The archive's files with their paths below `folder`, read and checked whole. Throws for an archive that is wrong,

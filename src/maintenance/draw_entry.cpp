@@ -19,6 +19,13 @@ void check_zone(std::span<const std::int32_t> numbers, int low, int high, bool d
     }
 }
 
+/// Whether a word holds nothing but digits and bytes that are no text (which a line's decoding leaves as U+FFFD),
+/// with at least one such byte: a number that is damaged, not something that follows the numbers.
+bool is_damaged_number(const QString& word) {
+    return word.contains(QChar::ReplacementCharacter) &&
+           std::ranges::all_of(word, [](QChar c) { return c == QChar::ReplacementCharacter || is_ascii_digit(c); });
+}
+
 /// The numbers that follow the draw number on a line; as many as are there, up to a whole draw.
 std::vector<std::int32_t> numbers_of(QStringList words, const tcpstyle& type) {
     const int whole = type.main_count + type.extra_count;
@@ -28,8 +35,9 @@ std::vector<std::int32_t> numbers_of(QStringList words, const tcpstyle& type) {
 
     std::vector<std::int32_t> numbers;
     for (const QString& word : words.first(std::min<qsizetype>(whole, words.size()))) {
-        // Anything may follow the main numbers, a date for instance.
-        if (std::ssize(numbers) == type.main_count && !try_int(word)) break;
+        // Anything may follow the main numbers, a date for instance; a special number that is damaged is refused
+        // below, as a main number is, and never read as missing.
+        if (std::ssize(numbers) == type.main_count && !try_int(word) && !is_damaged_number(word)) break;
         numbers.push_back(to_int(word));
     }
     return numbers;

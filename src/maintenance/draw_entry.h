@@ -30,7 +30,8 @@ void add_draw(t_s_dm& store, const draw_record& draw);
 void change_draw(t_s_dm& store, int number, draw_record draw);
 
 /// Reads one draw per line, up to a draw number of 0. A line without special numbers gets the smallest ones. What
-/// follows the numbers is skipped, bytes that are no text included.
+/// follows the numbers is skipped, bytes that are no text included; a number among whose digits they stand, a
+/// special number too, refuses its line.
 std::vector<draw_record> parse_draw_lines(const TextLines& lines, const tcpstyle& type);
 
 /// Adds the draws whose numbers the store lacks; of equal ones the first counts.

@@ -3,11 +3,14 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cstring>
+#include <span>
 #include <sstream>
 #include <string_view>
+#include <vector>
 
 #include "platform/error.h"
 #include "platform/files.h"
+#include "platform/program_folder.h"
 #include "platform/text.h"
 
 namespace lumora {
@@ -109,21 +112,86 @@ qint64 opened_elements(std::string_view text) {
     return elements;
 }
 
-}  // namespace
+/// Whether `names` holds `name`, a name ending in "#" standing for it with any number; with no names, every name.
+bool is_named(std::string_view name, XmlElementNames names) {
+    if (names.empty()) return true;
+    return std::ranges::any_of(names, [name](std::string_view own) {
+        if (!own.ends_with('#')) return name == own;
+        own.remove_suffix(1);
+        return name.size() > own.size() && name.starts_with(own) &&
+               std::ranges::all_of(name.substr(own.size()), [](char c) { return c >= '0' && c <= '9'; });
+    });
+}
 
-pugi::xml_document load_xml(const QString& path) {
+/// The text below `node` that stands where only elements belong, in the order of the file. An element of a name
+/// that `own` lacks is not looked into.
+void find_misplaced_text(pugi::xml_node node, XmlElementNames own, std::vector<pugi::xml_node>& found) {
+    for (const pugi::xml_node child : node.children()) {
+        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
+            found.push_back(child);
+        } else if (child.type() == pugi::node_element && is_named(child.name(), own)) {
+            find_misplaced_text(child, own, found);
+        }
+    }
+}
+
+/// Each text of the file, named by the line where it starts and what it says.
+QStringList named_text(std::span<const pugi::xml_node> texts, std::string_view file) {
+    QStringList named;
+    std::ptrdiff_t counted = 0, line = 1;
+    for (const pugi::xml_node text : texts) {
+        const std::string_view value = text.value();
+        const std::size_t blank = std::min(value.find_first_not_of(" \t\r\n"), value.size());
+        const std::ptrdiff_t start = std::clamp<std::ptrdiff_t>(text.offset_debug() + std::ptrdiff_t(blank), counted,
+                                                                std::ptrdiff_t(file.size()));
+        line += std::count(file.begin() + counted, file.begin() + start, '\n');
+        counted = start;
+        named << QString("第%1行的文本“%2”").arg(line).arg(shortened(QString::fromUtf8(value).simplified(), 40));
+    }
+    return named;
+}
+
+constexpr const char* only_elements = "此处只应有元素";
+
+/// With `damaged`, text where only elements belong is noted there and taken out; without, it throws.
+pugi::xml_document parsed_xml(const QString& path, XmlElementNames own, DamagedItems* damaged) {
     if (QFileInfo(path).size() > max_xml_file_bytes) {
         throw Error("文件" + beyond_bytes());
     }
     const QByteArray text = read_text(path).toUtf8();
-    if (opened_elements({text.constData(), std::size_t(text.size())}) > max_xml_nodes) throw Error(beyond_nodes());
+    const std::string_view file(text.constData(), std::size_t(text.size()));
+    if (opened_elements(file) > max_xml_nodes) throw Error(beyond_nodes());
     pugi::xml_document document;
-    if (!document.load_buffer(text.constData(), text.size(), pugi::parse_default, pugi::encoding_utf8)) {
+    // As a fragment, so that text outside the root stays in the document to be found, rather than being dropped.
+    if (!document.load_buffer(text.constData(), text.size(), pugi::parse_default | pugi::parse_fragment,
+                              pugi::encoding_utf8) ||
+        !document.document_element()) {
         throw Error("不是有效的XML文件");
     }
     LimitCheck check;
     if (!document.traverse(check)) throw Error(check.fault);
+
+    std::vector<pugi::xml_node> misplaced;
+    find_misplaced_text(document, own, misplaced);
+    if (misplaced.empty()) return document;
+    const QStringList named = named_text(misplaced, file);
+    if (!damaged) {
+        const QString more = named.size() > 1 ? QString("（另有%1处）").arg(named.size() - 1) : QString();
+        throw Error(named.front() + "：" + only_elements + more);
+    }
+    for (const QString& item : named) damaged->add(item, only_elements);
+    for (const pugi::xml_node text : misplaced) text.parent().remove_child(text);
     return document;
+}
+
+}  // namespace
+
+pugi::xml_document load_xml(const QString& path, XmlElementNames own) {
+    return parsed_xml(path, own, nullptr);
+}
+
+pugi::xml_document load_xml(const QString& path, XmlElementNames own, DamagedItems& damaged) {
+    return parsed_xml(path, own, &damaged);
 }
 
 XmlSize xml_size(const pugi::xml_document& document) {

@@ -3,10 +3,14 @@
 #include <QString>
 #include <initializer_list>
 #include <pugixml.hpp>
+#include <span>
 #include <string>
+#include <string_view>
 
 // XML settings files: version "1.0" and encoding "GB2312" on disk, UTF-8 inside the document.
 namespace lumora {
+
+class DamagedItems;
 
 /// The limits of an XML file that the program reads, which its writers keep too: an action that would make a file
 /// beyond them is refused before it changes anything. A plan table full of random formulas for a range of 1,000
@@ -37,9 +41,20 @@ XmlSize xml_size(pugi::xml_node element);
 /// write it must change nothing.
 void require_xml_room(const QString& name, XmlSize size);
 
-/// Throws when the file cannot be read, is not well-formed or lies beyond the limits above.
-pugi::xml_document load_xml(const QString& path);
-/// Throws, and leaves the file as it was, for a document that `load_xml` would refuse. Returns what the file takes.
+/// The names of the elements of a file that hold nothing but elements and attributes, as all that the program writes
+/// do. A name that ends in "#" stands for it followed by a number: "cp#" for cp0, cp1 and so on.
+using XmlElementNames = std::span<const std::string_view>;
+
+/// Throws when the file cannot be read, is not well-formed or lies beyond the limits above. Text where only elements
+/// belong is damage too, most often an element that lost its "<": text outside the root, and text in an element that
+/// `own` names, or in any element when it names none. An element of another name is read as it stands, text and all,
+/// so that what a later version wrote there is kept.
+pugi::xml_document load_xml(const QString& path, XmlElementNames own = {});
+/// As above, except that text where only elements belong is noted in `damaged`, by its line and what it says, and
+/// left out of the document, so that the rest can be read.
+pugi::xml_document load_xml(const QString& path, XmlElementNames own, DamagedItems& damaged);
+/// Throws, and leaves the file as it was, for a document beyond the limits above, which `load_xml` would refuse.
+/// Returns what the file takes.
 XmlSize save_xml(const QString& path, const pugi::xml_document& document);
 
 /// The first child of that name, which is appended when there is none.

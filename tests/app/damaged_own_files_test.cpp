@@ -662,6 +662,51 @@ TEST_F(DamagedOwnFileKind, AnXmlFileFarBeyondWhatTheProgramWritesIsSetAsideAndNo
     }
 }
 
+// The program's XML files keep their data in elements and attributes, so text among their elements is damage: most
+// often an element that lost its "<". It is told once, by its line and what it says, the file is kept aside, and the
+// rest is read as for any other damage: the plans keep every other plan, the others start anew.
+TEST_F(DamagedOwnFileKind, TextWhereOnlyElementsBelongIsToldOnceByItsLineAndKeptAside) {
+    const struct {
+        QString name;
+        QString good_text;
+        QString menu_item;  ///< that reads it, when the start does not
+        QString last_element;
+        QString kept;  ///< what stays in the file, when any
+    } files[] = {
+        {"save/zhgl_xml_file.xml", good_files::plan_tables, {}, "<zhgl_ssjh_items1 ", "str_ssjh_mm=\"甲\""},
+        {"save/alarm_calc.xml", good_files::alarm_history, {}, "<history9/>"},
+        {"save/predict_xml_file_80.xml", good_files::magic_schemes, "n_predict", "<data2 "},
+    };
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.name.toStdString());
+        const auto start = [&] {
+            launch();
+            if (!file.menu_item.isEmpty()) click_hidden(window(), file.menu_item);
+        };
+        const qsizetype element = file.good_text.indexOf(file.last_element), end = file.good_text.size();
+        ASSERT_GT(element, 0);
+        // Where the text starts, and the file with it.
+        const std::pair<qsizetype, QString> copies[] = {
+            {element, QString(file.good_text).remove(element, 1)},
+            {end, file.good_text + "多余的文字\n"},
+        };
+        for (const auto& [at, copy] : copies) {
+            write_text(path(file.name), copy);
+            const QByteArray damaged = read_bytes(path(file.name));
+            start();
+            const QString text = copy.sliced(at).simplified();
+            expect_reported(file.name,
+                            QString("第%1行的文本“%2").arg(copy.first(at).count('\n') + 1).arg(text.left(8)));
+            quit();
+            EXPECT_EQ(bytes_of(file.name + ".bad"), damaged);
+            if (!file.kept.isEmpty()) {
+                EXPECT_TRUE(decode_936(bytes_of(file.name)).contains(file.kept));
+            }
+            expect_quiet_restart(file.name, start);
+        }
+    }
+}
+
 TEST_F(DamagedOwnFileKind, UnknownElementsWithinTheLimitsAreKeptAndWrittenBackAlike) {
     const QString name = "save/zhgl_xml_file.xml";
     // With the root and its own, 64 levels, and the longest names.

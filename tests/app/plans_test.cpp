@@ -111,6 +111,53 @@ TEST_F(PlansInProgram, AMisspeltNameSetsThePlanAsideAndKeepsEveryOtherOne) {
     EXPECT_THAT(user.take_messages(), testing::IsEmpty());
 }
 
+// A plan whose element lost its "<" still parses, as text where only elements belong: it is told once as what it is,
+// by its line, the file is kept aside, and every other plan stays in its order, whether the plan was the last or
+// stood among others.
+TEST_F(PlansInProgram, APlanThatLostItsBracketIsToldOnceAsTextAndTheOthersStay) {
+    const QString file = path(plans::zhgl_xml_path);
+    const auto names_in = [](const QString& name) {
+        QStringList names;
+        for (const pugi::xpath_node plan : load_xml(name).select_nodes("/zhgl/cpstyle/cp0/ssjh/p8/*")) {
+            names << read_xml_attribute(plan.node(), "str_ssjh_mm");
+        }
+        return names;
+    };
+    for (const int lost : {11, 5}) {
+        SCOPED_TRACE(lost);
+        copy_shipped(".");
+        QFile::remove(file + ".bad");
+        QStringList kept = names_in(file);
+        ASSERT_EQ(kept.size(), 12);
+        kept.removeAt(lost);
+        QString text = read_text(file);
+        const qsizetype at = text.indexOf(QString("<zhgl_ssjh_items%1 ").arg(lost));
+        ASSERT_GT(at, 0);
+        text.remove(at, 1);
+        write_text(file, text);
+
+        launch();
+        EXPECT_EQ(column_of(plans(), "lb_ssjh_item_style"), kept);
+        const QString told = QString("文件 save/zhgl_xml_file.xml 已损坏（第%1行的文本“zhgl_ssjh_items%2 str_ssjh_mm=")
+                                 .arg(text.first(at).count('\n') + 1)
+                                 .arg(lost);
+        const QStringList messages = user.take_messages();
+        EXPECT_TRUE(
+            messages.size() == 1 && messages[0].startsWith(told) &&
+            messages[0].endsWith("：此处只应有元素；其余照常使用），已改名为 save/zhgl_xml_file.xml.bad 保留。"))
+            << messages.join('\n').toStdString();
+        EXPECT_EQ(read_text(file + ".bad"), text);
+        quit();
+        EXPECT_EQ(names_in(file), kept);
+
+        launch();
+        EXPECT_THAT(user.take_messages(), testing::IsEmpty());
+        EXPECT_EQ(column_of(plans(), "lb_ssjh_item_style"), kept);
+        quit();
+        EXPECT_FALSE(QFile::exists(file + ".2.bad"));
+    }
+}
+
 TEST_F(PlansInProgram, AMisspeltTableOptionIsSetAsideOnceAndTheNextStartIsQuiet) {
     const QString file = path(plans::zhgl_xml_path);
     const QString text = ship_plans_misspelling("<p8 bln_ssjh_sort=", "<p8 bln_ssjh_so2t=");

@@ -263,5 +263,37 @@ TEST_F(WorkspaceArchive, ASaveOfTooMuchSaysSo) {
     EXPECT_FALSE(QFile::exists(elsewhere.filePath("big.sst")));
 }
 
+// The index of an archive separates folders with "\", so a name that holds one would come back as another file in
+// another folder: the save refuses it by name, and the archive saved before stays as it was.
+TEST_F(WorkspaceArchive, ANameWithABackslashIsRefusedByNameAndTheArchiveBeforeIsKept) {
+    install(SampleGame::happy_ten, 10);
+    launch();
+    const QString archive = elsewhere.filePath("mine.sst");
+    use_archive("n_saveset", archive);
+    ASSERT_THAT(user.take_messages(), IsEmpty());
+    const QByteArray before = read_bytes(archive);
+
+    // Not through `path`, which takes "\" for a folder as the program does.
+    const QString save = path("save") + '/';
+    for (const QString name : {"mine\\a.txt", "tdsh/mine\\a.txt", "mine\\folder/a.txt"}) {
+        SCOPED_TRACE(name.toStdString());
+        QDir().mkpath(QFileInfo(save + name).path());
+        write_text(save + name, "mine");
+        user.will_answer(Answer::yes);
+        use_archive("n_saveset", archive);
+        EXPECT_THAT(user.take_messages(),
+                    ElementsAre("文件 mine.sst 已存在，是否替换？",
+                                QString("无法保存文件 %1：不允许的文件名：%2（名称中的“\\”载入时将成为文件夹分隔符）")
+                                    .arg(archive, name)));
+        EXPECT_EQ(read_bytes(archive), before);
+        QFile::remove(save + name);
+    }
+    QDir(save).rmdir("mine\\folder");
+
+    use_archive("n_loadset", archive);
+    EXPECT_THAT(user.take_messages(), IsEmpty());
+    EXPECT_FALSE(QFileInfo::exists(path("save/mine")));
+}
+
 }  // namespace
 }  // namespace lumora::app

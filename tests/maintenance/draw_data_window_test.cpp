@@ -91,6 +91,33 @@ TEST_F(DrawDataWindow, BytesThatAreNoTextAfterTheNumbersAreSkipped) {
     EXPECT_THAT(draw_numbers(), testing::Not(testing::Contains("2024012")));
 }
 
+// A special number with bytes among its digits that are no text is named with its line, as a main number is, and
+// never stored as the smallest one.
+TEST_F(DrawDataWindow, ASpecialNumberWithBytesThatAreNoTextIsNamedWithItsLine) {
+    // "\201" is the byte 0x81, which begins a character in GBK, but none with a digit or a blank after it.
+    const std::pair<SampleGame, QByteArray> cases[] = {
+        {SampleGame::double_colour, "2024010 01 02 03 04 05 33 0\2017"},
+        {SampleGame::double_colour, "2024010 01 02 03 04 05 33 \20107"},
+        {SampleGame::double_colour, "2024010 01 02 03 04 05 33 1\2016 \xD0\xC7\xC6\xDA\xD2\xBB"},
+        {SampleGame::double_colour, "2024010 01 02 03 04 05 33 \201 07"},
+        {SampleGame::super_lotto, "2024010 01 02 03 04 35 0\2017 12"},
+        {SampleGame::super_lotto, "2024010 01 02 03 04 35 07 1\2012"},
+    };
+    for (const auto& [game, line] : cases) {
+        SCOPED_TRACE(line.toStdString());
+        open(game, {{1, 2, 3, 4, 5, 6, 7}});
+        for (const char* button : {"b_overlapdr", "b_adddr"}) {
+            write_bytes(path("draws.txt"), "2024009 01 02 03 04 05 06 07 08\r\n" + line + "\r\n");
+            user.will_choose_file(path("draws.txt"));
+            click(*window, button);
+            EXPECT_THAT(user.take_messages(), ElementsAre("第2行有误，未导入任何数据：有无法识别的字节（应为GBK编码）"))
+                << button;
+            EXPECT_THAT(draw_numbers(), ElementsAre("2024001")) << button;
+        }
+        window.reset();
+    }
+}
+
 TEST_F(DrawDataWindow, ExportsReadBack) {
     const std::tuple<SampleGame, Numbers, Answer, QByteArray> cases[] = {
         {SampleGame::three_digits, {0, 1, 0}, Answer::yes, "2024001 010\r\n"},

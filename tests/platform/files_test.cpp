@@ -9,6 +9,7 @@
 #include "platform/code_page.h"
 #include "platform/error.h"
 #include "platform/ini_file.h"
+#include "platform/program_folder.h"
 #include "platform/text.h"
 #include "platform/xml_file.h"
 #include "support/game_test.h"
@@ -287,6 +288,34 @@ TEST_F(Files, XmlIsWrittenInTheCodePage) {
 
     write_text(path("a.xml"), "<root><cut");
     EXPECT_THROW(load_xml(path("a.xml")), Error);
+}
+
+// Text is damage in the elements that a file names as its own, "#" standing for a number, and outside the root; an
+// element of another name keeps its text, and nothing in it is looked at.
+TEST_F(Files, TextWhereOnlyElementsBelongIsNamedByItsLine) {
+    write_text(path("a.xml"),
+               "<?xml version=\"1.0\" encoding=\"GB2312\"?>\n"
+               "<a><b1/>甲\n"
+               "<b12 x=\"&gt;\">\n  乙  丙\n</b12><b/><bx>丁</bx><c><a>戊</a></c>\n"
+               "<b2><![CDATA[己]]></b2></a>\n"
+               "庚\n");
+    constexpr std::string_view own[] = {"a", "b#"};
+    EXPECT_EQ(error_of([&] { load_xml(path("a.xml"), own); }), "第2行的文本“甲”：此处只应有元素（另有3处）");
+
+    DamagedItems damaged;
+    const pugi::xml_document document = load_xml(path("a.xml"), own, damaged);
+    EXPECT_EQ(damaged.summary(),
+              "第2行的文本“甲”：此处只应有元素；第4行的文本“乙 丙”：此处只应有元素；第6行的文本“己”：此处只应有元素等，"
+              "共4项；其余照常使用");
+    EXPECT_EQ(document.select_nodes("//text()").size(), 2);
+    EXPECT_STREQ(document.child("a").child("bx").text().get(), "丁");
+    EXPECT_STREQ(document.child("a").child("c").child("a").text().get(), "戊");
+
+    // Where no element is named, text is damage in all of them; a file of text alone is no XML file.
+    write_text(path("b.xml"), "<a><b>1</b></a>");
+    EXPECT_EQ(error_of([&] { load_xml(path("b.xml")); }), "第1行的文本“1”：此处只应有元素");
+    write_text(path("b.xml"), "甲");
+    EXPECT_EQ(error_of([&] { load_xml(path("b.xml")); }), "不是有效的XML文件");
 }
 
 TEST_F(Files, AnXmlFileIsMeasuredAsWrittenAndNoneBeyondTheLimitsIsWritten) {

@@ -86,10 +86,22 @@ pugi::xml_document blank_document(int blank_items) {
     return document;
 }
 
-pugi::xml_document read_document(const QString& path) {
-    pugi::xml_document document = load_xml(path);
+/// The elements of the plan file, each of which holds only elements and attributes.
+constexpr std::string_view plan_file_elements[] = {"zhgl", "regular_set", "cpstyle",         "cp#",
+                                                   "ssjh", "p#",          "zhgl_ssjh_items#"};
+
+pugi::xml_document checked_document(pugi::xml_document document) {
     if (!document.child("zhgl")) throw Error("不是计划文件");
     return document;
+}
+
+pugi::xml_document read_document(const QString& path) {
+    return checked_document(load_xml(path, plan_file_elements));
+}
+
+/// Text where only elements belong, a plan that lost its "<" for one, is noted in `damaged`, and the rest is read.
+pugi::xml_document read_document(const QString& path, DamagedItems& damaged) {
+    return checked_document(load_xml(path, plan_file_elements, damaged));
 }
 
 void require_known_attributes(pugi::xml_node element) {
@@ -217,7 +229,7 @@ void new_zhgl_xml(const ProgramFolder& folder, int blank_items) {
 XmlSize load_zhgl_xml(ProgramFolder& folder, PlanTableKey key, tzhgl_ssjh_item& table) {
     pugi::xml_document document;
     const auto read = [&](const QString& path, DamagedItems& damaged) {
-        document = read_document(path);
+        document = read_document(path, damaged);
         const pugi::xml_node current = table_node(document, key);
         tzhgl_ssjh_item read = table;
         // Every table is checked, so that a damaged plan of another type is kept aside too, and no save drops it.

@@ -28,8 +28,12 @@ pugi::xml_document new_predict_xml() {
     return document;
 }
 
+/// The elements of the scheme file, each of which holds only elements and attributes.
+constexpr std::string_view scheme_file_elements[] = {"predict", "regular_set", "cpstyle", "cp#",
+                                                     "mls",     "mlszh_fa#",   "data#"};
+
 pugi::xml_document read_document(const QString& path) {
-    pugi::xml_document document = load_xml(path);
+    pugi::xml_document document = load_xml(path, scheme_file_elements);
     if (!document.child("predict")) throw Error("不是魔力定杀方案文件");
     return document;
 }
