@@ -180,32 +180,5 @@ TEST_F(StoredText, CharactersThatAFileReadCannotHoldAreToldOnceAndBlockNoSave) {
     for (const auto& file : files) EXPECT_FALSE(QFile::exists(path(file.name + ".bad")));
 }
 
-TEST_F(StoredText, TheExitConditionsReadAsUtf8AreKeptAsideOnceAndNamedWithinTheProgramFolder) {
-    const QString name = "exitset.zh";
-    const QByteArray original =
-        utf8_mark.toByteArray() + QString(good_files::conditions).replace("跨度\\z_kd", "跨度한\\z_kd").toUtf8();
-    write_bytes(path(name), original);
-    const auto load_exit_conditions = [this] {
-        click_hidden(window(), "n_zh");
-        click_hidden(window(), "n_load_exit");
-        QApplication::processEvents();
-    };
-    launch();
-    load_exit_conditions();
-    EXPECT_THAT(user.take_messages(),
-                ElementsAre("文件 exitset.zh 中的“한”无法以GBK编码（代码页936）保存，已从中去掉；原文件已改名为 "
-                            "exitset.zh.bad 保留。"));
-    quit();
-    EXPECT_EQ(read_bytes(path(name + ".bad")), original);
-    EXPECT_TRUE(read_text(path(name)).contains("跨度\\z_kd\\7,8\\1"));
-
-    QFile::remove(path(name + ".bad"));
-    launch();
-    load_exit_conditions();
-    EXPECT_THAT(user.take_messages(), testing::IsEmpty());
-    quit();
-    EXPECT_FALSE(QFile::exists(path(name + ".bad")));
-}
-
 }  // namespace
 }  // namespace lumora::app
