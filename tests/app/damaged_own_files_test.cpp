@@ -306,11 +306,20 @@ TEST_P(DamagedOwnIni, SetsAsideANameItsReaderDoesNotKnowOnceAndKeepsTheRest) {
         { const Workspace workspace(folder); }
         EXPECT_THAT(problems, testing::IsEmpty());
         if (is_section) continue;
-        // What the reader read is kept: every line but the misspelt one.
+        // What the reader read is kept: every line but the misspelt one. An alarm that lost its formula so could never
+        // fire: it goes, with its lines, and the count is one less.
+        const auto section_of = [&](qsizetype at) {
+            while (at > 0 && !copy[at].startsWith('[')) --at;
+            return at;
+        };
+        const bool alarm_is_lost = file.name.contains("alarm_set") && misspelt.startsWith("str_z");
+        const auto goes_with_the_alarm = [&](qsizetype other) {
+            return alarm_is_lost && (section_of(other) == section_of(line) || copy[other].startsWith("i_count="));
+        };
         const QStringList kept = read_lines(path(file.name));
-        for (const QString& other : copy) {
-            if (&other != &misspelt && other.contains('=')) {
-                EXPECT_TRUE(kept.contains(other)) << qPrintable(other);
+        for (qsizetype other = 0; other < copy.size(); ++other) {
+            if (other != line && copy[other].contains('=') && !goes_with_the_alarm(other)) {
+                EXPECT_TRUE(kept.contains(copy[other])) << qPrintable(copy[other]);
             }
         }
     }
@@ -774,7 +783,8 @@ TEST_F(DamagedSettingsFile, AnAlarmSetSavedAsUtf8WithACutCharacterKeepsEveryOthe
     const qsizetype caption = bytes.indexOf(QString("str_caption=跨度").toUtf8());
     ASSERT_GE(caption, 0);
     bytes.remove(bytes.indexOf('\r', caption) - 1, 1);
-    expect_only_told(file, bytes, "第" + line_number(bytes, caption) + "行：有无法识别的字节（应为UTF-8编码）", [&] {
+    const QString damage = "第" + line_number(bytes, caption) + "行：有无法识别的字节（应为UTF-8编码）";
+    expect_only_told(file, bytes, damage, [&] {
         const auto& alarms = program->workspace().alarms.alarm_conditions;
         ASSERT_EQ(alarms.size(), 2u);
         EXPECT_EQ(alarms[0].str_caption, "单码");
@@ -782,6 +792,18 @@ TEST_F(DamagedSettingsFile, AnAlarmSetSavedAsUtf8WithACutCharacterKeepsEveryOthe
         EXPECT_EQ(alarms[1].str_param, "4@跨度@z_kd@0@1,2@4");
         EXPECT_TRUE(alarms[1].bln_addition);
     });
+
+    // With a character that GBK lacks besides, each is told once, naming the file as every message does.
+    bytes.replace(QString("单码").toUtf8(), QString("单码한").toUtf8());
+    write_bytes(path(file.name), bytes);
+    launch();
+    EXPECT_THAT(user.take_messages(),
+                testing::ElementsAre(unstorable_in_file(file.name, "한") + "，读入时已去掉。\n文件 " + file.name +
+                                     " 已损坏（" + damage + "；其余照常使用），已改名为 " + file.name + ".bad 保留。"));
+    quit();
+    EXPECT_EQ(bytes_of(file.name + ".bad"), bytes);
+    EXPECT_THAT(read_lines(path(file.name)), testing::Contains("str_caption=单码"));
+    expect_quiet_restart(file.name);
 }
 
 // What the README tells users to do, in an editor that saves as UTF-8.
