@@ -151,7 +151,8 @@ QString readable_lines(const TextLines& text, std::vector<StrayLine>& stray) {
 QString readable_text(const TextLines& text, DamagedItems* damaged) {
     std::vector<StrayLine> stray;
     QString kept = readable_lines(text, stray);
-    if (!damaged && !stray.empty()) throw Error("不是有效的设置文件：" + stray.front().item + stray.front().reason);
+    if (stray.empty()) return kept;
+    if (!damaged) throw Error("不是有效的设置文件：" + stray.front().item + stray.front().reason);
     for (const auto& [item, reason] : stray) damaged->add(item, reason);
     return kept;
 }
