@@ -197,7 +197,10 @@ QStringList read_lines(const QString& path) {
 }
 
 TextLines read_text_lines(const QString& path) {
-    const QByteArray bytes = read_bytes(path);
+    return text_lines_of(path, read_bytes(path));
+}
+
+TextLines text_lines_of(const QString& path, QByteArrayView bytes) {
     TextLines text = decode_lines(bytes);
     if (!bytes.startsWith(utf8_byte_order_mark)) return text;
     // A line that is no text is left as it is: the import skips it, or the part of it that holds such characters.

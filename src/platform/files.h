@@ -29,6 +29,8 @@ void write_lines(const QString& path, const QStringList& lines);
 /// refuse the file, but is marked, so that the import can skip those bytes where it skips the rest of the line, or
 /// name the line where it would keep them (`decode_lines`).
 TextLines read_text_lines(const QString& path);
+/// As above, on the bytes read from the file at `path`.
+TextLines text_lines_of(const QString& path, QByteArrayView bytes);
 
 /// A text that an editor saved as UTF-8 may hold characters that code page 936 lacks, which no save could give back:
 /// not of the file, nor of any file that the text is copied into, nor of the archive. The text readers above take

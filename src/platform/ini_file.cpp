@@ -61,15 +61,42 @@ std::optional<QStringView> section_name(QStringView line) {
     return name;
 }
 
-/// The lines of `text` that the INI reader reads as they stand: blank lines, comments (";", "#"), sections ("[name]")
-/// and keys with their values ("key=value"). The reader would pass over any other line, and a save would then drop it
-/// or repeat it; each is noted in `stray`, with the keys under a section whose line it is, which belong to none.
-/// A final end-of-file mark of old editors (0x1A) is no line, and a comment after a section is left out.
-QString readable_lines(QStringView text, std::vector<StrayLine>& stray) {
+/// The lines of an INI text: a lone CR ends a line too, as it does for the INI reader.
+TextLines split_at_carriage_returns(TextLines text) {
+    if (std::ranges::none_of(text.lines, [](const QString& line) { return line.contains(u'\r'); })) return text;
+    TextLines split;
+    split.encoding = text.encoding;
+    for (qsizetype index = 0; index < text.lines.size(); ++index) {
+        for (const QString& part : text.lines[index].split(u'\r')) {
+            split.lines << part;
+            if (!text.is_text(index)) split.not_text.push_back(int(split.lines.size()));
+        }
+    }
+    return split;
+}
+
+/// The lines of a file, each decoded on its own, so that bytes which are no text cost only their line. A final
+/// end-of-file mark of old editors (0x1A) is no line.
+TextLines lines_in_file(const QString& path) {
+    QByteArray bytes = read_bytes(path);
+    if (bytes.endsWith('\x1A')) bytes.chop(1);
+    return split_at_carriage_returns(text_lines_of(path, bytes));
+}
+
+TextLines lines_in_text(QStringView text) {
     if (text.endsWith(QChar(0x1A))) text.chop(1);
     static const QRegularExpression line_end("\r\n|\r|\n");
+    return TextLines(text.toString().split(line_end));
+}
+
+/// The lines of `text` that the INI reader reads as they stand: blank lines, comments (";", "#"), sections ("[name]")
+/// and keys with their values ("key=value"). The reader would pass over any other line, and a save would then drop it
+/// or repeat it; each is noted in `stray`, with the keys under a section whose line it is, which belong to none. So is
+/// a line that holds bytes which are no text, unless it is a comment, which no one reads and no save could write
+/// back: it is left out. A comment after a section is left out too.
+QString readable_lines(const TextLines& text, std::vector<StrayLine>& stray) {
     QString kept;
-    int number = 0, orphans = 0, first_orphan = 0;
+    int orphans = 0, first_orphan = 0;
     bool under_stray_section = false;
     const auto end_section = [&] {
         if (orphans > 0) {
@@ -77,11 +104,22 @@ QString readable_lines(QStringView text, std::vector<StrayLine>& stray) {
         }
         orphans = 0;
     };
-    for (const QString& line : text.toString().split(line_end)) {
-        ++number;
+    for (qsizetype index = 0; index < text.lines.size(); ++index) {
+        const int number = int(index + 1);
+        const QString& line = text.lines[index];
         const QStringView content = trimmed(line);
+        const bool is_comment = content.startsWith(u';') || content.startsWith(u'#');
+        if (!text.is_text(index)) {
+            if (is_comment) continue;
+            if (content.startsWith(u'[')) {
+                end_section();
+                under_stray_section = true;
+            }
+            stray.push_back({QString("第%1行").arg(number), text.not_text_reason()});
+            continue;
+        }
         const bool has_control = has_control_characters(content);
-        if (!has_control && (content.isEmpty() || content.startsWith(u';') || content.startsWith(u'#'))) {
+        if (!has_control && (content.isEmpty() || is_comment)) {
             kept += line + "\n";
             continue;
         }
@@ -109,6 +147,16 @@ QString readable_lines(QStringView text, std::vector<StrayLine>& stray) {
     return kept;
 }
 
+/// The readable lines of `text`, with each other line noted in `damaged`; without it, the first such line throws.
+QString readable_text(const TextLines& text, DamagedItems* damaged) {
+    std::vector<StrayLine> stray;
+    QString kept = readable_lines(text, stray);
+    if (stray.empty()) return kept;
+    if (!damaged) throw Error("不是有效的设置文件：" + stray.front().item + stray.front().reason);
+    for (const auto& [item, reason] : stray) damaged->add(item, reason);
+    return kept;
+}
+
 }  // namespace
 
 struct IniFile::Document {
@@ -123,25 +171,19 @@ IniFile& IniFile::operator=(IniFile&&) noexcept = default;
 IniFile::~IniFile() = default;
 
 IniFile IniFile::load(const QString& path) {
-    return parse(read_text(path));
+    return parse_readable(readable_text(lines_in_file(path), nullptr));
 }
 
 IniFile IniFile::load(const QString& path, DamagedItems& damaged) {
-    return parse(read_text(path), damaged);
+    return parse_readable(readable_text(lines_in_file(path), &damaged));
 }
 
 IniFile IniFile::parse(const QString& text) {
-    std::vector<StrayLine> stray;
-    IniFile file = parse_readable(readable_lines(text, stray));
-    if (!stray.empty()) throw Error("不是有效的设置文件：" + stray.front().item + stray.front().reason);
-    return file;
+    return parse_readable(readable_text(lines_in_text(text), nullptr));
 }
 
 IniFile IniFile::parse(const QString& text, DamagedItems& damaged) {
-    std::vector<StrayLine> stray;
-    IniFile file = parse_readable(readable_lines(text, stray));
-    for (const auto& [item, reason] : stray) damaged.add(item, reason);
-    return file;
+    return parse_readable(readable_text(lines_in_text(text), &damaged));
 }
 
 IniFile IniFile::parse_readable(const QString& text) {

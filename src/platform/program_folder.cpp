@@ -30,9 +30,15 @@ QString ProgramFolder::path(const QString& name) const {
 
 bool ProgramFolder::load(const QString& name, const std::function<void(const QString&)>& read) const {
     if (!QFile::exists(path(name))) return false;
-    // Where the characters stay in the file, the read would tell of them once more.
+    // Where the characters stay in the file, the read would tell of them once more. Where they are still there, in
+    // a file with lines that are no text, the read tells of them with the file's name, as every message here does.
     std::optional<UnstorableTextNotices> told;
-    if (keep_storable_text(name)) told.emplace([](const QString&) {});
+    if (keep_storable_text(name)) {
+        told.emplace([](const QString&) {});
+    } else {
+        told.emplace(
+            [this, name](const QString& message) { emit problem(QString(message).replace(path(name), name)); });
+    }
     if (!QFile::exists(path(name))) return false;
     try {
         read(path(name));

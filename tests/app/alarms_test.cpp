@@ -126,6 +126,37 @@ TEST_F(AlarmsInTheProgram, AMisspeltCountKeepsTheAlarmsAndSetsTheFileAside) {
     EXPECT_THAT(user.take_messages(), testing::IsEmpty());
 }
 
+TEST_F(AlarmsInTheProgram, AnAlarmWhoseFormulaLineIsDamagedIsSetAsideOnceAndTheNextStartIsQuiet) {
+    install(SampleGame::three_digits, 8);
+    const QString file = path("save/alarm_set_p30.ini");
+    const QString good =
+        "[basic]\ni_count=2\n[data0]\nstr_caption=甲\nstr_zb=z_hz>30\n[data1]\nstr_caption=跨度\nstr_zb=z_kd=0\n";
+    // The last is what an earlier start wrote back in place of the first two.
+    for (const QString& formula : {"str_zb=z_kd=0" + QString(QChar(1)), QString("str_zb"), QString("str_zb=")}) {
+        SCOPED_TRACE(formula.toStdString());
+        const QString damaged = QString(good).replace("str_zb=z_kd=0", formula);
+        write_text(file, damaged);
+        launch();
+        click(window(), "n_set");
+        EXPECT_THAT(column_of(window(), "lb_alarm_set"), testing::ElementsAre("甲"));
+        const QStringList told = user.take_messages();
+        ASSERT_THAT(told, SizeIs(1));
+        EXPECT_TRUE(told[0].startsWith("文件 save/alarm_set_p30.ini 已损坏（") && told[0].contains("“跨度”") &&
+                    told[0].endsWith("已改名为 save/alarm_set_p30.ini.bad 保留。"))
+            << qPrintable(told[0]);
+        EXPECT_EQ(read_text(file + ".bad"), damaged);
+        quit();
+        QFile::remove(file + ".bad");
+
+        launch();
+        click(window(), "n_set");
+        EXPECT_THAT(column_of(window(), "lb_alarm_set"), testing::ElementsAre("甲"));
+        EXPECT_THAT(user.take_messages(), testing::IsEmpty());
+        quit();
+        EXPECT_FALSE(QFile::exists(file + ".bad"));
+    }
+}
+
 class DesktopDrawVideo : public ProgramTest {};
 
 TEST_F(DesktopDrawVideo, LoadsThePageOfTheLotteryTypeAndClosesIt) {

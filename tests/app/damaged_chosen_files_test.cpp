@@ -350,10 +350,23 @@ TEST_F(DamagedInput, ConditionsOfTheProgramFolderWithUnstorableTextAreToldOnce) 
     write_bytes(path("exitset.zh"), utf8_mark + text.toUtf8());
     click_hidden(window(), "n_load_exit");
     QApplication::processEvents();
-    EXPECT_THAT(told(), ElementsAre(told_unstorable(path("exitset.zh"), "한")));
+    // Named as every file of the program's own, and kept aside before the close writes over it.
+    EXPECT_THAT(told(),
+                ElementsAre("文件 exitset.zh 中的“한”无法以GBK编码（代码页936）保存，已从中去掉；原文件已改名为 "
+                            "exitset.zh.bad 保留。"));
     EXPECT_EQ(zh_file_lines(program->workspace().combine), good);
     quit();
     EXPECT_EQ(read_bytes(path("exitset.zh")), encode_936(good.join("\r\n") + "\r\n"));
+    EXPECT_EQ(read_bytes(path("exitset.zh.bad")), utf8_mark + text.toUtf8());
+
+    QFile::remove(path("exitset.zh.bad"));
+    launch();
+    click_hidden(window(), "n_load_exit");
+    QApplication::processEvents();
+    EXPECT_THAT(told(), testing::IsEmpty());
+    EXPECT_EQ(zh_file_lines(program->workspace().combine), good);
+    quit();
+    EXPECT_FALSE(QFile::exists(path("exitset.zh.bad")));
 }
 
 TEST_F(DamagedInput, SpecialNumberConditionsAreReadOrRefused) {

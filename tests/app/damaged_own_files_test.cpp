@@ -306,11 +306,20 @@ TEST_P(DamagedOwnIni, SetsAsideANameItsReaderDoesNotKnowOnceAndKeepsTheRest) {
         { const Workspace workspace(folder); }
         EXPECT_THAT(problems, testing::IsEmpty());
         if (is_section) continue;
-        // What the reader read is kept: every line but the misspelt one.
+        // What the reader read is kept: every line but the misspelt one. An alarm that lost its formula so could never
+        // fire: it goes, with its lines, and the count is one less.
+        const auto section_of = [&](qsizetype at) {
+            while (at > 0 && !copy[at].startsWith('[')) --at;
+            return at;
+        };
+        const bool alarm_is_lost = file.name.contains("alarm_set") && misspelt.startsWith("str_z");
+        const auto goes_with_the_alarm = [&](qsizetype other) {
+            return alarm_is_lost && (section_of(other) == section_of(line) || copy[other].startsWith("i_count="));
+        };
         const QStringList kept = read_lines(path(file.name));
-        for (const QString& other : copy) {
-            if (&other != &misspelt && other.contains('=')) {
-                EXPECT_TRUE(kept.contains(other)) << qPrintable(other);
+        for (qsizetype other = 0; other < copy.size(); ++other) {
+            if (other != line && copy[other].contains('=') && !goes_with_the_alarm(other)) {
+                EXPECT_TRUE(kept.contains(copy[other])) << qPrintable(copy[other]);
             }
         }
     }
@@ -512,7 +521,13 @@ protected:
     void expect_only_told(const SettingsFile& file, const QString& text, const QString& said,
                           const std::function<void()>& check_read = {}) {
         write_text(path(file.name), text);
-        const QByteArray damaged = read_bytes(path(file.name));
+        expect_only_told(file, read_bytes(path(file.name)), said, check_read);
+    }
+    /// As above, on these bytes. A line that holds bytes which are no text is not expected back.
+    void expect_only_told(const SettingsFile& file, const QByteArray& damaged, const QString& said,
+                          const std::function<void()>& check_read = {}) {
+        write_bytes(path(file.name), damaged);
+        const QString text = decode_lines(damaged).text_lines().join('\n');
         launch();
         if (said.isEmpty()) {
             EXPECT_THAT(user.take_messages(), testing::IsEmpty());
@@ -524,11 +539,13 @@ protected:
         if (!said.isEmpty()) {
             EXPECT_EQ(bytes_of(file.name + ".bad"), damaged);
         }
-        // A file that the close does not write keeps its mark.
-        const auto lines_left = [&] { return split_lines(read_text(path(file.name)).remove(QChar(0x1A))); };
+        // A file that the close does not write keeps its mark, and a comment that is no text.
+        const auto lines_left = [&] {
+            return split_lines(decode_lines(read_bytes(path(file.name))).text_lines().join('\n').remove(QChar(0x1A)));
+        };
         const QStringList saved = lines_left();
         for (const QString& line : split_lines(file.good_text)) {
-            if (line.contains('=') && !text.contains(line + " ;")) {
+            if (line.contains('=') && !text.contains(line + " ;") && text.contains(line)) {
                 EXPECT_TRUE(saved.contains(line)) << qPrintable(line);
             }
         }
@@ -758,6 +775,98 @@ TEST_F(DamagedOwnFileKind, AnIniSectionWithoutItsBracketIsSetAsideAndSavesAddNot
         const QStringList saved = ini_files();
         expect_quiet_restart(file.name);
         EXPECT_EQ(ini_files(), saved);
+    }
+}
+
+/// The number, from 1, of the line of `bytes` in which `at` lies.
+QString line_number(const QByteArray& bytes, qsizetype at) {
+    return QString::number(bytes.first(at).count('\n') + 1);
+}
+
+// An editor that saves as UTF-8, a cut character or a stray byte leaves lines that are no GBK text.
+TEST_F(DamagedSettingsFile, ALineOfBytesThatAreNoTextCostsThatLineAloneAndIsToldOnceByItsNumber) {
+    const QString not_text = "：有无法识别的字节（应为GBK编码）";
+    const QByteArray comment = QString("; 报警延时，单位毫秒\r\n").toUtf8();
+    for (const SettingsFile& file : settings_files) {
+        write_text(path(file.name), file.good_text);
+        const QByteArray good = read_bytes(path(file.name));
+        const qsizetype section = good.indexOf(encode_936(file.section));
+        const qsizetype first_value_end = good.indexOf('\r', good.indexOf('\n', section) + 1);
+        ASSERT_GE(section, 0);
+        struct Copy {
+            QByteArray bytes;
+            QString said;
+        };
+        std::vector<Copy> copies{
+            {QByteArray(good).insert(section, "\x81\r\n"), "第" + line_number(good, section) + "行" + not_text},
+            {QByteArray(good).insert(first_value_end, "\x81"),
+             "第" + line_number(good, first_value_end) + "行" + not_text},
+            {good + "[x]\xD0\r\n", "第" + line_number(good, good.size()) + "行" + not_text},
+            // A comment is read by no one.
+            {QByteArray(good).insert(section, comment), {}},
+            {good + comment, {}},
+        };
+        if (std::ranges::any_of(good, [](char byte) { return uchar(byte) >= 0x80; })) {
+            const auto [cut, line] = with_cut_character(good, false);
+            copies.push_back({cut, QString("第%1行").arg(line + 1) + not_text});
+        }
+        for (const auto& [bytes, said] : copies) {
+            SCOPED_TRACE(file.name.toStdString() + " " + said.toStdString());
+            expect_only_told(file, bytes, said, [&] {
+                if (!file.name.endsWith("datainfo.ini")) return;
+                EXPECT_EQ(core().datainfo.i_alarm_delay, 1234);
+                EXPECT_EQ(core().type_settings().b_permstyle, 1);
+            });
+        }
+    }
+}
+
+TEST_F(DamagedSettingsFile, AnAlarmSetSavedAsUtf8WithACutCharacterKeepsEveryOtherLine) {
+    const SettingsFile& file = settings_files[0];
+    ASSERT_EQ(file.name, "save/alarm_set_p80.ini");
+    QByteArray bytes = utf8_byte_order_mark.toByteArray() + QString(file.good_text).replace("\n", "\r\n").toUtf8();
+    const qsizetype caption = bytes.indexOf(QString("str_caption=跨度").toUtf8());
+    ASSERT_GE(caption, 0);
+    bytes.remove(bytes.indexOf('\r', caption) - 1, 1);
+    const QString damage = "第" + line_number(bytes, caption) + "行：有无法识别的字节（应为UTF-8编码）";
+    expect_only_told(file, bytes, damage, [&] {
+        const auto& alarms = program->workspace().alarms.alarm_conditions;
+        ASSERT_EQ(alarms.size(), 2u);
+        EXPECT_EQ(alarms[0].str_caption, "单码");
+        EXPECT_EQ(alarms[1].str_zb, "count(in(z_kd,1,2),4)=0");
+        EXPECT_EQ(alarms[1].str_param, "4@跨度@z_kd@0@1,2@4");
+        EXPECT_TRUE(alarms[1].bln_addition);
+    });
+
+    // With a character that GBK lacks besides, each is told once, naming the file as every message does.
+    bytes.replace(QString("单码").toUtf8(), QString("单码한").toUtf8());
+    write_bytes(path(file.name), bytes);
+    launch();
+    EXPECT_THAT(user.take_messages(),
+                testing::ElementsAre(unstorable_in_file(file.name, "한") + "，读入时已去掉。\n文件 " + file.name +
+                                     " 已损坏（" + damage + "；其余照常使用），已改名为 " + file.name + ".bad 保留。"));
+    quit();
+    EXPECT_EQ(bytes_of(file.name + ".bad"), bytes);
+    EXPECT_THAT(read_lines(path(file.name)), testing::Contains("str_caption=单码"));
+    expect_quiet_restart(file.name);
+}
+
+// What the README tells users to do, in an editor that saves as UTF-8.
+TEST_F(DamagedSettingsFile, ALotteryTypeChosenInAnEditorThatAddedAUtf8CommentIsTakenWithoutAWord) {
+    launch();
+    quit();
+    QByteArray bytes = read_bytes(path("save/datainfo.ini"));
+    ASSERT_TRUE(bytes.contains("b_cur_cpindex=0\r\n") && bytes.contains("i_alarm_delay=5000\r\n"));
+    bytes.replace("b_cur_cpindex=0", "b_cur_cpindex=1")
+        .replace("i_alarm_delay=5000", QString("; 报警延时，单位毫秒\r\ni_alarm_delay=1234").toUtf8());
+    write_bytes(path("save/datainfo.ini"), bytes);
+    for (int start = 0; start < 2; ++start) {
+        launch();
+        EXPECT_THAT(user.take_messages(), testing::IsEmpty());
+        EXPECT_EQ(core().current_type_index, 1);
+        EXPECT_EQ(core().datainfo.i_alarm_delay, 1234);
+        quit();
+        EXPECT_FALSE(QFile::exists(path("save/datainfo.ini.bad")));
     }
 }
 

@@ -110,11 +110,12 @@ TEST_F(AlarmRules, TheListIsUpdatedInPlaceUnderTheNameItCameFrom) {
     start(SampleGame::happy_ten, 5);
     const QString file = path("save/alarm_set_p80.ini");
     write_text(file,
-               "[basic]\ni_count=3\n[data0]\nstr_caption=甲\nstr_zb=a=1\nstr_param=3@0\nbln_addition=1\n"
-               "[data1]\nbln_addition=2\n[data2]\nstr_caption=丙\n");
+               "[basic]\ni_count=3\n[data0]\nstr_caption=甲\nstr_zb=z_hz=1\nstr_param=3@0\nbln_addition=1\n"
+               "[data1]\nstr_zb=1\nbln_addition=2\n[data2]\nstr_caption=丙\nstr_zb=0\n");
     Alarms alarms(core());
     alarms.load_alarm_set();
-    EXPECT_EQ(alarms.alarm_conditions, (AlarmList{{"甲", "a=1", "3@0", true}, {}, {"丙"}}));
+    EXPECT_EQ(alarms.alarm_conditions, (AlarmList{{"甲", "z_hz=1", "3@0", true}, {"", "1"}, {"丙", "0"}}));
+    EXPECT_THAT(problems, testing::IsEmpty());
 
     alarms.alarm_conditions.resize(1);
     core().game.playway_main_count = 3;

@@ -89,13 +89,18 @@ void ConditionMenuButton::open() {
 }
 
 void ConditionMenuButton::load_own_file(const QString& name, const QString& complaint) {
-    const QString path = combine_.core.path(name);
-    if (!QFile::exists(path)) throw Error(complaint);
-    load_file(path);
+    if (!QFile::exists(combine_.core.path(name))) throw Error(complaint);
+    // As every file of the program's own, so that one which cannot be saved again as it is is kept aside first.
+    std::optional<TextLines> lines;
+    combine_.core.program_folder.load(name, [&](const QString& path) { lines = read_text_lines(path); });
+    if (lines) load_lines(*lines);
 }
 
 void ConditionMenuButton::load_file(const QString& path) {
-    const TextLines lines = read_text_lines(path);
+    load_lines(read_text_lines(path));
+}
+
+void ConditionMenuButton::load_lines(const TextLines& lines) {
     combine_.snapshots.take();
     take_over(lines);
 }

@@ -31,6 +31,7 @@ private:
     void open();
     void load_own_file(const QString& name, const QString& complaint);
     void load_file(const QString& path);
+    void load_lines(const TextLines& lines);
     void take_over(const TextLines& lines);
     void show_report(const QString& name, const QStringList& lines);
     void show_verdicts();

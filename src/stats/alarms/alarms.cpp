@@ -27,10 +27,24 @@ QStringList captions_of(const AlarmList& alarms) {
 void Alarms::load_alarm_set() {
     alarm_set_file = "save/alarm_set_p" + core.game.counts_text() + ".ini";
     alarm_conditions.clear();
-    core.program_folder.load_keeping_good(
-        alarm_set_file,
-        [this](const QString& path, DamagedItems& damaged) { alarm_conditions = read_alarm_set(path, damaged); },
-        [this](const QString& path) { write_alarm_set(path, alarm_conditions); });
+    const auto read = [this](const QString& path, DamagedItems& damaged) {
+        alarm_conditions.clear();
+        // An alarm whose formula line was lost or damaged could never fire, and would be named at every start: it
+        // stays in the file that is kept aside.
+        int number = 0;
+        for (talarminfodata& alarm : read_alarm_set(path, damaged)) {
+            ++number;
+            if (Formula::try_compile(alarm.str_zb)) {
+                alarm_conditions.push_back(std::move(alarm));
+            } else {
+                const QString caption = shortened(alarm.str_caption, 40);
+                damaged.add(caption.isEmpty() ? QString("第%1个警报").arg(number) : "警报“" + caption + "”",
+                            alarm.str_zb.isEmpty() ? "没有公式，已跳过" : "公式有误，已跳过");
+            }
+        }
+    };
+    core.program_folder.load_keeping_good(alarm_set_file, read,
+                                          [this](const QString& path) { write_alarm_set(path, alarm_conditions); });
 }
 
 void Alarms::save_alarm_set() const {
