@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
@@ -417,6 +418,57 @@ TEST_F(DesktopKeys, AnEmptyControlThatHasTheKeyboardShowsItInBothLooks) {
             });
             click(window(), "n_zq_lczh");
         }
+    }
+    EXPECT_THAT(found, testing::IsEmpty());
+}
+
+// Tab and Shift+Tab leave every memo for the controls beside it, editable or not, and type nothing into it.
+TEST_F(DesktopKeys, TabAndShiftTabLeaveEveryMemo) {
+    QStringList found;
+    const auto leave = [&](QPlainTextEdit& memo) {
+        for (const QString key : {"Tab", "shift+Tab"}) {
+            click_at(*memo.viewport(), memo.viewport()->rect().center());
+            const QString at = memo.window()->objectName() + " " + memo.objectName() + " " + key;
+            if (!memo.hasFocus()) {
+                found << at + ": a click gave the keyboard to " + focus();
+                continue;
+            }
+            const QString text = memo.toPlainText();
+            keys(key);
+            if (memo.hasFocus()) found << at + ": the keyboard stayed";
+            if (memo.toPlainText() != text) found << at + ": the text changed";
+        }
+    };
+    // In the big windows.
+    const std::tuple<const char*, const char*, const char*> big[] = {
+        {"n_zhgl", "ts_ssjh", "m_ssjh"},  // editable, with the plans' text
+        {"n_set", "ts_whandsx", "m_property_wh"},
+        {"n_set", "ts_whandsx", "m_property_sx"},
+        {"n_set", "ts_xtsm", "m_xtsm"},  // read-only
+    };
+    for (const auto& [item, page, name] : big) {
+        click(window(), item);
+        if (*page) open_page(window(), page);
+        leave(find<QPlainTextEdit>(window(), name));
+    }
+    // In dialogs.
+    const std::tuple<std::function<void()>, const char*, const char*> dialogs[] = {
+        {[&] { click(window(), "n_jzcondsearch"); }, "f_searchcond", "m_searchcond"},
+        {[&] {
+             click(window(), "n_zbpx");
+             open_page(window(), "ts_selfzb");
+             click(window(), "b_simplemodify");
+         },
+         "f_memo", "m_content"},
+        {[&] { click(window(), "n_zq_lczh"); }, "f_zq_lczh", "m_delete"},  // for numbers
+    };
+    for (const auto& [open, dialog_name, name] : dialogs) {
+        user.in_dialog(dialog_name, [&](QDialog& dialog) {
+            if (!is_active(dialog)) return dialog.reject();
+            leave(find<QPlainTextEdit>(dialog, name));
+            dialog.reject();
+        });
+        open();
     }
     EXPECT_THAT(found, testing::IsEmpty());
 }
