@@ -473,6 +473,60 @@ TEST_F(DesktopKeys, TabAndShiftTabLeaveEveryMemo) {
     EXPECT_THAT(found, testing::IsEmpty());
 }
 
+// Shift+F10 opens the menu of the control that has the keyboard, as the Menu key does. Either key opens it at that
+// control, or at the strip's current tab, with its first item lit, so that Return chooses that item.
+TEST_F(DesktopKeys, ShiftF10OpensTheMenuOfTheControlThatHasTheKeyboardAsTheMenuKeyDoes) {
+    auto& strip = find<QTabBar>(window(), "tab_strip");
+    QStringList found;
+    // Presses the key on the control, and returns the menu that opened. Notes a menu that opened outside `at` (global),
+    // or that lights another item than its first.
+    const auto open_menu = [&](QWidget& control, const QString& key, QRect at) -> QMenu* {
+        const QString where = control.objectName() + " " + key;
+        control.setFocus();
+        if (!control.hasFocus()) return found << where + ": the control did not take the keyboard", nullptr;
+        keys(key);
+        QMenu* menu = nullptr;
+        if (!QTest::qWaitFor([&] { return menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()); }))
+            return found << where + ": no menu", nullptr;
+        if (!at.contains(menu->pos())) found << where + ": the menu opened away from the control";
+        QAction* first = nullptr;
+        for (QAction* item : menu->actions()) {
+            if (!first && item->isVisible() && item->isEnabled() && !item->isSeparator()) first = item;
+        }
+        if (menu->activeAction() != first)
+            found << where + ": " + (menu->activeAction() ? menu->activeAction()->text() : "no item") + " is lit";
+        return menu;
+    };
+    const auto global = [](const QWidget& control, QRect rect) {
+        return QRect(control.mapToGlobal(rect.topLeft()), rect.size());
+    };
+
+    // The strip's menu acts on the current tab, wherever that is.
+    for (const auto& [item, key] : {std::pair("n_tjq", "shift+F10"), {"n_zh", "Menu"}}) {
+        click(window(), item);
+        const int current = strip.currentIndex();
+        const QString closed = strip.tabText(current);
+        QMenu* menu = open_menu(strip, key, global(strip, strip.tabRect(current)));
+        if (!menu) continue;
+        EXPECT_EQ(menu->objectName(), "pm1") << key;
+        keys("Return");
+        if (menu->isVisible()) keys("Escape");
+        EXPECT_FALSE(strip.isTabVisible(current)) << qPrintable(closed);
+        EXPECT_TRUE(strip.hasFocus()) << key;
+    }
+
+    // A grid's own menu, and the one that a memo has from Qt.
+    for (const QString key : {"shift+F10", "Menu"}) {
+        for (const auto& [item, name] : {std::pair("n_zh", "sg_zqresult"), {"n_zhgl", "m_ssjh"}}) {
+            click(window(), item);
+            auto& control = find<QAbstractScrollArea>(window(), name);
+            if (open_menu(control, key, global(*control.viewport(), control.viewport()->rect()))) keys("Escape");
+            EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); })) << name;
+        }
+    }
+    EXPECT_THAT(found, testing::IsEmpty());
+}
+
 TEST_F(DesktopKeys, ClosingTheCurrentPageFromTheStripsMenuLeavesTheKeyboardOnTheStrip) {
     auto& strip = find<QTabBar>(window(), "tab_strip");
     auto& menu = find<QMenu>(window(), "pm1");
