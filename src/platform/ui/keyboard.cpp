@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QWindow>
+#include <algorithm>
 
 namespace lumora {
 namespace {
