@@ -5,18 +5,11 @@
 #include <QStyleOptionMenuItem>
 
 #include "platform/ui/application.h"
+#include "platform/ui/keyboard.h"
 #include "widgets/layout.h"
 
 namespace lumora::app {
 namespace {
-
-QAction* first_choosable(const QList<QAction*>& items) {
-    const auto choosable = [](const QAction* item) {
-        return item->isVisible() && item->isEnabled() && !item->isSeparator();
-    };
-    const auto found = std::ranges::find_if(items, choosable);
-    return found == items.end() ? nullptr : *found;
-}
 
 class MenuBar : public QMenuBar {
 public:

@@ -32,6 +32,7 @@ void keep_storable(QLineEdit* edit) {
 }
 
 Memo::Memo() {
+    setTabChangesFocus(true);
     connect(this, &QPlainTextEdit::textChanged, this, &Memo::blankness_may_have_changed);
 }
 

@@ -47,8 +47,9 @@ Edit* read_only(Edit* edit) {
 /// box made here does so; `edit` may also be the line edit of another editable combo box.
 void keep_storable(QLineEdit* edit);
 
-/// A memo that keeps out what the program's files cannot hold, as `keep_storable` does. While it is empty, it marks
-/// its inside when it has the keyboard.
+/// A memo that keeps out what the program's files cannot hold, as `keep_storable` does. Tab and Shift+Tab leave it for
+/// the next and the previous control, as they leave a field, and never type into it. While it is empty, it marks its
+/// inside when it has the keyboard.
 class Memo : public MarksFocusWhenBlank<QPlainTextEdit> {
 public:
     Memo();
@@ -65,13 +66,6 @@ private:
     /// Does what the user did, and then takes out of the text that it added what the files cannot hold.
     void keeping_storable(const std::function<void()>& edit);
 };
-
-/// Makes a memo one for numbers, not prose, which Tab leaves for the next control as it leaves a field.
-template <typename Edit>
-Edit* for_numbers(Edit* memo) {
-    memo->setTabChangesFocus(true);
-    return memo;
-}
 
 /// Lets the user type any other text into a combo box, which is about `characters` wide whatever it offers.
 QComboBox* typable(QComboBox* combo, int characters = 5);

@@ -12,6 +12,12 @@ TabBar::TabBar() {
     setFocusPolicy(Qt::StrongFocus);
 }
 
+QVariant TabBar::inputMethodQuery(Qt::InputMethodQuery query) const {
+    if (query != Qt::ImCursorRectangle || currentIndex() < 0) return QTabBar::inputMethodQuery(query);
+    const QRect tab = tabRect(currentIndex());
+    return QRect(tab.left(), tab.bottom(), tab.width(), 1);  // under its caption
+}
+
 void TabBar::initStyleOption(QStyleOptionTab* option, int tab) const {
     QTabBar::initStyleOption(option, tab);
     option->state &= ~QStyle::State_HasFocus;

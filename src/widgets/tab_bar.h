@@ -25,6 +25,9 @@ public:
         for (const int tab : hidden) setTabEnabled(tab, true);
     }
 
+    /// The keyboard is at the current tab, and a menu that a key opens shows under its caption.
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
 protected:
     /// The style's own mark of the focus shows in neither look: `paint_focus` marks it.
     void initStyleOption(QStyleOptionTab* option, int tab) const override;

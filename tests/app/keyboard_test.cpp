@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
@@ -416,6 +417,111 @@ TEST_F(DesktopKeys, AnEmptyControlThatHasTheKeyboardShowsItInBothLooks) {
                 if (!QTest::qWaitFor([&] { return !dialog.isVisible(); })) dialog.reject();
             });
             click(window(), "n_zq_lczh");
+        }
+    }
+    EXPECT_THAT(found, testing::IsEmpty());
+}
+
+// Tab and Shift+Tab leave every memo for the controls beside it, editable or not, and type nothing into it.
+TEST_F(DesktopKeys, TabAndShiftTabLeaveEveryMemo) {
+    QStringList found;
+    const auto leave = [&](QPlainTextEdit& memo) {
+        for (const QString key : {"Tab", "shift+Tab"}) {
+            click_at(*memo.viewport(), memo.viewport()->rect().center());
+            const QString at = memo.window()->objectName() + " " + memo.objectName() + " " + key;
+            if (!memo.hasFocus()) {
+                found << at + ": a click gave the keyboard to " + focus();
+                continue;
+            }
+            const QString text = memo.toPlainText();
+            keys(key);
+            if (memo.hasFocus()) found << at + ": the keyboard stayed";
+            if (memo.toPlainText() != text) found << at + ": the text changed";
+        }
+    };
+    // In the big windows.
+    const std::tuple<const char*, const char*, const char*> big[] = {
+        {"n_zhgl", "ts_ssjh", "m_ssjh"},  // editable, with the plans' text
+        {"n_set", "ts_whandsx", "m_property_wh"},
+        {"n_set", "ts_whandsx", "m_property_sx"},
+        {"n_set", "ts_xtsm", "m_xtsm"},  // read-only
+    };
+    for (const auto& [item, page, name] : big) {
+        click(window(), item);
+        if (*page) open_page(window(), page);
+        leave(find<QPlainTextEdit>(window(), name));
+    }
+    // In dialogs.
+    const std::tuple<std::function<void()>, const char*, const char*> dialogs[] = {
+        {[&] { click(window(), "n_jzcondsearch"); }, "f_searchcond", "m_searchcond"},
+        {[&] {
+             click(window(), "n_zbpx");
+             open_page(window(), "ts_selfzb");
+             click(window(), "b_simplemodify");
+         },
+         "f_memo", "m_content"},
+        {[&] { click(window(), "n_zq_lczh"); }, "f_zq_lczh", "m_delete"},  // for numbers
+    };
+    for (const auto& [open, dialog_name, name] : dialogs) {
+        user.in_dialog(dialog_name, [&](QDialog& dialog) {
+            if (!is_active(dialog)) return dialog.reject();
+            leave(find<QPlainTextEdit>(dialog, name));
+            dialog.reject();
+        });
+        open();
+    }
+    EXPECT_THAT(found, testing::IsEmpty());
+}
+
+// Shift+F10 opens the menu of the control that has the keyboard, as the Menu key does. Either key opens it at that
+// control, or at the strip's current tab, with its first item lit, so that Return chooses that item.
+TEST_F(DesktopKeys, ShiftF10OpensTheMenuOfTheControlThatHasTheKeyboardAsTheMenuKeyDoes) {
+    auto& strip = find<QTabBar>(window(), "tab_strip");
+    QStringList found;
+    // Presses the key on the control, and returns the menu that opened. Notes a menu that opened outside `at` (global),
+    // or that lights another item than its first.
+    const auto open_menu = [&](QWidget& control, const QString& key, QRect at) -> QMenu* {
+        const QString where = control.objectName() + " " + key;
+        control.setFocus();
+        if (!control.hasFocus()) return found << where + ": the control did not take the keyboard", nullptr;
+        keys(key);
+        QMenu* menu = nullptr;
+        if (!QTest::qWaitFor([&] { return menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()); }))
+            return found << where + ": no menu", nullptr;
+        if (!at.contains(menu->pos())) found << where + ": the menu opened away from the control";
+        QAction* first = nullptr;
+        for (QAction* item : menu->actions()) {
+            if (!first && item->isVisible() && item->isEnabled() && !item->isSeparator()) first = item;
+        }
+        if (menu->activeAction() != first)
+            found << where + ": " + (menu->activeAction() ? menu->activeAction()->text() : "no item") + " is lit";
+        return menu;
+    };
+    const auto global = [](const QWidget& control, QRect rect) {
+        return QRect(control.mapToGlobal(rect.topLeft()), rect.size());
+    };
+
+    // The strip's menu acts on the current tab, wherever that is.
+    for (const auto& [item, key] : {std::pair("n_tjq", "shift+F10"), {"n_zh", "Menu"}}) {
+        click(window(), item);
+        const int current = strip.currentIndex();
+        const QString closed = strip.tabText(current);
+        QMenu* menu = open_menu(strip, key, global(strip, strip.tabRect(current)));
+        if (!menu) continue;
+        EXPECT_EQ(menu->objectName(), "pm1") << key;
+        keys("Return");
+        if (menu->isVisible()) keys("Escape");
+        EXPECT_FALSE(strip.isTabVisible(current)) << qPrintable(closed);
+        EXPECT_TRUE(strip.hasFocus()) << key;
+    }
+
+    // A grid's own menu, and the one that a memo has from Qt.
+    for (const QString key : {"shift+F10", "Menu"}) {
+        for (const auto& [item, name] : {std::pair("n_zh", "sg_zqresult"), {"n_zhgl", "m_ssjh"}}) {
+            click(window(), item);
+            auto& control = find<QAbstractScrollArea>(window(), name);
+            if (open_menu(control, key, global(*control.viewport(), control.viewport()->rect()))) keys("Escape");
+            EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); })) << name;
         }
     }
     EXPECT_THAT(found, testing::IsEmpty());

@@ -59,7 +59,7 @@ private:
     void unify_hit_counts();
 
     Combine& combine_;
-    QPlainTextEdit* const m_chset = for_numbers(memo("m_chset"));
+    QPlainTextEdit* const m_chset = memo("m_chset");
 };
 
 }  // namespace lumora

@@ -55,7 +55,7 @@ QComboBox* list_display_combo(const QString& name) {
 }
 
 QPlainTextEdit* base_list_memo(const QString& name) {
-    return for_numbers(named(name, new BaseListMemo));
+    return named(name, new BaseListMemo);
 }
 
 void choose_indicator_into(QLineEdit* field, Indicators& indicators) {

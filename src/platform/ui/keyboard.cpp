@@ -1,11 +1,15 @@
 #include "platform/ui/keyboard.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QWindow>
+#include <algorithm>
 
 namespace lumora {
 namespace {
@@ -42,11 +46,37 @@ bool passes_enter_by(QObject* watched) {
     return qobject_cast<QToolButton*>(watched);
 }
 
+bool opens_menu(const QKeyEvent& key) {
+    return key.key() == Qt::Key_F10 && (key.modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier;
+}
+
 }  // namespace
 
+QAction* first_choosable(const QList<QAction*>& items) {
+    const auto choosable = [](const QAction* item) {
+        return item->isVisible() && item->isEnabled() && !item->isSeparator();
+    };
+    const auto found = std::ranges::find_if(items, choosable);
+    return found == items.end() ? nullptr : *found;
+}
+
 bool KeyboardRules::eventFilter(QObject* watched, QEvent* event) {
+    // The Menu key reaches the window as a menu event of its own, which the window hands to the control.
+    if (event->type() == QEvent::ContextMenu && watched->isWindowType() && !opening_menu_) {
+        auto& request = static_cast<QContextMenuEvent&>(*event);
+        if (request.reason() != QContextMenuEvent::Keyboard) return false;
+        open_menu(static_cast<QWindow&>(*watched), request);
+        return true;
+    }
     if (event->type() != QEvent::KeyPress || watched != QApplication::focusWidget()) return false;
     auto& key = static_cast<QKeyEvent&>(*event);
+    if (opens_menu(key)) {
+        if (QWindow* window = static_cast<QWidget*>(watched)->window()->windowHandle()) {
+            QContextMenuEvent request(QContextMenuEvent::Keyboard, {}, {}, Qt::NoModifier);
+            open_menu(*window, request);
+        }
+        return true;
+    }
     if (steps_tabs(key)) {
         QTabBar* strip = nearest_strip(static_cast<QWidget*>(watched));
         if (!strip || strip == watched) return false;
@@ -64,6 +94,15 @@ bool KeyboardRules::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     return false;
+}
+
+void KeyboardRules::open_menu(QWindow& window, QContextMenuEvent& event) {
+    const QWidget* const before = QApplication::activePopupWidget();
+    opening_menu_ = true;
+    QCoreApplication::sendEvent(&window, &event);
+    opening_menu_ = false;
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu && menu != before && !menu->activeAction()) menu->setActiveAction(first_choosable(menu->actions()));
 }
 
 }  // namespace lumora

@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <algorithm>
 
+#include "platform/ui/keyboard.h"
 #include "skin/ui/form_skinner.h"
 #include "skin/ui/skin_style.h"
 
@@ -41,10 +42,7 @@ QPalette skinned_palette(QPalette palette, const SkinColours& colours) {
 void choose_first_item(QMenu& menu) {
     const auto* bar = qobject_cast<const QMenuBar*>(menu.parentWidget());
     if (!bar || !TFormSkinner::of(*bar->window()) || menu.activeAction()) return;
-    const auto actions = menu.actions();
-    const auto first = std::ranges::find_if(
-        actions, [](const QAction* item) { return item->isVisible() && item->isEnabled() && !item->isSeparator(); });
-    if (first != actions.end()) menu.setActiveAction(*first);
+    if (QAction* first = first_choosable(menu.actions())) menu.setActiveAction(first);
 }
 
 }  // namespace

@@ -21,8 +21,8 @@ private:
 
     QLineEdit* e_qzfrom = line_edit("e_qzfrom");
     QLineEdit* e_qzto = line_edit("e_qzto");
-    QPlainTextEdit* m_numbers = for_numbers(memo("m_numbers"));
-    QPlainTextEdit* m_result = for_numbers(memo("m_result"));
+    QPlainTextEdit* m_numbers = memo("m_numbers");
+    QPlainTextEdit* m_result = memo("m_result");
     QPushButton* b_count = button("b_count", "开始统计");
     QPushButton* b_close = button("b_close", "关闭");
 };

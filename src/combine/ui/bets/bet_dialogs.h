@@ -45,7 +45,7 @@ private:
     void show_format_hint();
 
     int width_ = 0;
-    QPlainTextEdit* m_delete = for_numbers(memo("m_delete"));
+    QPlainTextEdit* m_delete = memo("m_delete");
     QPushButton* b_load = button("b_load", "载入");
     QPushButton* b_save = button("b_save", "保存");
     QPushButton* b_clear = button("b_clear", "清空");
@@ -60,7 +60,7 @@ public:
     QStringList lines() const;
 
 private:
-    QPlainTextEdit* m_strings = for_numbers(memo("m_strings"));
+    QPlainTextEdit* m_strings = memo("m_strings");
     QPushButton* b_clear = button("b_clear", "清空");
 };
 

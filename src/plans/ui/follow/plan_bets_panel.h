@@ -29,7 +29,7 @@ private:
     void combine_files();
 
     Core& core_;
-    QPlainTextEdit* m_zh_result = for_numbers(memo("m_zh_result"));
+    QPlainTextEdit* m_zh_result = memo("m_zh_result");
     QLabel* l_zh_count = label("l_zh_count");
     QPushButton* b_zh_menu = button("b_zh_menu", "计划组号结果处理");
     Lazy<Tf_zq_lczh> f_zq_lczh;

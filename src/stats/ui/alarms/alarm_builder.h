@@ -75,7 +75,7 @@ private:
     QLineEdit* e_zb_yl_z = line_edit("e_zb_yl_z", "1,2");
     QLineEdit* e_zb_cs_z = line_edit("e_zb_cs_z", "1,2");
     QRadioButton* rb_dd = hidden(radio("rb_dd", "大底报警"));
-    QPlainTextEdit* m_dd_content = for_numbers(memo("m_dd_content"));
+    QPlainTextEdit* m_dd_content = memo("m_dd_content");
 };
 
 }  // namespace lumora::stats
