@@ -295,6 +295,40 @@ TEST_F(DesktopKeys, TheFormulaSearchGivesTheKeyboardBackToTheControlItLeftInBoth
                                    "plain back: e_zql_from"));
 }
 
+// Space on a cell of 方案综合 lays a field over it, from which its text can be copied.
+TEST_F(DesktopKeys, EscEndsTheCellFieldOfTheSynthesisAndShiftTabComesBackToItsGrid) {
+    QStringList steps;
+    const auto step = [&](const QString& key, const QDialog& dialog) {
+        if (dialog.isVisible()) keys(key);
+        steps << key + ": " + (dialog.isVisible() ? focus() : "closed");
+    };
+    click(window(), "n_tdsh");
+    user.in_dialog("f_fazh", [&](QDialog& dialog) {
+        if (!is_active(dialog)) return dialog.reject();
+        auto& grid = find<TableView>(dialog, "sg_fabj");
+        const QModelIndex cell = grid.model()->index(0, 1);
+        click_at(*grid.viewport(), grid.visualRect(cell).center());
+        steps << "click: " + focus();
+        screenshot(dialog, "f_fazh_cell_field");
+        step("Escape", dialog);
+        EXPECT_EQ(grid.currentIndex(), cell);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.findChild<QWidget*>("e_fabj_cell"); }));
+        screenshot(dialog, "f_fazh_cell_field_ended");
+        step("Down space", dialog);
+        step("Tab", dialog);
+        step("shift+Tab", dialog);
+        EXPECT_EQ(grid.currentIndex(), grid.model()->index(1, 1));
+        step("Return", dialog);
+        step("Escape", dialog);
+        step("Escape", dialog);
+        if (dialog.isVisible()) dialog.reject();
+    });
+    click(window(), "n_fazh");
+    EXPECT_THAT(steps,
+                ElementsAre("click: e_fabj_cell", "Escape: sg_fabj", "Down space: e_fabj_cell", "Tab: cb_fabj_style",
+                            "shift+Tab: sg_fabj", "Return: e_fabj_cell", "Escape: sg_fabj", "Escape: closed"));
+}
+
 TEST_F(DesktopKeys, AGridOrAStripThatHasTheKeyboardMarksItsCurrentCellOrTabInBothLooks) {
     for (const QString look : {"skinned", "plain"}) {
         if (look == "plain") {
