@@ -1,5 +1,7 @@
 #include "widgets/held_controls.h"
 
+#include <algorithm>
+
 namespace lumora {
 
 void HeldControls::hold(bool held) {
