@@ -189,6 +189,37 @@ void TableView::keyPressEvent(QKeyEvent* event) {
     event->accept();
 }
 
+void TableView::lay_over(const QModelIndex& cell, QWidget* field) {
+    take_away_laid_over();
+    if (!field) return;
+    laid_over_ = field;
+    laid_over_cell_ = cell;
+    setIndexWidget(cell, field);
+    field->setFocusPolicy(Qt::ClickFocus);
+    setTabOrder(this, field);
+    field->installEventFilter(this);
+    field->setFocus(Qt::OtherFocusReason);
+}
+
+bool TableView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == laid_over_ && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        setCurrentIndex(laid_over_cell_);
+        setFocus(Qt::OtherFocusReason);
+        take_away_laid_over();
+        return true;
+    }
+    return MarksItemFocusWhenBlank::eventFilter(watched, event);
+}
+
+void TableView::take_away_laid_over() {
+    QWidget* const field = std::exchange(laid_over_, nullptr);
+    if (!field) return;
+    setIndexWidget(laid_over_cell_, nullptr);
+    field->hide();
+    field->deleteLater();  // after the key it may be handling
+}
+
 void TableView::showEvent(QShowEvent* event) {
     MarksItemFocusWhenBlank::showEvent(event);
     // The table has its final height only after the layouts around it have settled.

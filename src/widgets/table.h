@@ -2,6 +2,7 @@
 
 #include <QAbstractTableModel>
 #include <QColor>
+#include <QPointer>
 #include <QTableView>
 #include <functional>
 
@@ -72,6 +73,12 @@ public:
     /// Selects a row and scrolls to it; a row outside the table is ignored.
     void go_to_row(int row);
 
+    /// Lays a field over a cell, in place of the one laid before, and gives it the keyboard; the table owns it. A null
+    /// field only takes the last one away. As an edit in a grid ends, Esc in the field takes it away and leaves the
+    /// keyboard on the cell. Tab goes on from the field to the control after the table, and Shift+Tab back to the
+    /// table, never to the field.
+    void lay_over(const QModelIndex& cell, QWidget* field);
+
 signals:
     // A grid whose cells act on a click or a double click takes these in place of Qt's signals of the mouse, and so
     // works by keyboard too. While neither has a receiver, Space and Enter keep their usual meaning.
@@ -85,9 +92,14 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void take_away_laid_over();
+
     TableModel* model_;
+    QPointer<QWidget> laid_over_;
+    QPersistentModelIndex laid_over_cell_;
     bool scroll_when_shown_ = false;
 };
 

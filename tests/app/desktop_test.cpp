@@ -36,9 +36,13 @@ protected:
     }
 
     static void keys(const QString& names) { run("xdotool", QStringList{"key", "--delay", "40"} + names.split(' ')); }
-    static void enter(const QString& text) {
-        run("xdotool", {"type", text});
-        keys("Return");
+    /// Types a path into a file dialog and accepts it. As the path grows, the dialog's completer would show its list,
+    /// hide it and show it again, and a list shown again before the window manager has taken the hiding makes Qt
+    /// complain on the error output. Behind a leading '#' no part of the path names a file, so the list shows at most
+    /// once: when the '#' is taken away.
+    static void enter(const QString& path) {
+        run("xdotool", {"type", "#" + path});
+        keys("Home Delete Return");
     }
 
     void launch() {

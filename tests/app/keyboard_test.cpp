@@ -252,6 +252,84 @@ TEST_F(DesktopKeys, TabPassesTheNumbersShownAfterTheirButtonsAndEnterPressesABut
     EXPECT_EQ(text_of(window(), "m_zqkxhm"), pool.text());
 }
 
+// The controls of the formula search are disabled while it runs, the one that has the keyboard among them.
+TEST_F(DesktopKeys, TheFormulaSearchGivesTheKeyboardBackToTheControlItLeftInBothLooks) {
+    QStringList found;
+    const auto search = [&](QDialog& dialog, const QString& look) {
+        const auto& start = find<QWidget>(dialog, "b_ok");
+        const auto ended = [&] { return QTest::qWaitFor([&] { return start.isEnabled(); }); };
+        const auto from = [&](const QString& name, const QString& key) {
+            find<QWidget>(dialog, name).setFocus();
+            keys(key);
+        };
+        // Any formula will do, and one is wanted: the search ends at once.
+        from("e_zql_from", "ctrl+a 0 Tab ctrl+a 1 0 0 Return");
+        if (!ended()) return void(found << look + ": the search did not end");
+        screenshot(dialog, look + "_f_zhgl_searchgs_ended");
+        found << look + " e_zql_to: " + focus();
+        from("b_ok", "Return");
+        ended();
+        found << look + " b_ok: " + focus();
+        // No accuracy lies between 100 and 0: the search goes on until 停止生成, which has the keyboard meanwhile.
+        from("e_zql_from", "ctrl+a 1 0 0 Tab ctrl+a 0 Return");
+        found << look + " running: " + focus();
+        keys("Return");
+        ended();
+        found << look + " stopped: " + focus();
+        keys("shift+Tab");
+        found << look + " back: " + focus();
+    };
+    for (const QString look : {"skinned", "plain"}) {
+        if (look == "plain") {
+            ASSERT_NO_FATAL_FAILURE(take_off_skin());
+        }
+        click(window(), "n_zhgl");
+        user.in_dialog("f_zhgl_searchgs", [&](QDialog& dialog) {
+            if (is_active(dialog)) search(dialog, look);
+            dialog.reject();
+        });
+        click(window(), "b_ssjh_search");
+    }
+    EXPECT_THAT(found, ElementsAre("skinned e_zql_to: e_zql_to", "skinned b_ok: b_ok", "skinned running: b_stop",
+                                   "skinned stopped: e_zql_to", "skinned back: e_zql_from", "plain e_zql_to: e_zql_to",
+                                   "plain b_ok: b_ok", "plain running: b_stop", "plain stopped: e_zql_to",
+                                   "plain back: e_zql_from"));
+}
+
+// Space on a cell of 方案综合 lays a field over it, from which its text can be copied.
+TEST_F(DesktopKeys, EscEndsTheCellFieldOfTheSynthesisAndShiftTabComesBackToItsGrid) {
+    QStringList steps;
+    const auto step = [&](const QString& key, const QDialog& dialog) {
+        if (dialog.isVisible()) keys(key);
+        steps << key + ": " + (dialog.isVisible() ? focus() : "closed");
+    };
+    click(window(), "n_tdsh");
+    user.in_dialog("f_fazh", [&](QDialog& dialog) {
+        if (!is_active(dialog)) return dialog.reject();
+        auto& grid = find<TableView>(dialog, "sg_fabj");
+        const QModelIndex cell = grid.model()->index(0, 1);
+        click_at(*grid.viewport(), grid.visualRect(cell).center());
+        steps << "click: " + focus();
+        screenshot(dialog, "f_fazh_cell_field");
+        step("Escape", dialog);
+        EXPECT_EQ(grid.currentIndex(), cell);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.findChild<QWidget*>("e_fabj_cell"); }));
+        screenshot(dialog, "f_fazh_cell_field_ended");
+        step("Down space", dialog);
+        step("Tab", dialog);
+        step("shift+Tab", dialog);
+        EXPECT_EQ(grid.currentIndex(), grid.model()->index(1, 1));
+        step("Return", dialog);
+        step("Escape", dialog);
+        step("Escape", dialog);
+        if (dialog.isVisible()) dialog.reject();
+    });
+    click(window(), "n_fazh");
+    EXPECT_THAT(steps,
+                ElementsAre("click: e_fabj_cell", "Escape: sg_fabj", "Down space: e_fabj_cell", "Tab: cb_fabj_style",
+                            "shift+Tab: sg_fabj", "Return: e_fabj_cell", "Escape: sg_fabj", "Escape: closed"));
+}
+
 TEST_F(DesktopKeys, AGridOrAStripThatHasTheKeyboardMarksItsCurrentCellOrTabInBothLooks) {
     for (const QString look : {"skinned", "plain"}) {
         if (look == "plain") {

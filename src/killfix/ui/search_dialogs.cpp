@@ -42,6 +42,7 @@ Column SearchDialog::scope_rows(const QString& accuracy_caption, const LayoutIte
 void SearchDialog::lay_out(const LayoutItem& inputs, const LayoutItem& outputs, QPushButton* start_button) {
     b_cancel = command_button("b_cancel", "取消", this, &QDialog::reject);
     inputs_ << b_cancel;
+    held_ = HeldControls(start_button, inputs_ + QList<QWidget*>{b_apply});
     set_layout(this, Column{inputs, Space{4}, grow(outputs), Row{start_button, Stretch{}, b_apply, b_cancel}}, 12);
     on_click(start_button, this, [this] { is_running() ? set_running(false) : start(); });
     on_click(b_apply, this, &QDialog::accept);
@@ -83,8 +84,7 @@ SearchScope SearchDialog::entered_scope(const QString& indicator) const {
 
 void SearchDialog::set_running(bool running) {
     running ? timer_.start() : timer_.stop();
-    for (QWidget* input : std::as_const(inputs_)) input->setEnabled(!running);
-    b_apply->setEnabled(!running);
+    held_.hold(running);
     show_state();
 }
 

@@ -8,6 +8,7 @@
 #include "killfix/scheme_store.h"
 #include "killfix/ui/fields.h"
 #include "widgets/dialog.h"
+#include "widgets/held_controls.h"
 
 namespace lumora::killfix {
 
@@ -55,6 +56,7 @@ private:
 
     Subject subject_;
     QTimer timer_;
+    HeldControls held_{nullptr, {}};  ///< the inputs and 应用, with the start button as the holder
     const RangeFields<QLineEdit> values_{number_edit("e_qzfrom", "1"), number_edit("e_qzto", "10")};
     const RangeFields<QComboBox> draws_{typable(combo_box("cb_ssfw_from"), 8), typable(combo_box("cb_ssfw_to"), 8)};
     QLineEdit* const e_hsqs = number_edit("e_hsqs", "6");  ///< how many draws (qs) a formula looks back

@@ -136,12 +136,10 @@ void SynthesisPage::filter_by_indicator() {
 
 /// Covers the clicked cell with a field, from which its text can be copied.
 void SynthesisPage::offer_text(const QModelIndex& index) {
-    delete offered_text_;
-    if (index.column() == 0) return;
-    offered_text_ = read_only(line_edit("e_" + key_ + "_cell", index.data().toString()));
-    sg_lists->setIndexWidget(index, offered_text_);
-    offered_text_->selectAll();
-    offered_text_->setFocus();
+    if (index.column() == 0) return sg_lists->lay_over(index, nullptr);
+    QLineEdit* const field = read_only(line_edit("e_" + key_ + "_cell", index.data().toString()));
+    field->selectAll();
+    sg_lists->lay_over(index, field);
 }
 
 ComparisonPage::ComparisonPage(SchemeStore& store, Combine& combine, Tf_fazh_set& choice)

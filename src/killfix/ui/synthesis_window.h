@@ -64,7 +64,6 @@ private:
 
     Combine& combine_;
     Tf_fazh_set& choice_;
-    QPointer<QLineEdit> offered_text_;
     QComboBox* const cb_gsgs = typable(combo_box("cb_" + key_ + "_gsgs", {"5"}), 3);  ///< the formula count
     QComboBox* const cb_lbxs = list_display_combo("cb_" + key_ + "_lbxs");            ///< the list display
     QLineEdit* const e_zbm = read_only(line_edit("e_" + key_ + "_zbm"));              ///< the indicator's code

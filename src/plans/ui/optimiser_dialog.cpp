@@ -15,6 +15,8 @@ OptimiserDialog::OptimiserDialog(const QString& name, const QString& caption, co
 void OptimiserDialog::set_settings(const LayoutItem& settings) {
     settings_ = panel(settings);
     set_content(settings_, Row{b_yh, b_stopyh});
+    for (QWidget* control : {settings_, static_cast<QWidget*>(b_ok), static_cast<QWidget*>(b_cancel)})
+        held_.add(control);
     show_searching(false);
 }
 
@@ -51,9 +53,9 @@ void OptimiserDialog::finish(bool completed) {
 }
 
 void OptimiserDialog::show_searching(bool searching) {
-    for (QWidget* control : std::initializer_list<QWidget*>{settings_, b_yh, b_ok, b_cancel})
-        control->setEnabled(!searching);
-    b_stopyh->setEnabled(searching);
+    if (searching) b_stopyh->setEnabled(true);
+    held_.hold(searching);
+    if (!searching) b_stopyh->setEnabled(false);
 }
 
 }  // namespace lumora::plans

@@ -5,6 +5,7 @@
 
 #include "widgets/controls.h"
 #include "widgets/dialog.h"
+#include "widgets/held_controls.h"
 
 namespace lumora::plans {
 
@@ -36,6 +37,7 @@ private:
     QWidget* settings_ = nullptr;
     QPushButton* const b_yh = button("b_yh", "开始优化");
     QPushButton* const b_stopyh = button("b_stopyh", "停止优化");
+    HeldControls held_{b_stopyh, {b_yh}};  ///< and the settings, 确定 and 取消, during a search
 };
 
 }  // namespace lumora::plans

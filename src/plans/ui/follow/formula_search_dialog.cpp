@@ -55,10 +55,12 @@ void Tf_zhgl_searchgs::lay_out() {
     m_state->setReadOnly(true);
     m_state->setFixedHeight(2 * fontMetrics().lineSpacing() + 18);
     b_cancel = button("b_cancel", "取消");
+    held_.add(b_cancel);
     const Column first{Row{grow("准确率(%)"), e_zql_from, "到", e_zql_to}, wrong_run_.row()};
     const Column second{Row{grow(cb_maxwrong), e_maxwrong}, right_run_.row()};
     const Column third{Row{grow("生成公式个数"), e_gs_count}, draws_left_.row()};
     p_bounds = group("搜索条件", Row{first, Space{30}, second, Space{30}, third, Stretch{}});
+    held_.add(p_bounds);
     set_layout(this,
                Column{p_bounds, Row{grow(m_state), b_start, b_stop}, grow(sg_result),
                       Row{b_tj, b_saveall, Stretch{}, b_apply, b_cancel}},
@@ -117,13 +119,14 @@ void Tf_zhgl_searchgs::search_a_moment() {
 
 void Tf_zhgl_searchgs::set_searching(bool searching) {
     setWindowTitle(searching ? "智能搜索公式 正在搜索中，请稍候..." : "智能搜索公式");
-    for (QPushButton* control : {b_start, b_apply, b_cancel, b_tj, b_saveall}) control->setEnabled(!searching);
-    p_bounds->setEnabled(!searching);
-    b_stop->setEnabled(searching);
     if (searching) {
+        b_stop->setEnabled(true);
+        held_.hold(true);
         pulse_.start();
     } else {
         pulse_.stop();
+        held_.hold(false);
+        b_stop->setEnabled(false);
     }
 }
 
