@@ -118,7 +118,8 @@ TEST_F(PlansInProgram, APlanThatLostItsBracketIsToldOnceAsTextAndTheOthersStay) 
     const QString file = path(plans::zhgl_xml_path);
     const auto names_in = [](const QString& name) {
         QStringList names;
-        for (const pugi::xpath_node plan : load_xml(name).select_nodes("/zhgl/cpstyle/cp0/ssjh/p8/*")) {
+        const pugi::xml_document document = load_xml(name);
+        for (const pugi::xpath_node plan : document.select_nodes("/zhgl/cpstyle/cp0/ssjh/p8/*")) {
             names << read_xml_attribute(plan.node(), "str_ssjh_mm");
         }
         return names;
