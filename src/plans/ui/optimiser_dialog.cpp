@@ -15,8 +15,9 @@ OptimiserDialog::OptimiserDialog(const QString& name, const QString& caption, co
 void OptimiserDialog::set_settings(const LayoutItem& settings) {
     settings_ = panel(settings);
     set_content(settings_, Row{b_yh, b_stopyh});
-    for (QWidget* control : {settings_, static_cast<QWidget*>(b_ok), static_cast<QWidget*>(b_cancel)})
-        held_.add(control);
+    held_.add(settings_);
+    held_.add(b_ok);
+    held_.add(b_cancel);
     show_searching(false);
 }
 
@@ -53,9 +54,7 @@ void OptimiserDialog::finish(bool completed) {
 }
 
 void OptimiserDialog::show_searching(bool searching) {
-    if (searching) b_stopyh->setEnabled(true);
     held_.hold(searching);
-    if (!searching) b_stopyh->setEnabled(false);
 }
 
 }  // namespace lumora::plans

@@ -37,7 +37,8 @@ private:
     QWidget* settings_ = nullptr;
     QPushButton* const b_yh = button("b_yh", "开始优化");
     QPushButton* const b_stopyh = button("b_stopyh", "停止优化");
-    HeldControls held_{b_stopyh, {b_yh}};  ///< and the settings, 确定 and 取消, during a search
+    /// 开始优化, the settings, 确定 and 取消, during a search.
+    HeldControls held_{b_stopyh, {b_yh}, HeldControls::Holder::enabled_while_held};
 };
 
 }  // namespace lumora::plans

@@ -119,15 +119,8 @@ void Tf_zhgl_searchgs::search_a_moment() {
 
 void Tf_zhgl_searchgs::set_searching(bool searching) {
     setWindowTitle(searching ? "智能搜索公式 正在搜索中，请稍候..." : "智能搜索公式");
-    if (searching) {
-        b_stop->setEnabled(true);
-        held_.hold(true);
-        pulse_.start();
-    } else {
-        pulse_.stop();
-        held_.hold(false);
-        b_stop->setEnabled(false);
-    }
+    held_.hold(searching);
+    searching ? pulse_.start() : pulse_.stop();
 }
 
 void Tf_zhgl_searchgs::show_progress(const QString& progress) {

@@ -75,7 +75,8 @@ private:
     QPushButton* b_apply = button("b_apply", "应用");
     QPushButton* b_tj = button("b_tj", "统计结果");
     QPushButton* b_saveall = button("b_saveall", "保存上面所有公式到公式库");
-    HeldControls held_{b_stop, {b_start, b_apply, b_tj, b_saveall}};  ///< and the bounds and 取消, during a search
+    /// These, the bounds and 取消, during a search.
+    HeldControls held_{b_stop, {b_start, b_apply, b_tj, b_saveall}, HeldControls::Holder::enabled_while_held};
 };
 
 }  // namespace lumora::plans
