@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <QDirIterator>
-#include <QThreadPool>
 #include <csignal>
 #include <map>
 #include <optional>
@@ -34,8 +33,8 @@ protected:
         return found;
     }
 
-    // Qt scales large pictures in a thread pool of its own, and a child forked while that pool has threads waits for
-    // them for ever. So where a test forks more than once, only its children start the program.
+    // Qt scales large pictures in its thread pool, and a child forked while that pool has threads waits for them for
+    // ever (`fork_alone`). So where a test forks more than once, only its children start the program.
 
     /// Kills a child that has not ended within a minute, so that one which hangs fails its test instead of stopping it.
     class Watchdog {
@@ -58,7 +57,7 @@ protected:
 
     /// Does `work` in a child process and returns how the child ended.
     static int status_of_child(const std::function<void()>& work) {
-        const pid_t child = fork();
+        const pid_t child = fork_alone();
         if (child == 0) {
             work();
             _exit(testing::Test::HasFailure() ? 2 : 0);
@@ -95,9 +94,7 @@ protected:
     /// work. Returns the changes made until then.
     std::vector<Change> changes_in_child(const std::function<void()>& prepare, const std::function<void()>& work,
                                          std::size_t kill_at = SIZE_MAX) {
-        // The child has no threads but the one that forks, so the pool must not believe it has others.
-        QThreadPool::globalInstance()->waitForDone();
-        const pid_t child = fork();
+        const pid_t child = fork_alone();
         if (child == 0) {
             prepare();
             if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) _exit(3);

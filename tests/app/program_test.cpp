@@ -1,8 +1,16 @@
 #include "app/program_test.h"
 
+#include <unistd.h>
+
 #include <QApplication>
+#include <QThreadPool>
 
 namespace lumora::app {
+
+pid_t fork_alone() {
+    QThreadPool::globalInstance()->waitForDone();
+    return fork();
+}
 
 void ProgramTest::launch() {
     program.reset();

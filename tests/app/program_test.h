@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include "app/program.h"
 #include "support/window_test.h"
 
@@ -30,5 +32,10 @@ protected:
 
     std::unique_ptr<Program> program;
 };
+
+/// Forks once the thread pool has ended its threads, which an earlier test of this process may have left waiting for
+/// work while they hold a lock. The child has no threads but the one that forks, so the pool must not believe it has
+/// others, or the child waits for them for ever.
+pid_t fork_alone();
 
 }  // namespace lumora::app

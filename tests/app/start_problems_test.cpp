@@ -17,7 +17,6 @@
 
 #include <QApplication>
 #include <QDirIterator>
-#include <QThreadPool>
 #include <csignal>
 #include <cstring>
 
@@ -123,11 +122,9 @@ protected:
     /// Does `work` in a child process, in mounts of its own that `mount` makes first and that end with the child.
     /// Skips the test where this machine allows no mounting.
     void with_mounts(const std::function<bool()>& mount, const std::function<void()>& work) {
-        // The child has no threads but the one that forks, so the pool must not believe it has others.
-        QThreadPool::globalInstance()->waitForDone();
         int reasons[2];
         ASSERT_EQ(pipe(reasons), 0);
-        const pid_t child = fork();
+        const pid_t child = fork_alone();
         if (child == 0) {
             close(reasons[0]);
             // Mounts made here are seen nowhere else, and end with the child.
