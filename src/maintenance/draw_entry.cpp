@@ -19,13 +19,6 @@ void check_zone(std::span<const std::int32_t> numbers, int low, int high, bool d
     }
 }
 
-/// Whether a word holds nothing but digits and bytes that are no text (which a line's decoding leaves as U+FFFD),
-/// with at least one such byte: a number that is damaged, not something that follows the numbers.
-bool is_damaged_number(const QString& word) {
-    return word.contains(QChar::ReplacementCharacter) &&
-           std::ranges::all_of(word, [](QChar c) { return c == QChar::ReplacementCharacter || is_ascii_digit(c); });
-}
-
 /// The numbers that follow the draw number on a line; as many as are there, up to a whole draw.
 std::vector<std::int32_t> numbers_of(QStringList words, const tcpstyle& type) {
     const int whole = type.main_count + type.extra_count;

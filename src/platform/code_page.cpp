@@ -117,6 +117,19 @@ bool TextLines::is_text(qsizetype index) const {
     return !std::ranges::binary_search(not_text, int(index + 1));
 }
 
+bool TextLines::has_damaged_number(qsizetype index) const {
+    if (is_text(index)) return false;
+    const auto in_word = [](QChar c) { return is_ascii_digit(c) || c == QChar::ReplacementCharacter; };
+    const QStringView line = lines[index];
+    for (auto end = line.begin(); end != line.end();) {
+        const auto start = std::find_if(end, line.end(), in_word);
+        end = std::find_if_not(start, line.end(), in_word);
+        const QStringView word(start, end);
+        if (std::ranges::any_of(word, is_ascii_digit) && is_damaged_number(word)) return true;
+    }
+    return false;
+}
+
 QStringList TextLines::text_lines() const {
     QStringList kept;
     for (qsizetype index = 0; index < lines.size(); ++index) {
@@ -144,6 +157,11 @@ TextLines decode_lines(QByteArrayView bytes) {
     TextLines text = lines_in(bytes.sliced(utf8_byte_order_mark.size()), "UTF-8");
     text.encoding = "UTF-8";
     return text;
+}
+
+bool is_damaged_number(QStringView word) {
+    return word.contains(QChar::ReplacementCharacter) &&
+           std::ranges::all_of(word, [](QChar c) { return c == QChar::ReplacementCharacter || is_ascii_digit(c); });
 }
 
 QString unstorable_characters(QStringView text) {

@@ -37,6 +37,10 @@ struct TextLines {
     TextLines(QStringList text) : lines(std::move(text)) {}
 
     bool is_text(qsizetype index) const;
+    /// Whether bytes that are no text stand within a number of the line at `index`, or against one of its digits, so
+    /// that the digits around them are no number that the file holds (`is_damaged_number`). Such bytes between blanks
+    /// or other characters touch no number.
+    bool has_damaged_number(qsizetype index) const;
     /// The lines that are text, in their order.
     QStringList text_lines() const;
     /// Why a line is no text: "有无法识别的字节（应为GBK编码）".
@@ -46,6 +50,10 @@ struct TextLines {
     QString skipped_text() const;
 };
 TextLines decode_lines(QByteArrayView bytes);
+
+/// Whether `word` holds nothing but digits and bytes that are no text (which a line's decoding leaves as U+FFFD), with
+/// at least one such byte: a number that is damaged, never one to read as the digits around the bytes.
+bool is_damaged_number(QStringView word);
 
 /// The characters of `text` that the code page lacks, each once, in the order of the text; empty when it has all.
 QString unstorable_characters(QStringView text);

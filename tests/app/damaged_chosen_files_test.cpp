@@ -263,6 +263,19 @@ const BytesThatAreNoText files_with_bytes[] = {
      "第2行有无法识别的字节（应为GBK编码），已跳过。"},
     {"formula_set", five_of_eleven, "n_tdsh b_hmsh_dr", encode_936(good_files::formula_set),
      encode_936(good_files::formula_set) + "z_kd\xD0\n", "第4行有无法识别的字节（应为GBK编码），已跳过。"},
+    // "\201" begins a character in GBK, but none with a digit or a blank after it. Inside a bet's number, or against
+    // its first digit, it costs the line: the digits around it are no number the file holds. After a blank it is
+    // skipped, as any other separator.
+    {"damaged_number_in_bets", five_of_eleven, "n_zh n_zq_load", "01 02 03 04 05\n02 04 06 08 11\n",
+     "01 02 03 04 05 \201 \n01 02 0\2013 04 05\n01 02 03 04 1\2011\n\20101 02 03 04 05\n02 04 06 08 11\n",
+     "第2、3、4行有无法识别的组号，已跳过。"},
+    {"damaged_number_in_digit_bets", three_digits, "n_zh n_zq_load", "123 456\n789\n",
+     "123 456 \201 \n123\201456\n\201789\n789\n", "第2、3行有无法识别的组号，已跳过。"},
+    {"damaged_number_in_two_zone_bets", double_colour, "n_zh ts_sqzh/ n_sqgl_load",
+     "01 02 03 04 05 33 16\n07 08 09 10 11 12 01\n",
+     "01 02 03 04 05 33 16 \201 \n01 02 0\2013 04 05 33 16\n07 08 09 10 11 12 1\2016\n\20107 08 09 10 11 12 01\n"
+     "07 08 09 10 11 12 01\n",
+     "第2、3、4行有无法识别的组号，已跳过。"},
 };
 
 class ChosenFileWithBytes : public DamagedInput, public testing::WithParamInterface<BytesThatAreNoText> {};

@@ -21,18 +21,22 @@ void add(ParsedBets& parsed, const bet_row& bet) {
     if (!parsed.overflowed) parsed.bets.add(bet);
 }
 
-ParsedBets parse_combination_bets(QStringList lines, int usual_width) {
+ParsedBets parse_combination_bets(const TextLines& text, int usual_width) {
     std::array<int, widest_loaded_bet + 1> lines_of_width{};
-    for (QString& line : lines) {
-        line = digits_of_line(line);
-        if (const qsizetype width = line.size() / 2; width >= 1 && width <= widest_loaded_bet) ++lines_of_width[width];
+    QStringList lines;
+    for (qsizetype i = 0; i < text.lines.size(); ++i) {
+        lines << digits_of_line(text.lines[i]);
+        const qsizetype width = lines.last().size() / 2;
+        if (width >= 1 && width <= widest_loaded_bet && !text.has_damaged_number(i)) ++lines_of_width[width];
     }
     ParsedBets parsed{{.width = std::min(usual_width, widest_loaded_bet)}};
     for (int width = 1; width <= widest_loaded_bet; ++width) {
         if (lines_of_width[width] > lines_of_width[parsed.bets.width]) parsed.bets.width = width;
     }
     for (int i = 0; i < lines.size(); ++i) {
-        if (lines[i].size() / 2 == parsed.bets.width) {
+        if (text.has_damaged_number(i)) {
+            parsed.bad_lines.push_back(i + 1);
+        } else if (lines[i].size() / 2 == parsed.bets.width) {
             add(parsed, bet_of_digits(lines[i], 2));
         } else if (!lines[i].isEmpty()) {
             parsed.bad_lines.push_back(i + 1);
@@ -41,10 +45,14 @@ ParsedBets parse_combination_bets(QStringList lines, int usual_width) {
     return parsed;
 }
 
-ParsedBets parse_digit_bets(const QStringList& lines, int width) {
+ParsedBets parse_digit_bets(const TextLines& text, int width) {
     ParsedBets parsed{{.width = width}};
-    for (int i = 0; i < lines.size(); ++i) {
-        const QStringView line = lines[i];
+    for (int i = 0; i < text.lines.size(); ++i) {
+        if (text.has_damaged_number(i)) {
+            parsed.bad_lines.push_back(i + 1);
+            continue;
+        }
+        const QStringView line = text.lines[i];
         bool all_fit = true;
         for (auto end = line.begin(); end != line.end();) {
             const auto start = std::find_if(end, line.end(), is_ascii_digit);
@@ -94,7 +102,7 @@ QString skipped_bets_text(const std::vector<int>& bad_lines, bool overflowed, in
     return problems.join('\n');
 }
 
-ParsedBets parse_bets(const QStringList& lines, const Game& game) {
+ParsedBets parse_bets(const TextLines& lines, const Game& game) {
     return game.is_lotto ? parse_combination_bets(lines, game.playway_main_count)
                          : parse_digit_bets(lines, game.playway_main_count);
 }

@@ -5,6 +5,7 @@
 
 #include "core/bet_list.h"
 #include "core/game.h"
+#include "platform/code_page.h"
 
 // Bets as text. A combination game has one bet a line, "01 05 12"; a digit game several, "057 123".
 namespace lumora {
@@ -29,8 +30,9 @@ struct ParsedBets {
 QString skipped_bets_text(const std::vector<int>& bad_lines, bool overflowed, int capacity);
 
 /// Anything but a digit separates. A combination game reads a line's digits in pairs, and its list is as wide as most
-/// of the lines; a digit game takes each run of as many digits as a draw has.
-ParsedBets parse_bets(const QStringList& lines, const Game& game);
+/// of the lines; a digit game takes each run of as many digits as a draw has. A line with bytes that are no text
+/// within a number, or against one, is a bad line (`TextLines::has_damaged_number`).
+ParsedBets parse_bets(const TextLines& lines, const Game& game);
 
 /// The digits of a line, run together.
 QString digits_of_line(const QString& line);

@@ -135,7 +135,7 @@ QStringList plan_bets_without(const QStringList& bets, const QStringList& unwant
     QStringList lines = unwanted_lines;
     // A digit game takes bets as its own list writes them, "305 412", as well as in two-digit numbers.
     for (qsizetype i = 0; !game.is_lotto && i < unwanted_lines.size(); ++i) {
-        const ParsedBets words = parse_bets({unwanted_lines[i]}, game);
+        const ParsedBets words = parse_bets(QStringList{unwanted_lines[i]}, game);
         if (!words.bad_lines.empty()) continue;
         lines[i].clear();
         lines << bet_lines(words.bets, true, 1);

@@ -139,7 +139,7 @@ void BetListPanel::save_bets() {
 
 void BetListPanel::load_bets() {
     if (const auto path = choose_file_to_open(this, {" 打开组号结果存储文件", bet_file_filter}))
-        take_bets(parse_bets(read_text_lines(*path).lines, core_.game));
+        take_bets(parse_bets(read_text_lines(*path), core_.game));
 }
 
 void BetListPanel::print_bets() {
