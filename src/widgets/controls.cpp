@@ -36,6 +36,13 @@ Memo::Memo() {
     connect(this, &QPlainTextEdit::textChanged, this, &Memo::blankness_may_have_changed);
 }
 
+void Memo::changeEvent(QEvent* event) {
+    MarksFocusWhenBlank::changeEvent(event);
+    // Making a memo read-only leaves its text selectable by the mouse alone, and without a caret.
+    if (event->type() == QEvent::ReadOnlyChange && isReadOnly())
+        setTextInteractionFlags(textInteractionFlags() | Qt::TextSelectableByKeyboard);
+}
+
 void Memo::keyPressEvent(QKeyEvent* event) {
     keeping_storable([&] { MarksFocusWhenBlank::keyPressEvent(event); });
 }

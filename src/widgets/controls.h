@@ -48,14 +48,16 @@ Edit* read_only(Edit* edit) {
 void keep_storable(QLineEdit* edit);
 
 /// A memo that keeps out what the program's files cannot hold, as `keep_storable` does. Tab and Shift+Tab leave it for
-/// the next and the previous control, as they leave a field, and never type into it. While it is empty, it marks its
-/// inside when it has the keyboard.
+/// the next and the previous control, as they leave a field, and never type into it. It shows a caret while it has
+/// the keyboard, read-only or not: in a read-only memo the keys move it and select, so that the text can be copied.
+/// While it is empty, it marks its inside when it has the keyboard.
 class Memo : public MarksFocusWhenBlank<QPlainTextEdit> {
 public:
     Memo();
 
 protected:
     bool is_blank() const override { return document()->isEmpty(); }
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     /// Pasting by key, menu or middle button, and dropping.

@@ -1,7 +1,9 @@
 // The keyboard in the whole program, with real keys and a real mouse under a real window manager.
 
 #include <QApplication>
+#include <QClipboard>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -65,6 +67,15 @@ protected:
     /// Clicks a cell of a grid, and says whether that cell, as the current one, looks otherwise while the grid has
     /// the keyboard than after Tab took it away; the other cells of its row must look the same either way.
     static QString focus_marked(TableView& grid, int row, int column, const QString& look);
+    /// Gives the keyboard to the control before `control` and presses Tab.
+    static void tab_into(QWidget& control) {
+        QWidget* before = control.previousInFocusChain();
+        while (before != &control &&
+               !(before->isVisible() && before->isEnabled() && before->focusPolicy() & Qt::TabFocus))
+            before = before->previousInFocusChain();
+        before->setFocus();
+        keys("Tab");
+    }
     /// Turns to the plain look.
     void take_off_skin() {
         click(window(), "n_forbiddenskin");
@@ -440,12 +451,7 @@ TEST_F(DesktopKeys, SpaceAndEnterOnTheCurrentCellOfAGridDoWhatAClickDoes) {
 TEST_F(DesktopKeys, AnEmptyControlThatHasTheKeyboardShowsItInBothLooks) {
     QStringList found;
     const auto check = [&](QWidget& control, const QString& look) {
-        QWidget* before = control.previousInFocusChain();
-        while (before != &control &&
-               !(before->isVisible() && before->isEnabled() && before->focusPolicy() & Qt::TabFocus))
-            before = before->previousInFocusChain();
-        before->setFocus();
-        keys("Tab");
+        tab_into(control);
         const QString at = look + " " + control.objectName();
         if (focus() != control.objectName()) return void(found << at + ": Tab gave the keyboard to " + focus());
         const QImage focused = control.grab().toImage();
@@ -549,6 +555,124 @@ TEST_F(DesktopKeys, TabAndShiftTabLeaveEveryMemo) {
         open();
     }
     EXPECT_THAT(found, testing::IsEmpty());
+}
+
+// A memo that only shows text shows a caret while it has the keyboard, which the keys move and select with, so that
+// its text can be copied.
+TEST_F(DesktopKeys, AReadOnlyMemoShowsACaretThatTheKeysMoveAndSelectWithInBothLooks) {
+    QStringList found;
+    for (const QString look : {"skinned", "plain"}) {
+        if (look == "plain") {
+            ASSERT_NO_FATAL_FAILURE(take_off_skin());
+        }
+        click(window(), "n_set");
+        for (const auto& [page, name] : {std::pair("ts_fqsm", "m_fqsm"), {"ts_xtsm", "m_xtsm"}}) {
+            open_page(window(), page);
+            auto& memo = find<QPlainTextEdit>(window(), name);
+            const QString at = look + " " + name;
+            tab_into(memo);
+            if (!memo.hasFocus()) {
+                found << at + ": Tab gave the keyboard to " + focus();
+                continue;
+            }
+            const QImage focused = memo.grab().toImage();
+            screenshot(window(), look + "_" + name + "_focused");
+            keys("Tab");
+            if (focused == memo.grab().toImage()) found << at + ": nothing shows the keyboard";
+            keys("shift+Tab");
+            QApplication::clipboard()->clear();
+            keys("ctrl+End ctrl+Home Down shift+End ctrl+c");
+            const QString second_line = memo.toPlainText().section('\n', 1, 1);
+            if (second_line.isEmpty()) found << at + ": no second line";
+            if (QApplication::clipboard()->text() != second_line)
+                found << at + ": copied “" + QApplication::clipboard()->text() + "”";
+        }
+    }
+    EXPECT_THAT(found, testing::IsEmpty());
+}
+
+// A window opened from the keyboard, by a menu item chosen with Return or by a button pressed with Space or Return,
+// shows at once where the keyboard is. One opened by a click shows it from the first key that moves the keyboard.
+TEST_F(DesktopKeys, AWindowOpenedFromTheKeyboardShowsAtOnceWhereTheKeyboardIsInBothLooks) {
+    QStringList found;
+    // How the window shows the control that has the keyboard: at once, from the first key or never.
+    const auto note = [&](QWidget& window, const QString& how) {
+        const QString at = how + " " + window.objectName() + " ";
+        QWidget* control = QApplication::focusWidget();
+        if (!control || control->window() != &window) return void(found << at + "without the keyboard");
+        // Away from the controls, which may show that the pointer is over them.
+        if (!xdotool({"mousemove", "0", "0"}) || !QTest::qWaitFor([&] { return !window.underMouse(); }))
+            return void(found << at + "under the pointer");
+        const QImage opened = control->grab().toImage();
+        screenshot(window, QString(how).replace(' ', '_') + "_" + window.objectName());
+        keys("Tab");
+        const QImage left = control->grab().toImage();
+        keys("shift+Tab");
+        if (!control->hasFocus()) return void(found << at + "without the keyboard after Shift+Tab");
+        const QImage back = control->grab().toImage();
+        found << at + control->objectName() +
+                     (opened != left ? " at once"
+                      : back != left ? " from the first key"
+                                     : " never");
+    };
+    QMenu& functions = find<QMenu>(window(), "m_functions");
+    auto& item = find<QAction>(window(), "n_jzcondsearch");
+    for (const QString look : {"skinned", "plain"}) {
+        if (look == "plain") {
+            ASSERT_NO_FATAL_FAILURE(take_off_skin());
+        }
+        user.in_dialog("f_searchcond", [&](QDialog& search) {
+            if (!is_active(search)) return search.reject();
+            note(search, look + " menu Return");
+            search.reject();
+        });
+        keys("F10");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return functions.isVisible(); }));
+        keys("Up");
+        ASSERT_EQ(functions.activeAction(), &item);
+        keys("Return");
+        ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }));
+        activate(window());
+
+        // A button pressed with Space, then with Return, and then clicked.
+        click(window(), "n_zh");
+        auto& button = find<QWidget>(window(), "b_zqkxhm");
+        for (const QString key : {"space", "Return", ""}) {
+            user.in_dialog("f_getchoiceextend", [&](QDialog& picker) {
+                if (is_active(picker)) note(picker, look + " button " + (key.isEmpty() ? "click" : key));
+                picker.reject();
+            });
+            if (key.isEmpty()) {
+                click_at(button, button.rect().center());
+            } else {
+                button.setFocus();
+                keys(key);
+            }
+            ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }));
+            activate(window());
+        }
+
+        user.in_dialog("f_searchcond", [&](QDialog& search) {
+            if (is_active(search)) note(search, look + " menu click");
+            search.reject();
+        });
+        QMenuBar& bar = *window().menuBar();
+        click_at(bar, bar.actionGeometry(functions.menuAction()).center());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return functions.isVisible(); }));
+        click_at(functions, functions.actionGeometry(&item).center());
+        ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }));
+        activate(window());
+    }
+    EXPECT_THAT(found, ElementsAre("skinned menu Return f_searchcond cb_tx_zb at once",
+                                   "skinned button space f_getchoiceextend cb_jo at once",
+                                   "skinned button Return f_getchoiceextend cb_jo at once",
+                                   "skinned button click f_getchoiceextend cb_jo from the first key",
+                                   "skinned menu click f_searchcond cb_tx_zb from the first key",
+                                   "plain menu Return f_searchcond cb_tx_zb at once",
+                                   "plain button space f_getchoiceextend cb_jo at once",
+                                   "plain button Return f_getchoiceextend cb_jo at once",
+                                   "plain button click f_getchoiceextend cb_jo from the first key",
+                                   "plain menu click f_searchcond cb_tx_zb from the first key"));
 }
 
 // Shift+F10 opens the menu of the control that has the keyboard, as the Menu key does. Either key opens it at that

@@ -61,6 +61,7 @@ QAction* first_choosable(const QList<QAction*>& items) {
 }
 
 bool KeyboardRules::eventFilter(QObject* watched, QEvent* event) {
+    follow_input(watched, *event);
     // The Menu key reaches the window as a menu event of its own, which the window hands to the control.
     if (event->type() == QEvent::ContextMenu && watched->isWindowType() && !opening_menu_) {
         auto& request = static_cast<QContextMenuEvent&>(*event);
@@ -94,6 +95,17 @@ bool KeyboardRules::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     return false;
+}
+
+void KeyboardRules::follow_input(QObject* watched, const QEvent& event) {
+    const QEvent::Type type = event.type();
+    // A shortcut acts on its override, before the key press.
+    if (type == QEvent::ShortcutOverride || type == QEvent::KeyPress) keyboard_used_last_ = true;
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) keyboard_used_last_ = false;
+    if (type != QEvent::Show || event.spontaneous() || !keyboard_used_last_) return;
+    // The looks mark the control that has the keyboard only in a window where a key has moved the keyboard.
+    auto* window = qobject_cast<QWidget*>(watched);
+    if (window && window->isWindow()) window->setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 void KeyboardRules::open_menu(QWindow& window, QContextMenuEvent& event) {
