@@ -680,19 +680,26 @@ TEST_F(DamagedOwnFileKind, AnXmlFileFarBeyondWhatTheProgramWritesIsSetAsideAndNo
 }
 
 // The program's XML files keep their data in elements and attributes, so text among their elements is damage: most
-// often an element that lost its "<". It is told once, by its line and what it says, the file is kept aside, and the
-// rest is read as for any other damage: the plans keep every other plan, the others start anew.
-TEST_F(DamagedOwnFileKind, TextWhereOnlyElementsBelongIsToldOnceByItsLineAndKeptAside) {
+// often an element that lost its "<". So is a reference to the character 0, which would cut the text it stands in.
+// Each is told once, by its line and what it is, the file is kept aside, and the rest is read as for any other
+// damage: the plans keep every other plan, the others start anew.
+TEST_F(DamagedOwnFileKind, TextWhereOnlyElementsBelongAndAReferenceToNoCharacterAreToldOnceByTheirLineAndKeptAside) {
     const struct {
         QString name;
         QString good_text;
         QString menu_item;  ///< that reads it, when the start does not
         QString last_element;
-        QString kept;  ///< what stays in the file, when any
+        QString value;  ///< the start of an attribute's value
+        QString kept;   ///< what stays in the file, when any
     } files[] = {
-        {"save/zhgl_xml_file.xml", good_files::plan_tables, {}, "<zhgl_ssjh_items1 ", "str_ssjh_mm=\"甲\""},
-        {"save/alarm_calc.xml", good_files::alarm_history, {}, "<history9/>"},
-        {"save/predict_xml_file_80.xml", good_files::magic_schemes, "n_predict", "<data2 "},
+        {"save/zhgl_xml_file.xml",
+         good_files::plan_tables,
+         {},
+         "<zhgl_ssjh_items1 ",
+         "str_ssjh_mm=\"乙",
+         "str_ssjh_mm=\"甲\""},
+        {"save/alarm_calc.xml", good_files::alarm_history, {}, "<history9/>", "str_caption=\"甲"},
+        {"save/predict_xml_file_80.xml", good_files::magic_schemes, "n_predict", "<data2 ", "str_caption=\"跨度"},
     };
     for (const auto& file : files) {
         SCOPED_TRACE(file.name.toStdString());
@@ -701,19 +708,23 @@ TEST_F(DamagedOwnFileKind, TextWhereOnlyElementsBelongIsToldOnceByItsLineAndKept
             if (!file.menu_item.isEmpty()) click_hidden(window(), file.menu_item);
         };
         const qsizetype element = file.good_text.indexOf(file.last_element), end = file.good_text.size();
+        const qsizetype value = file.good_text.indexOf(file.value) + file.value.size();
         ASSERT_GT(element, 0);
-        // Where the text starts, and the file with it.
-        const std::pair<qsizetype, QString> copies[] = {
-            {element, QString(file.good_text).remove(element, 1)},
-            {end, file.good_text + "多余的文字\n"},
+        ASSERT_GT(value, file.value.size());
+        // The file, and what is told of it, by the line where the damage starts.
+        const std::pair<QString, qsizetype> copies[] = {
+            {QString(file.good_text).remove(element, 1), element},
+            {file.good_text + "多余的文字\n", end},
+            {QString(file.good_text).insert(value, "&#0;丙"), value},
         };
-        for (const auto& [at, copy] : copies) {
+        for (const auto& [copy, at] : copies) {
             write_text(path(file.name), copy);
             const QByteArray damaged = read_bytes(path(file.name));
             start();
-            const QString text = copy.sliced(at).simplified();
-            expect_reported(file.name,
-                            QString("第%1行的文本“%2").arg(copy.first(at).count('\n') + 1).arg(text.left(8)));
+            const QString line = QString::number(copy.first(at).count('\n') + 1);
+            expect_reported(file.name, copy.sliced(at).startsWith("&#0;")
+                                           ? "第" + line + "行的“&#0;”：不是XML允许的字符"
+                                           : "第" + line + "行的文本“" + copy.sliced(at).simplified().left(8));
             quit();
             EXPECT_EQ(bytes_of(file.name + ".bad"), damaged);
             if (!file.kept.isEmpty()) {
