@@ -75,12 +75,49 @@ TextLines split_at_carriage_returns(TextLines text) {
     return split;
 }
 
+/// A part of a line of an INI file decoded as the file is, UTF-8 when it begins with a byte-order mark.
+TextLines decoded_part(QByteArrayView part, bool marked) {
+    return marked ? decode_lines(utf8_byte_order_mark.toByteArray().append(part)) : decode_lines(part);
+}
+
+/// `line` without its comment when it is a section whose comment alone holds bytes that are no text ("[normal] ; "
+/// and half a character): the name is read as it stands before the comment, which is passed over as a comment line
+/// is. ";" and "#" are never part of a character in GBK or UTF-8, so a comment begins at one of them; "]" may be the
+/// second byte of a GBK character, so what stands before is decoded to find where the name ends.
+QByteArrayView without_comment_that_is_no_text(QByteArrayView line, bool marked) {
+    const auto blank = [](char byte) { return byte == ' ' || byte == '\t'; };
+    const auto first = std::ranges::find_if_not(line, blank);
+    if (first == line.end() || *first != '[' || decoded_part(line, marked).not_text.empty()) return line;
+    for (qsizetype at = first - line.begin(); at < line.size(); ++at) {
+        if (line[at] != ';' && line[at] != '#') continue;
+        const TextLines before = decoded_part(line.first(at), marked);
+        if (!before.not_text.empty()) return line;  // the name holds such bytes
+        const QStringView name = trimmed(before.lines.value(0));
+        if (name.endsWith(u']') && section_name(name)) return line.first(at);
+    }
+    return line;
+}
+
+/// The bytes of an INI file with `without_comment_that_is_no_text` applied to each line.
+QByteArray without_comments_that_are_no_text(QByteArrayView bytes) {
+    const bool marked = bytes.startsWith(utf8_byte_order_mark);
+    QByteArray kept = marked ? utf8_byte_order_mark.toByteArray() : QByteArray();
+    for (qsizetype start = kept.size(); start < bytes.size();) {
+        qsizetype end = start;
+        while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\r') ++end;
+        kept.append(without_comment_that_is_no_text(bytes.sliced(start, end - start), marked));
+        if (end < bytes.size()) kept.append(bytes[end]);
+        start = end + 1;
+    }
+    return kept;
+}
+
 /// The lines of a file, each decoded on its own, so that bytes which are no text cost only their line. A final
 /// end-of-file mark of old editors (0x1A) is no line.
 TextLines lines_in_file(const QString& path) {
     QByteArray bytes = read_bytes(path);
     if (bytes.endsWith('\x1A')) bytes.chop(1);
-    return split_at_carriage_returns(text_lines_of(path, bytes));
+    return split_at_carriage_returns(text_lines_of(path, without_comments_that_are_no_text(bytes)));
 }
 
 TextLines lines_in_text(QStringView text) {

@@ -21,7 +21,8 @@ public:
     /// Throws when the file cannot be read, or has a line that is neither blank, a comment (";", "#"), a section
     /// ("[name]", a comment may follow) nor a key with its value ("key=value"), or that holds bytes which are no text:
     /// such a file would change at every save. The lines are decoded one by one, so a comment that holds such bytes
-    /// is passed over as any comment is, and left out. A final 0x1A, which old editors put at the end, is no line.
+    /// is passed over as any comment is, and left out, on its own line or after a section's name. A final 0x1A, which
+    /// old editors put at the end, is no line.
     static IniFile load(const QString& path);
     static IniFile parse(const QString& text);
     /// As above, for a file of the program's own, but such a line is noted in `damaged` by its number and left out,

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <span>
 #include <sstream>
 #include <string_view>
@@ -90,26 +91,87 @@ qint64 count_nodes(pugi::xml_node node) {
     return counter.nodes;
 }
 
+/// What ends the markup that follows a "<" when the parser reads neither elements nor references in it: a comment,
+/// a CDATA section or a declaration; empty for any other.
+std::string_view end_of_unread_markup(std::string_view after_bracket) {
+    if (after_bracket.starts_with("!--")) return "-->";
+    if (after_bracket.starts_with("![CDATA[")) return "]]>";
+    if (after_bracket.starts_with('?')) return "?>";
+    return {};
+}
+
 /// How many elements the text opens, without parsing it: the number that makes a file of many small elements
 /// damage before it takes up memory. Comments, sections and declarations are passed over; so is the rest of a text
 /// that is cut in one of them, which the parser then refuses.
 qint64 opened_elements(std::string_view text) {
     qint64 elements = 0;
     for (std::size_t at = text.find('<'); at != text.npos; at = text.find('<', at)) {
-        const std::string_view rest = text.substr(at + 1);
-        std::string_view end;
-        if (rest.starts_with("!--")) {
-            end = "-->";
-        } else if (rest.starts_with("![CDATA[")) {
-            end = "]]>";
-        } else if (rest.starts_with('?')) {
-            end = "?>";
-        } else if (!rest.starts_with('/') && !rest.starts_with('!')) {
-            ++elements;
-        }
+        const std::string_view rest = text.substr(at + 1), end = end_of_unread_markup(rest);
+        if (end.empty() && !rest.starts_with('/') && !rest.starts_with('!')) ++elements;
         at = end.empty() ? at + 1 : text.find(end, at + 1);
     }
     return elements;
+}
+
+/// The character that a reference at the start of `text` names, as the parser reads one: "&#" and decimal digits,
+/// or "&#x" and hexadecimal ones, then ";". Any number beyond Unicode reads as the first one past it. None when the
+/// text starts with no reference, and the parser keeps it as it stands.
+std::optional<char32_t> referenced_character(std::string_view text, std::size_t& length) {
+    constexpr char32_t past_unicode = 0x110000;
+    const bool hexadecimal = text.starts_with("&#x");
+    const int base = hexadecimal ? 16 : 10;
+    const std::size_t first = hexadecimal ? 3 : 2;
+    char32_t character = 0;
+    std::size_t at = first;
+    for (; at < text.size(); ++at) {
+        const char c = text[at];
+        const int digit = c >= '0' && c <= '9'                  ? c - '0'
+                          : hexadecimal && c >= 'a' && c <= 'f' ? c - 'a' + 10
+                          : hexadecimal && c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                                : -1;
+        if (digit < 0) break;
+        character = std::min<char32_t>(character * base + digit, past_unicode);
+    }
+    if (at == first || at == text.size() || text[at] != ';') return std::nullopt;
+    length = at + 1;
+    return character;
+}
+
+/// Whether a save could have written a reference to the character. The character 0 would end the text it stands in,
+/// and half of a pair, U+FFFE, U+FFFF and numbers beyond Unicode are characters neither of XML nor of the code page:
+/// no text that the program keeps holds them. A save writes control characters as references ("&#01;"), so those are
+/// read back.
+bool is_written_character(char32_t character) {
+    return character != 0 && (character < 0xD800 || character > 0xDFFF) && character != 0xFFFE && character != 0xFFFF &&
+           character <= 0x10FFFF;
+}
+
+/// A reference to a character that no save writes, where it starts in the text and as it stands there.
+struct StrayReference {
+    std::size_t offset;
+    std::string_view text;
+};
+
+/// Each reference in `text` to a character that the parser would read as another, or that no save writes. Those in
+/// comments, CDATA sections and declarations are none.
+std::vector<StrayReference> stray_references(std::string_view text) {
+    std::vector<StrayReference> found;
+    if (text.find("&#") == text.npos) return found;  // as in nearly every file: the walk below takes longer
+    for (std::size_t at = text.find_first_of("<&"); at != text.npos; at = text.find_first_of("<&", at)) {
+        if (text[at] == '<') {
+            const std::string_view end = end_of_unread_markup(text.substr(at + 1));
+            at = end.empty() ? at + 1 : text.find(end, at + 1);
+            continue;
+        }
+        std::size_t length = 0;
+        const std::string_view rest = text.substr(at);
+        if (const auto character = rest.starts_with("&#") ? referenced_character(rest, length) : std::nullopt;
+            character && !is_written_character(*character)) {
+            found.push_back({at, rest.substr(0, length)});
+        }
+        at += std::max<std::size_t>(length, 1);
+    }
+    return found;
 }
 
 /// Whether `names` holds `name`, a name ending in "#" standing for it with any number; with no names, every name.
@@ -135,25 +197,70 @@ void find_misplaced_text(pugi::xml_node node, XmlElementNames own, std::vector<p
     }
 }
 
-/// Each text of the file, named by the line where it starts and what it says.
-QStringList named_text(std::span<const pugi::xml_node> texts, std::string_view file) {
-    QStringList named;
-    std::ptrdiff_t counted = 0, line = 1;
+/// Damage that the file holds where only its elements and attributes belong: the node that holds it, where it
+/// starts in the file, what it is and why it is damage.
+struct Fault {
+    pugi::xml_node node;
+    std::ptrdiff_t offset;
+    QString what;
+    const char* reason;
+};
+
+constexpr const char* only_elements = "此处只应有元素";
+constexpr const char* no_character = "不是XML允许的字符";
+
+/// Each text, where what it says starts.
+void add_text_faults(std::span<const pugi::xml_node> texts, std::vector<Fault>& faults) {
     for (const pugi::xml_node text : texts) {
         const std::string_view value = text.value();
         const std::size_t blank = std::min(value.find_first_not_of(" \t\r\n"), value.size());
-        const std::ptrdiff_t start = std::clamp<std::ptrdiff_t>(text.offset_debug() + std::ptrdiff_t(blank), counted,
-                                                                std::ptrdiff_t(file.size()));
+        faults.push_back({text, text.offset_debug() + std::ptrdiff_t(blank),
+                          QString("的文本“%1”").arg(shortened(QString::fromUtf8(value).simplified(), 40)),
+                          only_elements});
+    }
+}
+
+/// Each reference, with the node that holds it: the last that starts before it, which is the element in whose start
+/// tag it stands, or the text. A node is told once, and a text that is damage anyway is told as such.
+void add_reference_faults(const pugi::xml_document& document, std::span<const StrayReference> references,
+                          std::vector<Fault>& faults) {
+    if (references.empty()) return;
+    struct InFileOrder : pugi::xml_tree_walker {
+        bool for_each(pugi::xml_node& node) override { return nodes.push_back(node), true; }
+        std::vector<pugi::xml_node> nodes;
+    } starts;
+    const_cast<pugi::xml_document&>(document).traverse(starts);  // the walk reads only
+    std::vector<pugi::xml_node> texts;
+    for (const Fault& fault : faults) texts.push_back(fault.node);
+    std::ranges::sort(texts);
+    pugi::xml_node last;
+    for (const auto& [offset, text] : references) {
+        const auto after = std::ranges::upper_bound(starts.nodes, std::ptrdiff_t(offset), {},
+                                                    [](pugi::xml_node node) { return node.offset_debug(); });
+        const pugi::xml_node node = after == starts.nodes.begin() ? pugi::xml_node() : *std::prev(after);
+        if (node && (node == last || std::ranges::binary_search(texts, node))) continue;
+        last = node;
+        faults.push_back({node, std::ptrdiff_t(offset),
+                          QString("的“%1”").arg(shortened(QString::fromUtf8(text.data(), qsizetype(text.size())), 20)),
+                          no_character});
+    }
+}
+
+/// Each fault named by the line where it starts: "第3行的文本“甲”".
+QStringList named_faults(std::span<const Fault> faults, std::string_view file) {
+    QStringList named;
+    std::ptrdiff_t counted = 0, line = 1;
+    for (const Fault& fault : faults) {
+        const std::ptrdiff_t start = std::clamp<std::ptrdiff_t>(fault.offset, counted, std::ptrdiff_t(file.size()));
         line += std::count(file.begin() + counted, file.begin() + start, '\n');
         counted = start;
-        named << QString("第%1行的文本“%2”").arg(line).arg(shortened(QString::fromUtf8(value).simplified(), 40));
+        named << QString("第%1行%2").arg(line).arg(fault.what);
     }
     return named;
 }
 
-constexpr const char* only_elements = "此处只应有元素";
-
-/// With `damaged`, text where only elements belong is noted there and taken out; without, it throws.
+/// With `damaged`, text where only elements belong is noted there and taken out, as is the element or text that
+/// holds a reference to a character that no save writes; without, they throw.
 pugi::xml_document parsed_xml(const QString& path, XmlElementNames own, DamagedItems* damaged) {
     if (QFileInfo(path).size() > max_xml_file_bytes) {
         throw Error("文件" + beyond_bytes());
@@ -173,14 +280,22 @@ pugi::xml_document parsed_xml(const QString& path, XmlElementNames own, DamagedI
 
     std::vector<pugi::xml_node> misplaced;
     find_misplaced_text(document, own, misplaced);
-    if (misplaced.empty()) return document;
-    const QStringList named = named_text(misplaced, file);
+    std::vector<Fault> faults;
+    add_text_faults(misplaced, faults);
+    add_reference_faults(document, stray_references(file), faults);
+    if (faults.empty()) return document;
+    std::ranges::stable_sort(faults, {}, &Fault::offset);
+    const QStringList named = named_faults(faults, file);
     if (!damaged) {
         const QString more = named.size() > 1 ? QString("（另有%1处）").arg(named.size() - 1) : QString();
-        throw Error(named.front() + "：" + only_elements + more);
+        throw Error(named.front() + "：" + faults.front().reason + more);
     }
-    for (const QString& item : named) damaged->add(item, only_elements);
-    for (const pugi::xml_node text : misplaced) text.parent().remove_child(text);
+    for (qsizetype i = 0; i < named.size(); ++i) damaged->add(named[i], faults[std::size_t(i)].reason);
+    // The last in the file first, so that what an element holds goes before the element.
+    std::ranges::sort(faults, std::ranges::greater(), &Fault::offset);
+    for (const Fault& fault : faults) {
+        if (fault.node) fault.node.parent().remove_child(fault.node);
+    }
     return document;
 }
 

@@ -680,19 +680,26 @@ TEST_F(DamagedOwnFileKind, AnXmlFileFarBeyondWhatTheProgramWritesIsSetAsideAndNo
 }
 
 // The program's XML files keep their data in elements and attributes, so text among their elements is damage: most
-// often an element that lost its "<". It is told once, by its line and what it says, the file is kept aside, and the
-// rest is read as for any other damage: the plans keep every other plan, the others start anew.
-TEST_F(DamagedOwnFileKind, TextWhereOnlyElementsBelongIsToldOnceByItsLineAndKeptAside) {
+// often an element that lost its "<". So is a reference to the character 0, which would cut the text it stands in.
+// Each is told once, by its line and what it is, the file is kept aside, and the rest is read as for any other
+// damage: the plans keep every other plan, the others start anew.
+TEST_F(DamagedOwnFileKind, TextWhereOnlyElementsBelongAndAReferenceToNoCharacterAreToldOnceByTheirLineAndKeptAside) {
     const struct {
         QString name;
         QString good_text;
         QString menu_item;  ///< that reads it, when the start does not
         QString last_element;
-        QString kept;  ///< what stays in the file, when any
+        QString value;  ///< the start of an attribute's value
+        QString kept;   ///< what stays in the file, when any
     } files[] = {
-        {"save/zhgl_xml_file.xml", good_files::plan_tables, {}, "<zhgl_ssjh_items1 ", "str_ssjh_mm=\"甲\""},
-        {"save/alarm_calc.xml", good_files::alarm_history, {}, "<history9/>"},
-        {"save/predict_xml_file_80.xml", good_files::magic_schemes, "n_predict", "<data2 "},
+        {"save/zhgl_xml_file.xml",
+         good_files::plan_tables,
+         {},
+         "<zhgl_ssjh_items1 ",
+         "str_ssjh_mm=\"乙",
+         "str_ssjh_mm=\"甲\""},
+        {"save/alarm_calc.xml", good_files::alarm_history, {}, "<history9/>", "str_caption=\"甲"},
+        {"save/predict_xml_file_80.xml", good_files::magic_schemes, "n_predict", "<data2 ", "str_caption=\"跨度"},
     };
     for (const auto& file : files) {
         SCOPED_TRACE(file.name.toStdString());
@@ -701,19 +708,23 @@ TEST_F(DamagedOwnFileKind, TextWhereOnlyElementsBelongIsToldOnceByItsLineAndKept
             if (!file.menu_item.isEmpty()) click_hidden(window(), file.menu_item);
         };
         const qsizetype element = file.good_text.indexOf(file.last_element), end = file.good_text.size();
+        const qsizetype value = file.good_text.indexOf(file.value) + file.value.size();
         ASSERT_GT(element, 0);
-        // Where the text starts, and the file with it.
-        const std::pair<qsizetype, QString> copies[] = {
-            {element, QString(file.good_text).remove(element, 1)},
-            {end, file.good_text + "多余的文字\n"},
+        ASSERT_GT(value, file.value.size());
+        // The file, and what is told of it, by the line where the damage starts.
+        const std::pair<QString, qsizetype> copies[] = {
+            {QString(file.good_text).remove(element, 1), element},
+            {file.good_text + "多余的文字\n", end},
+            {QString(file.good_text).insert(value, "&#0;丙"), value},
         };
-        for (const auto& [at, copy] : copies) {
+        for (const auto& [copy, at] : copies) {
             write_text(path(file.name), copy);
             const QByteArray damaged = read_bytes(path(file.name));
             start();
-            const QString text = copy.sliced(at).simplified();
-            expect_reported(file.name,
-                            QString("第%1行的文本“%2").arg(copy.first(at).count('\n') + 1).arg(text.left(8)));
+            const QString line = QString::number(copy.first(at).count('\n') + 1);
+            expect_reported(file.name, copy.sliced(at).startsWith("&#0;")
+                                           ? "第" + line + "行的“&#0;”：不是XML允许的字符"
+                                           : "第" + line + "行的文本“" + copy.sliced(at).simplified().left(8));
             quit();
             EXPECT_EQ(bytes_of(file.name + ".bad"), damaged);
             if (!file.kept.isEmpty()) {
@@ -791,6 +802,7 @@ TEST_F(DamagedSettingsFile, ALineOfBytesThatAreNoTextCostsThatLineAloneAndIsTold
         write_text(path(file.name), file.good_text);
         const QByteArray good = read_bytes(path(file.name));
         const qsizetype section = good.indexOf(encode_936(file.section));
+        const qsizetype section_end = section + encode_936(file.section).size();
         const qsizetype first_value_end = good.indexOf('\r', good.indexOf('\n', section) + 1);
         ASSERT_GE(section, 0);
         struct Copy {
@@ -802,9 +814,16 @@ TEST_F(DamagedSettingsFile, ALineOfBytesThatAreNoTextCostsThatLineAloneAndIsTold
             {QByteArray(good).insert(first_value_end, "\x81"),
              "第" + line_number(good, first_value_end) + "行" + not_text},
             {good + "[x]\xD0\r\n", "第" + line_number(good, good.size()) + "行" + not_text},
-            // A comment is read by no one.
+            // A section name that holds such bytes is damage, a comment after it or not; so is one whose "]" is the
+            // second byte of a character.
+            {good + "[x\xD0.] ; 说明\r\n", "第" + line_number(good, good.size()) + "行" + not_text},
+            {good + "[x\x81] " + comment, "第" + line_number(good, good.size()) + "行" + not_text},
+            // A comment is read by no one, on its own line or after a section's name: in UTF-8, or in GBK with a
+            // character cut in two.
             {QByteArray(good).insert(section, comment), {}},
             {good + comment, {}},
+            {QByteArray(good).insert(section_end, " " + comment.chopped(2)), {}},
+            {QByteArray(good).insert(section_end, " ; " + encode_936(u"报警").chopped(1) + " ms"), {}},
         };
         if (std::ranges::any_of(good, [](char byte) { return uchar(byte) >= 0x80; })) {
             const auto [cut, line] = with_cut_character(good, false);
@@ -851,22 +870,39 @@ TEST_F(DamagedSettingsFile, AnAlarmSetSavedAsUtf8WithACutCharacterKeepsEveryOthe
     expect_quiet_restart(file.name);
 }
 
-// What the README tells users to do, in an editor that saves as UTF-8.
+// What the README tells users to do, in an editor that saves as UTF-8: with or without a byte-order mark, a comment
+// on its own line or after a section's name, whole or with a character cut in two.
 TEST_F(DamagedSettingsFile, ALotteryTypeChosenInAnEditorThatAddedAUtf8CommentIsTakenWithoutAWord) {
     launch();
     quit();
-    QByteArray bytes = read_bytes(path("save/datainfo.ini"));
-    ASSERT_TRUE(bytes.contains("b_cur_cpindex=0\r\n") && bytes.contains("i_alarm_delay=5000\r\n"));
-    bytes.replace("b_cur_cpindex=0", "b_cur_cpindex=1")
-        .replace("i_alarm_delay=5000", QString("; 报警延时，单位毫秒\r\ni_alarm_delay=1234").toUtf8());
-    write_bytes(path("save/datainfo.ini"), bytes);
-    for (int start = 0; start < 2; ++start) {
-        launch();
-        EXPECT_THAT(user.take_messages(), testing::IsEmpty());
-        EXPECT_EQ(core().current_type_index, 1);
-        EXPECT_EQ(core().datainfo.i_alarm_delay, 1234);
-        quit();
-        EXPECT_FALSE(QFile::exists(path("save/datainfo.ini.bad")));
+    const QByteArray saved = read_bytes(path("save/datainfo.ini"));
+    ASSERT_TRUE(saved.contains("b_cur_cpindex=0\r\n") && saved.contains("i_alarm_delay=5000\r\n"));
+    const QByteArray comment = QString("; 报警延时，单位毫秒").toUtf8();
+    const QByteArray cut = QByteArray(comment).remove(comment.size() - 4, 1);  // the last byte of 毫
+    const struct {
+        QByteArray section;
+        QByteArray delay;
+        bool marked;
+    } edits[] = {
+        {"[normal]", comment + "\r\ni_alarm_delay=1234", false},
+        {"[normal] " + comment, "i_alarm_delay=1234", false},
+        {"[normal] " + cut, "i_alarm_delay=1234", true},
+    };
+    for (const auto& [section, delay, marked] : edits) {
+        SCOPED_TRACE(section.toStdString() + " " + delay.toStdString());
+        QByteArray bytes = marked ? utf8_byte_order_mark.toByteArray() + decode_936(saved).toUtf8() : saved;
+        bytes.replace("b_cur_cpindex=0", "b_cur_cpindex=1")
+            .replace("[normal]", section)
+            .replace("i_alarm_delay=5000", delay);
+        write_bytes(path("save/datainfo.ini"), bytes);
+        for (int start = 0; start < 2; ++start) {
+            launch();
+            EXPECT_THAT(user.take_messages(), testing::IsEmpty());
+            EXPECT_EQ(core().current_type_index, 1);
+            EXPECT_EQ(core().datainfo.i_alarm_delay, 1234);
+            quit();
+            EXPECT_FALSE(QFile::exists(path("save/datainfo.ini.bad")));
+        }
     }
 }
 

@@ -111,10 +111,10 @@ TEST_F(PlansInProgram, AMisspeltNameSetsThePlanAsideAndKeepsEveryOtherOne) {
     EXPECT_THAT(user.take_messages(), testing::IsEmpty());
 }
 
-// A plan whose element lost its "<" still parses, as text where only elements belong: it is told once as what it is,
-// by its line, the file is kept aside, and every other plan stays in its order, whether the plan was the last or
-// stood among others.
-TEST_F(PlansInProgram, APlanThatLostItsBracketIsToldOnceAsTextAndTheOthersStay) {
+// A plan whose element lost its "<" still parses, as text where only elements belong; a reference to the character 0
+// in a formula or a name would cut it there. Each is told once as what it is, by its line, the file is kept aside,
+// and every other plan stays in its order, whether the plan was the last or stood among others.
+TEST_F(PlansInProgram, ADamagedPlanIsToldOnceByItsLineAndTheOthersStay) {
     const QString file = path(plans::zhgl_xml_path);
     const auto names_in = [](const QString& name) {
         QStringList names;
@@ -124,28 +124,45 @@ TEST_F(PlansInProgram, APlanThatLostItsBracketIsToldOnceAsTextAndTheOthersStay) 
         }
         return names;
     };
-    for (const int lost : {11, 5}) {
-        SCOPED_TRACE(lost);
+    const struct {
+        int plan;
+        QString where;  ///< after the start of the plan's element
+        QString inserted;
+        QString said;    ///< after the line
+        QString reason;  ///< at the end
+    } damages[] = {
+        {11, "<", {}, "的文本“zhgl_ssjh_items11 str_ssjh_mm=", "：此处只应有元素"},
+        {5, "<", {}, "的文本“zhgl_ssjh_items5 str_ssjh_mm=", "：此处只应有元素"},
+        {11, "a_str_ssjh_gs=\"ref(", "&#0;", "的“&#0;”", "：不是XML允许的字符"},
+        {5, "str_ssjh_mm=\"", "&#x0;", "的“&#x0;”", "：不是XML允许的字符"},
+    };
+    for (const auto& [plan, where, inserted, said, reason] : damages) {
+        SCOPED_TRACE(plan);
+        SCOPED_TRACE(said.toStdString());
         copy_shipped(".");
         QFile::remove(file + ".bad");
         QStringList kept = names_in(file);
         ASSERT_EQ(kept.size(), 12);
-        kept.removeAt(lost);
+        kept.removeAt(plan);
         QString text = read_text(file);
-        const qsizetype at = text.indexOf(QString("<zhgl_ssjh_items%1 ").arg(lost));
-        ASSERT_GT(at, 0);
-        text.remove(at, 1);
+        const qsizetype element = text.indexOf(QString("<zhgl_ssjh_items%1 ").arg(plan));
+        const qsizetype at = text.indexOf(where, element);
+        ASSERT_GT(element, 0);
+        ASSERT_GE(at, element);
+        if (inserted.isEmpty()) {
+            text.remove(at, 1);
+        } else {
+            text.insert(at + where.size(), inserted);
+        }
         write_text(file, text);
 
         launch();
         EXPECT_EQ(column_of(plans(), "lb_ssjh_item_style"), kept);
-        const QString told = QString("文件 save/zhgl_xml_file.xml 已损坏（第%1行的文本“zhgl_ssjh_items%2 str_ssjh_mm=")
-                                 .arg(text.first(at).count('\n') + 1)
-                                 .arg(lost);
+        const QString told =
+            QString("文件 save/zhgl_xml_file.xml 已损坏（第%1行").arg(text.first(at).count('\n') + 1) + said;
         const QStringList messages = user.take_messages();
-        EXPECT_TRUE(
-            messages.size() == 1 && messages[0].startsWith(told) &&
-            messages[0].endsWith("：此处只应有元素；其余照常使用），已改名为 save/zhgl_xml_file.xml.bad 保留。"))
+        EXPECT_TRUE(messages.size() == 1 && messages[0].startsWith(told) &&
+                    messages[0].endsWith(reason + "；其余照常使用），已改名为 save/zhgl_xml_file.xml.bad 保留。"))
             << messages.join('\n').toStdString();
         EXPECT_EQ(read_text(file + ".bad"), text);
         quit();

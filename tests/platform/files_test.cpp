@@ -318,6 +318,55 @@ TEST_F(Files, TextWhereOnlyElementsBelongIsNamedByItsLine) {
     EXPECT_EQ(error_of([&] { load_xml(path("b.xml")); }), "不是有效的XML文件");
 }
 
+// A character reference that the parser would read as a character other than the one it names, or as one that no
+// save of the program writes, is damage by its line: the character 0 ends the text there, and one beyond Unicode or
+// half of a pair is no character at all. A control character is read back as the writer writes it.
+TEST_F(Files, AReferenceToACharacterThatNoFileCanHoldIsNamedByItsLine) {
+    const struct {
+        const char* reference;
+        const char* read;  ///< when it is read as it stands
+    } references[] = {
+        {"&#0;", nullptr},          {"&#x0;", nullptr},    {"&#000;", nullptr},   {"&#4294967296;", nullptr},
+        {"&#4294967297;", nullptr}, {"&#xD800;", nullptr}, {"&#xFFFE;", nullptr}, {"&#x110000;", nullptr},
+        {"&#9;", "x\ty"},           {"&#x4e59;", "x乙y"},  {"&#1;", "x\x01y"},    {"&#X0;", "x&#X0;y"},
+        {"&#0 ;", "x&#0 ;y"},
+    };
+    constexpr std::string_view own[] = {"a", "b"};
+    for (const auto& [reference, read] : references) {
+        SCOPED_TRACE(reference);
+        write_text(
+            path("a.xml"),
+            QString("<a><b/>\n<b v=\"x%1y\"/><d>x%1y</d>\n<b/><!-- %1 --><d><![CDATA[%1]]></d></a>").arg(reference));
+        DamagedItems damaged;
+        if (read) {
+            const pugi::xml_document document = load_xml(path("a.xml"), own, damaged);
+            EXPECT_TRUE(damaged.empty());
+            EXPECT_EQ(document.select_nodes("/a/*").size(), 5);
+            EXPECT_STREQ(document.child("a").child("b").next_sibling().attribute("v").value(), read);
+            EXPECT_STREQ(document.child("a").child("d").text().get(), read);
+            continue;
+        }
+        const QString item = QString("第2行的“%1”：不是XML允许的字符").arg(reference);
+        EXPECT_EQ(error_of([&] { load_xml(path("a.xml"), own); }), item + "（另有1处）");
+        // The element whose attribute holds it is left out, and so is the text, even in an element that is not the
+        // file's own; neither a comment nor CDATA holds a reference.
+        const pugi::xml_document document = load_xml(path("a.xml"), own, damaged);
+        EXPECT_EQ(damaged.summary(), item + "；" + item + "；其余照常使用");
+        EXPECT_EQ(document.select_nodes("/a/*").size(), 4);
+        EXPECT_FALSE(document.select_node("//@v"));
+        EXPECT_EQ(document.select_nodes("//text()").size(), 1);
+        EXPECT_EQ(document.child("a").last_child().text().get(), std::string(reference));
+    }
+
+    // What the program writes reads back as it was.
+    pugi::xml_document written;
+    write_xml_attribute(written.append_child("a"), "v", "x\x01\t\ny");
+    save_xml(path("b.xml"), written);
+    DamagedItems damaged;
+    EXPECT_EQ(read_xml_attribute(load_xml(path("b.xml"), {}, damaged).child("a"), "v"), "x\x01\t\ny");
+    EXPECT_TRUE(damaged.empty());
+}
+
 TEST_F(Files, AnXmlFileIsMeasuredAsWrittenAndNoneBeyondTheLimitsIsWritten) {
     pugi::xml_document document;
     pugi::xml_node root = document.append_child("root");
