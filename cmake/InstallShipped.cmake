@@ -16,10 +16,32 @@ foreach(name IN LISTS shipped)
     endif()
 endforeach()
 
+set(record "${destination}/database/installed.lst")
+
+# The record is only ever a file. Whatever else stands at its name (a link, wherever it leads; a folder; a pipe, which a
+# read would wait on) is damage: it is kept aside as it stands under the first free name of "installed.lst.bad",
+# "installed.lst.2.bad" ..., as the program sets damaged files aside, and a new record takes its place.
+set(not_a_file FALSE)
+if(IS_SYMLINK "${record}" OR IS_DIRECTORY "${record}")
+    set(not_a_file TRUE)
+elseif(EXISTS "${record}")
+    # CMake cannot tell a pipe from a file; "test -f" gives 0 for a file.
+    execute_process(COMMAND test -f "${record}" RESULT_VARIABLE not_a_file)
+endif()
+if(not_a_file)
+    set(kept "${record}.bad")
+    set(copy 2)
+    while(EXISTS "${kept}" OR IS_SYMLINK "${kept}")
+        set(kept "${record}.${copy}.bad")
+        math(EXPR copy "${copy} + 1")
+    endwhile()
+    file(RENAME "${record}" "${kept}")
+    message(WARNING "${record} was no file: it is kept as ${kept}, and a new record is written.")
+endif()
+
 # The record keeps its lines, those of earlier installs and of updates, byte for byte, and gains the names it lacks:
 # one a line, "\" between folders, in CR LF. It is written beside and then renamed, so that it is always whole; the
 # name beside is that of a cut save, which the next start removes.
-set(record "${destination}/database/installed.lst")
 set(listed "")
 set(added "")
 if(EXISTS "${record}")

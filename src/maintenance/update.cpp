@@ -66,23 +66,41 @@ bool is_users_name(const QString& name) {
     return users.match(name).hasMatch() || is_temporary_file_name(QFileInfo(name).fileName());
 }
 
+/// Where the record lies, inside the folder as every file that an update writes. It is only ever a file: whatever else
+/// stands at its name (a link, wherever it leads; a folder; a pipe, which a read would wait on) is damage, set aside as
+/// it stands, so that the record reads as missing and the next one is written there as a file.
+QString record_path(const ProgramFolder& folder) {
+    confined_path(folder.path(), QFileInfo(record_file).path());
+    const QString path = folder.path(record_file);
+    const QFileInfo entry(path);
+    if (entry.isSymLink() || (entry.exists() && !entry.isFile())) {
+        const QString kind = entry.isSymLink() ? "链接" : entry.isDir() ? "文件夹" : "特殊文件";
+        folder.set_aside(record_file, QString("此处是%1，不是文件").arg(kind));
+    }
+    return path;
+}
+
 /// The names on the record, relative to the folder with "/" between folders. Where there is none, as in a folder
 /// installed before the record was kept, or where it is damaged (set aside and told once), those of what this version
-/// ships: a file of the user's is never taken for the program's because the record was lost.
+/// ships: a file of the user's is never taken for the program's because the record was lost. The installation always
+/// names its files, so a record that names none is damaged too. Each line is checked as a name that the program wrote,
+/// not where the disk now leads: the user may have linked a folder elsewhere since, which `installed_path` judges.
 QSet<QString> program_files(const ProgramFolder& folder) {
+    record_path(folder);
     QSet<QString> names;
     const bool recorded = folder.load(record_file, [&](const QString& path) {
         const QStringList lines = read_lines(path);
         QSet<QString> read;
         for (qsizetype line = 0; line < lines.size(); ++line) {
-            if (lines[line].isEmpty()) continue;
+            if (lines[line].trimmed().isEmpty()) continue;
             try {
-                confined_path(folder.path(), lines[line]);
+                lexically_confined_path(folder.path(), lines[line]);
             } catch (const Error& error) {
                 throw Error(QString("第%1行：%2").arg(line + 1).arg(error.message()));
             }
             read << QDir::cleanPath(QString(lines[line]).replace('\\', '/'));
         }
+        if (read.isEmpty()) throw Error("未列出任何文件");
         names = read;
     });
     if (!recorded) {
@@ -102,8 +120,7 @@ std::pair<QString, QString> names_of(const Core& core, const QString& path) {
 QString installed_path(const Core& core, const QSet<QString>& program_files, const QString& name) {
     const QString path = confined_path(core.path(), name);
     const auto [as_written, leads_to] = names_of(core, path);
-    const QFileInfo file(path);
-    const bool exists = file.exists() || file.isSymLink();
+    const bool exists = entry_exists(path);
     const bool programs = program_files.contains(as_written) && program_files.contains(leads_to);
     if (is_users_name(as_written) || is_users_name(leads_to) || (exists && !programs)) {
         throw Error("不允许的文件名：" + name.left(200));
@@ -146,7 +163,7 @@ void install_updates(const std::vector<tupdate_rec>& updates, Core& core) {
     QStringList record = programs.values();
     record.sort();
     record.replaceInStrings("/", "\\");
-    files.emplace_back(core.path(record_file), encode_936(record.join("\r\n") + "\r\n"));
+    files.emplace_back(record_path(core.program_folder), encode_936(record.join("\r\n") + "\r\n"));
     write_all_or_none(files);
     save_procinfo(core.program_folder, installed);
     core.procinfo = installed;

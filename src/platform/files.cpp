@@ -128,12 +128,16 @@ bool made_folder(const QString& folder) {
     return !failure;
 }
 
+Error refused_name(const QString& name) {
+    return Error("不允许的文件名：" + name.left(200));
+}
+
 }  // namespace
 
-QString confined_path(const QString& folder, const QString& name) {
+QString lexically_confined_path(const QString& folder, const QString& name) {
     constexpr qsizetype longest_name = 255, longest_path = 4095;  // in bytes, as Linux file systems take them
     static const QRegularExpression drive_or_control(R"(^[A-Za-z]:|[\x00-\x1f])");
-    const Error refused("不允许的文件名：" + name.left(200));
+    const Error refused = refused_name(name);
     if (name.contains(drive_or_control)) throw refused;
 
     const QString root = QDir::cleanPath(QDir(folder).absolutePath());
@@ -148,11 +152,28 @@ QString confined_path(const QString& folder, const QString& name) {
     for (const QString& part : path.sliced(below.size()).split('/')) {
         if (QFile::encodeName(part).size() > longest_name) throw refused;
     }
-
-    const QString real_root = resolved(root), real = resolved(path);
-    const QString real_below = real_root.endsWith('/') ? real_root : real_root + '/';
-    if (real_root.isEmpty() || !real.startsWith(real_below) || real.size() == real_below.size()) throw refused;
     return path;
+}
+
+QString confined_path(const QString& folder, const QString& name) {
+    const QString path = lexically_confined_path(folder, name);
+    const QString real_root = resolved(QDir::cleanPath(QDir(folder).absolutePath())), real = resolved(path);
+    const QString real_below = real_root.endsWith('/') ? real_root : real_root + '/';
+    if (real_root.isEmpty() || !real.startsWith(real_below) || real.size() == real_below.size()) {
+        throw refused_name(name);
+    }
+    return path;
+}
+
+bool entry_exists(const QString& path) {
+    const QFileInfo entry(path);
+    return entry.exists() || entry.isSymLink();
+}
+
+bool rename_entry(const QString& from, const QString& to) {
+    std::error_code failure;
+    std::filesystem::rename(QFile::encodeName(from).toStdString(), QFile::encodeName(to).toStdString(), failure);
+    return !failure;
 }
 
 QString followed_path(const QString& path) {

@@ -60,6 +60,14 @@ QString unstorable_in_file(const QString& name, const QString& lacking);
 /// were written, control characters, which the program's own lists of names could not hold, and names too long for
 /// the file system.
 QString confined_path(const QString& folder, const QString& name);
+/// As `confined_path` by the name's spelling alone, without following links: for a name that the program wrote itself,
+/// below a folder that the user may since have moved elsewhere and linked back.
+QString lexically_confined_path(const QString& folder, const QString& name);
+
+/// Whether anything stands at `path`: a file, a folder, a pipe, or a link, also one that leads to nothing.
+bool entry_exists(const QString& path);
+/// Renames what stands at `from` itself, never what a link there leads to; false when it cannot.
+bool rename_entry(const QString& from, const QString& to);
 
 /// `path` made clean and absolute, and followed through the links on its way, dangling ones included, as a write to
 /// it would follow them; empty when links lead in a circle.

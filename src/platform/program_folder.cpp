@@ -125,8 +125,8 @@ void ProgramFolder::set_aside(const QString& name, const QString& reason) const 
 
 QString ProgramFolder::moved_aside(const QString& name) const {
     QString kept = name + ".bad";
-    for (int copy = 2; QFile::exists(path(kept)); ++copy) kept = QString("%1.%2.bad").arg(name).arg(copy);
-    return QFile::rename(path(name), path(kept)) ? kept : QString();
+    for (int copy = 2; entry_exists(path(kept)); ++copy) kept = QString("%1.%2.bad").arg(name).arg(copy);
+    return rename_entry(path(name), path(kept)) ? kept : QString();
 }
 
 bool ProgramFolder::keep_storable_text(const QString& name) const {

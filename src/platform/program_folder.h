@@ -75,7 +75,7 @@ signals:
     void problem(const QString& message) const;
 
 private:
-    /// Renames a file to a name not yet taken; empty when it cannot.
+    /// Renames a file to a name not yet taken, a link as the link itself; empty when it cannot.
     QString moved_aside(const QString& name) const;
     /// Rewrites a text read as UTF-8 without the characters that code page 936 lacks. True when it told of them,
     /// but could not take them out of the file.

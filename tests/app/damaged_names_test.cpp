@@ -2,9 +2,12 @@
 // name is refused with a message and changes no file, or its file lands below the folder it belongs to; nothing is
 // ever written elsewhere: not in the working folder, not in absolute places, not through links.
 
+#include <sys/stat.h>
+
 #include <QDirIterator>
 #include <QProcess>
 #include <QtEndian>
+#include <filesystem>
 
 #include "app/program_test.h"
 #include "maintenance/ui/update_dialog.h"
@@ -20,6 +23,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 
 /// In a name, "@" stands for a folder outside the program's and "#" for the same with backslashes. Below the folder
@@ -451,8 +455,64 @@ TEST_P(AnUpdateOfAFolder, ReplacesWhatTheProgramPutThereAndNothingOfTheUsers) {
 
 INSTANTIATE_TEST_SUITE_P(ByTheInstallationOrBeforeItKeptARecord, AnUpdateOfAFolder, testing::Bool());
 
-// A damaged record of the program's own files is told once, kept aside, and read as missing: what this version ships
-// counts as on it, and nothing that only the damaged file names, so no file of the user's is replaced for its sake.
+/// What stands at `path`, told without following a link or opening what is no file: the bytes of a file, else its kind.
+QByteArray standing_at(const QString& path) {
+    const QFileInfo entry(path);
+    if (entry.isSymLink()) return "a link to " + entry.symLinkTarget().toUtf8();
+    if (entry.isDir()) return "a folder";
+    if (entry.isFile()) return read_bytes(path);
+    return entry.exists() ? "no file" : "nothing";
+}
+
+void remove_entry(const QString& path) {
+    std::filesystem::remove_all(QFile::encodeName(path).toStdString());
+}
+
+/// A way in which the record of the program's own files comes to be no whole record.
+struct RecordDamage {
+    enum Kind { damaged_names, no_names, no_file };
+    std::string what;
+    Kind kind;
+    std::function<void(const QString& record)> make;
+};
+
+/// The record's damage, for one whose lines were `recorded`; `outside` is a folder outside the program's.
+std::vector<RecordDamage> record_damages(const QByteArray& recorded, const QString& outside) {
+    const auto written = [](const QByteArray& bytes) {
+        return [bytes](const QString& record) { write_bytes(record, bytes); };
+    };
+    const auto linked = [](const QString& target) {
+        return [target](const QString& record) {
+            QFile::remove(record);
+            QFile::link(target, record);
+        };
+    };
+    write_bytes(outside + "/listed.lst", recorded);
+    return {
+        {"a name that is no text", RecordDamage::damaged_names, written(recorded + "pic\\x\x81.png\r\n")},
+        {"a name outside the folder", RecordDamage::damaged_names, written(recorded + "..\\climbed.txt\r\n")},
+        {"no bytes", RecordDamage::no_names, written("")},
+        {"blank lines", RecordDamage::no_names, written("\r\n  \r\n\r\n")},
+        {"a link to a file outside", RecordDamage::no_file, linked(outside + "/listed.lst")},
+        {"a link that leads outside to nothing", RecordDamage::no_file, linked(outside + "/none.lst")},
+        {"a link to the user's settings", RecordDamage::no_file, linked("../save/datainfo.ini")},
+        {"a folder", RecordDamage::no_file,
+         [](const QString& record) {
+             QFile::remove(record);
+             QDir().mkpath(record + "/inside");
+         }},
+        {"a pipe", RecordDamage::no_file,
+         [](const QString& record) {
+             QFile::remove(record);
+             ASSERT_EQ(mkfifo(QFile::encodeName(record), 0600), 0);
+         }},
+    };
+}
+
+// A damaged record of the program's own files, or whatever stands at its name that is no file, is told once, kept
+// aside as it stands, and read as missing: what this version ships counts as on it, and nothing that only the damaged
+// record names, so no file of the user's is replaced for its sake. The next record is a file in its place, and no
+// write goes through a link, out of the folder or over the user's settings.
 TEST_F(DamagedNames, ADamagedRecordOfTheProgramsFilesIsToldOnceAndReadAsMissing) {
     run_the_installation(path(""));
     start(SampleGame::five_of_eleven, 12);
@@ -460,22 +520,80 @@ TEST_F(DamagedNames, ADamagedRecordOfTheProgramsFilesIsToldOnceAndReadAsMissing)
     server.serve("/files/newer", "newer");
     EXPECT_THAT(update("new", "help\\more.htm"), IsEmpty());
     write_bytes(path("skins/mine.skn"), "the user's");
-    const QByteArray recorded = read_bytes(path("database/installed.lst")) + "skins\\mine.skn\r\n";
-    for (const QByteArray& damage : {QByteArray("pic\\x\x81.png\r\n"), QByteArray("..\\climbed.txt\r\n")}) {
-        SCOPED_TRACE(damage.toStdString());
-        write_bytes(path("database/installed.lst"), recorded + damage);
-        QFile::remove(path("database/installed.lst.bad"));
+    const QString record = path("database/installed.lst");
+    const QByteArray recorded = read_bytes(record) + "skins\\mine.skn\r\n";
+    for (const RecordDamage& damage : record_damages(recorded, elsewhere.path())) {
+        SCOPED_TRACE(damage.what);
+        damage.make(record);
+        const QByteArray damaged = standing_at(record), settings = read_bytes(path("save/datainfo.ini"));
+        const QMap<QString, QByteArray> outside = files_below(elsewhere.path());
         const QStringList messages = update({{"newer", "help.htm"}, {"newer", "skins\\mine.skn"}});
         EXPECT_THAT(messages.filter("database/installed.lst"), SizeIs(1)) << qPrintable(messages.join('\n'));
         EXPECT_THAT(messages, Contains("不允许的文件名：skins\\mine.skn"));
-        EXPECT_EQ(read_bytes(path("database/installed.lst.bad")), recorded + damage);
+        EXPECT_EQ(standing_at(record + ".bad"), damaged);
         EXPECT_EQ(read_bytes(path("skins/mine.skn")), "the user's");
 
+        EXPECT_THAT(update("new", "new.txt"), IsEmpty());
         EXPECT_THAT(update("newer", "help.htm"), IsEmpty());
         EXPECT_EQ(read_bytes(path("help.htm")), "newer");
         EXPECT_THAT(update("newer", "help\\more.htm"), ElementsAre("不允许的文件名：help\\more.htm"));
         EXPECT_EQ(read_bytes(path("help/more.htm")), "new");
+        EXPECT_FALSE(QFileInfo(record).isSymLink());
+        EXPECT_THAT(read_lines(record), testing::IsSupersetOf({"help.htm", "new.txt"}));
+        EXPECT_EQ(files_below(elsewhere.path()), outside);
+        EXPECT_EQ(read_bytes(path("save/datainfo.ini")), settings);
+        remove_entry(record + ".bad");
+        QFile::remove(path("new.txt"));
     }
+}
+
+// The installation writes the record as a file in its place, whatever stood at its name: what is no file it keeps aside
+// as it stands, without following a link or waiting on a pipe; a record that names nothing it completes.
+TEST_F(DamagedNames, TheInstallationWritesItsRecordAsAFileWhateverStoodAtItsName) {
+    run_the_installation(path(""));
+    const QString record = path("database/installed.lst");
+    QFile::remove(record);
+    run_the_installation(path(""));  // what it names over a folder that holds the user's files
+    const QStringList whole = read_lines(record);
+    for (const RecordDamage& damage : record_damages(read_bytes(record) + "help\\more.htm\r\n", elsewhere.path())) {
+        if (damage.kind == RecordDamage::damaged_names) continue;  // its lines are kept, for the program to judge
+        SCOPED_TRACE(damage.what);
+        damage.make(record);
+        const QByteArray damaged = standing_at(record), settings = read_bytes(path("save/datainfo.ini"));
+        const QMap<QString, QByteArray> outside = files_below(elsewhere.path());
+        run_the_installation(path(""));
+        EXPECT_FALSE(QFileInfo(record).isSymLink());
+        EXPECT_THAT(read_lines(record), testing::IsSupersetOf(whole));
+        if (damage.kind == RecordDamage::no_file) {
+            EXPECT_EQ(standing_at(record + ".bad"), damaged);
+            EXPECT_THAT(read_lines(record), Not(Contains("help\\more.htm")));
+        } else {
+            EXPECT_TRUE(read_bytes(record).startsWith(damaged));
+            EXPECT_FALSE(QFileInfo(record + ".bad").exists());
+        }
+        EXPECT_EQ(files_below(elsewhere.path()), outside);
+        EXPECT_EQ(read_bytes(path("save/datainfo.ini")), settings);
+        remove_entry(record + ".bad");
+    }
+}
+
+// A shipped folder that the user moved elsewhere and linked back leaves the record whole: its lines are names that the
+// program wrote. Whether an update may write through the link is its own check, which refuses one that leads out.
+TEST_F(DamagedNames, AShippedFolderLinkedElsewhereLeavesTheRecordWhole) {
+    run_the_installation(path(""));
+    start(SampleGame::five_of_eleven, 12);
+    launch();
+    server.serve("/files/newer", "newer");
+    ASSERT_TRUE(QDir().rename(path("sound"), elsewhere.filePath("sound")));
+    QFile::link(elsewhere.filePath("sound"), path("sound"));
+    const QMap<QString, QByteArray> outside = files_below(elsewhere.path());
+    EXPECT_THAT(update("new", "help\\more.htm"), IsEmpty());
+    EXPECT_THAT(update("newer", "help\\more.htm"), IsEmpty());
+    EXPECT_EQ(read_bytes(path("help/more.htm")), "newer");
+    EXPECT_THAT(update("new", "sound\\chimes.wav"), ElementsAre("不允许的文件名：sound\\chimes.wav"));
+    EXPECT_EQ(files_below(elsewhere.path()), outside);
+    EXPECT_THAT(read_lines(path("database/installed.lst")), Contains("sound\\chimes.wav"));
+    EXPECT_FALSE(QFileInfo::exists(path("database/installed.lst.bad")));
 }
 
 }  // namespace
