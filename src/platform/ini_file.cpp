@@ -61,6 +61,21 @@ std::optional<QStringView> section_name(QStringView line) {
     return name;
 }
 
+/// The section of a line that holds bytes which are no text, where they stand only in the comment after it, which no
+/// one reads ("[normal] ; " and half a character): the line up to its "]". The decoding leaves such bytes as U+FFFD,
+/// or drops a last one, and ";" and "#" are never part of a character, so the section is whole when it holds no
+/// U+FFFD and a comment follows it.
+std::optional<QStringView> section_before_comment(QStringView line) {
+    const qsizetype end = line.indexOf(u']');
+    if (!line.startsWith(u'[') || end < 0) return std::nullopt;
+    const QStringView section = line.first(end + 1), comment = trimmed(line.sliced(end + 1));
+    if (section.contains(QChar::ReplacementCharacter) || !(comment.startsWith(u';') || comment.startsWith(u'#')) ||
+        !section_name(section)) {
+        return std::nullopt;
+    }
+    return section;
+}
+
 /// The lines of an INI text: a lone CR ends a line too, as it does for the INI reader.
 TextLines split_at_carriage_returns(TextLines text) {
     if (std::ranges::none_of(text.lines, [](const QString& line) { return line.contains(u'\r'); })) return text;
@@ -75,49 +90,12 @@ TextLines split_at_carriage_returns(TextLines text) {
     return split;
 }
 
-/// A part of a line of an INI file decoded as the file is, UTF-8 when it begins with a byte-order mark.
-TextLines decoded_part(QByteArrayView part, bool marked) {
-    return marked ? decode_lines(utf8_byte_order_mark.toByteArray().append(part)) : decode_lines(part);
-}
-
-/// `line` without its comment when it is a section whose comment alone holds bytes that are no text ("[normal] ; "
-/// and half a character): the name is read as it stands before the comment, which is passed over as a comment line
-/// is. ";" and "#" are never part of a character in GBK or UTF-8, so a comment begins at one of them; "]" may be the
-/// second byte of a GBK character, so what stands before is decoded to find where the name ends.
-QByteArrayView without_comment_that_is_no_text(QByteArrayView line, bool marked) {
-    const auto blank = [](char byte) { return byte == ' ' || byte == '\t'; };
-    const auto first = std::ranges::find_if_not(line, blank);
-    if (first == line.end() || *first != '[' || decoded_part(line, marked).not_text.empty()) return line;
-    for (qsizetype at = first - line.begin(); at < line.size(); ++at) {
-        if (line[at] != ';' && line[at] != '#') continue;
-        const TextLines before = decoded_part(line.first(at), marked);
-        if (!before.not_text.empty()) return line;  // the name holds such bytes
-        const QStringView name = trimmed(before.lines.value(0));
-        if (name.endsWith(u']') && section_name(name)) return line.first(at);
-    }
-    return line;
-}
-
-/// The bytes of an INI file with `without_comment_that_is_no_text` applied to each line.
-QByteArray without_comments_that_are_no_text(QByteArrayView bytes) {
-    const bool marked = bytes.startsWith(utf8_byte_order_mark);
-    QByteArray kept = marked ? utf8_byte_order_mark.toByteArray() : QByteArray();
-    for (qsizetype start = kept.size(); start < bytes.size();) {
-        qsizetype end = start;
-        while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\r') ++end;
-        kept.append(without_comment_that_is_no_text(bytes.sliced(start, end - start), marked));
-        if (end < bytes.size()) kept.append(bytes[end]);
-        start = end + 1;
-    }
-    return kept;
-}
-
 /// The lines of a file, each decoded on its own, so that bytes which are no text cost only their line. A final
 /// end-of-file mark of old editors (0x1A) is no line.
 TextLines lines_in_file(const QString& path) {
     QByteArray bytes = read_bytes(path);
     if (bytes.endsWith('\x1A')) bytes.chop(1);
-    return split_at_carriage_returns(text_lines_of(path, without_comments_that_are_no_text(bytes)));
+    return split_at_carriage_returns(text_lines_of(path, bytes));
 }
 
 TextLines lines_in_text(QStringView text) {
@@ -130,7 +108,7 @@ TextLines lines_in_text(QStringView text) {
 /// and keys with their values ("key=value"). The reader would pass over any other line, and a save would then drop it
 /// or repeat it; each is noted in `stray`, with the keys under a section whose line it is, which belong to none. So is
 /// a line that holds bytes which are no text, unless it is a comment, which no one reads and no save could write
-/// back: it is left out. A comment after a section is left out too.
+/// back: it is left out. A comment after a section is left out too, also one that holds such bytes.
 QString readable_lines(const TextLines& text, std::vector<StrayLine>& stray) {
     QString kept;
     int orphans = 0, first_orphan = 0;
@@ -144,9 +122,13 @@ QString readable_lines(const TextLines& text, std::vector<StrayLine>& stray) {
     for (qsizetype index = 0; index < text.lines.size(); ++index) {
         const int number = int(index + 1);
         const QString& line = text.lines[index];
-        const QStringView content = trimmed(line);
+        QStringView content = trimmed(line);
         const bool is_comment = content.startsWith(u';') || content.startsWith(u'#');
-        if (!text.is_text(index)) {
+        // A section is read as it stands before a comment that is no text.
+        const bool is_text = text.is_text(index);
+        const auto section = is_text ? std::nullopt : section_before_comment(content);
+        if (section) content = *section;
+        if (!is_text && !section) {
             if (is_comment) continue;
             if (content.startsWith(u'[')) {
                 end_section();
