@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QTemporaryFile>
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <vector>
 
@@ -171,9 +172,7 @@ bool entry_exists(const QString& path) {
 }
 
 bool rename_entry(const QString& from, const QString& to) {
-    std::error_code failure;
-    std::filesystem::rename(QFile::encodeName(from).toStdString(), QFile::encodeName(to).toStdString(), failure);
-    return !failure;
+    return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
 QString followed_path(const QString& path) {

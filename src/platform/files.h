@@ -66,7 +66,8 @@ QString lexically_confined_path(const QString& folder, const QString& name);
 
 /// Whether anything stands at `path`: a file, a folder, a pipe, or a link, also one that leads to nothing.
 bool entry_exists(const QString& path);
-/// Renames what stands at `from` itself, never what a link there leads to; false when it cannot.
+/// Renames what stands at `from` itself, never what a link there leads to, over what stands at `to`; false when it
+/// cannot, with errno holding the cause that the system gave.
 bool rename_entry(const QString& from, const QString& to);
 
 /// `path` made clean and absolute, and followed through the links on its way, dangling ones included, as a write to

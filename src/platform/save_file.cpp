@@ -8,7 +8,9 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <cerrno>
-#include <filesystem>
+#include <system_error>
+
+#include "platform/files.h"
 
 namespace lumora {
 namespace {
@@ -28,10 +30,6 @@ QString shortened_name(QString name) {
     constexpr qsizetype most = 255 - qsizetype(sizeof(".XXXXXX") - 1) - temporary_suffix.size();
     while (QFile::encodeName(name).size() > most) name.chop(name.size() > 1 && name.back().isLowSurrogate() ? 2 : 1);
     return name;
-}
-
-std::filesystem::path native(const QString& path) {
-    return QFile::encodeName(path).toStdString();
 }
 
 }  // namespace
@@ -74,10 +72,8 @@ bool SaveFile::commit() {
     if (flush()) ::fsync(handle());
     close();
     if (error() != NoError) return false;
-    std::error_code failure;
-    std::filesystem::rename(native(fileName()), native(final_path_), failure);
-    if (failure) {
-        setErrorString(QString::fromStdString(failure.message()));
+    if (!rename_entry(fileName(), final_path_)) {
+        setErrorString(QString::fromStdString(std::generic_category().message(errno)));
         return false;
     }
     committed_ = true;
