@@ -222,14 +222,14 @@ void add_text_faults(std::span<const pugi::xml_node> texts, std::vector<Fault>& 
 
 /// Each reference, with the node that holds it: the last that starts before it, which is the element in whose start
 /// tag it stands, or the text. A node is told once, and a text that is damage anyway is told as such.
-void add_reference_faults(const pugi::xml_document& document, std::span<const StrayReference> references,
+void add_reference_faults(pugi::xml_node document, std::span<const StrayReference> references,
                           std::vector<Fault>& faults) {
     if (references.empty()) return;
     struct InFileOrder : pugi::xml_tree_walker {
         bool for_each(pugi::xml_node& node) override { return nodes.push_back(node), true; }
         std::vector<pugi::xml_node> nodes;
     } starts;
-    const_cast<pugi::xml_document&>(document).traverse(starts);  // the walk reads only
+    document.traverse(starts);
     std::vector<pugi::xml_node> texts;
     for (const Fault& fault : faults) texts.push_back(fault.node);
     std::ranges::sort(texts);
