@@ -17,10 +17,33 @@ foreach(name IN LISTS shipped)
 endforeach()
 
 set(record "${destination}/database/installed.lst")
+set(written "${record}.instal.lumora-tmp")
+
+# Keeps what stands at `path` aside as it stands, under the first free name of "<name>.bad", "<name>.2.bad" ..., as the
+# program sets damaged files aside, and says so: what it was, and what follows.
+function(keep_aside path was follows)
+    set(kept "${path}.bad")
+    set(copy 2)
+    while(EXISTS "${kept}" OR IS_SYMLINK "${kept}")
+        set(kept "${path}.${copy}.bad")
+        math(EXPR copy "${copy} + 1")
+    endwhile()
+    file(RENAME "${path}" "${kept}")
+    message(WARNING "${path} was ${was}: it is kept as ${kept}${follows}.")
+endfunction()
+
+# The temporary name keeps the rule of every temporary name of the program (`clear_temporary_name` in
+# platform/save_file.h, which this script cannot call): whatever stands there but a folder (a file, a pipe, a link
+# wherever it leads or to nothing) is removed as it stands, never followed, and the file is made new. file(REMOVE)
+# removes such an entry itself, a link to a folder too. This script must write at that very name, so a folder there,
+# which neither the program nor the installation makes, is kept aside.
+if(IS_DIRECTORY "${written}" AND NOT IS_SYMLINK "${written}")
+    keep_aside("${written}" "a folder" "")
+endif()
+file(REMOVE "${written}")
 
 # The record is only ever a file. Whatever else stands at its name (a link, wherever it leads; a folder; a pipe, which a
-# read would wait on) is damage: it is kept aside as it stands under the first free name of "installed.lst.bad",
-# "installed.lst.2.bad" ..., as the program sets damaged files aside, and a new record takes its place.
+# read would wait on) is damage: it is kept aside as it stands, and a new record takes its place.
 set(not_a_file FALSE)
 if(IS_SYMLINK "${record}" OR IS_DIRECTORY "${record}")
     set(not_a_file TRUE)
@@ -29,14 +52,7 @@ elseif(EXISTS "${record}")
     execute_process(COMMAND test -f "${record}" RESULT_VARIABLE not_a_file)
 endif()
 if(not_a_file)
-    set(kept "${record}.bad")
-    set(copy 2)
-    while(EXISTS "${kept}" OR IS_SYMLINK "${kept}")
-        set(kept "${record}.${copy}.bad")
-        math(EXPR copy "${copy} + 1")
-    endwhile()
-    file(RENAME "${record}" "${kept}")
-    message(WARNING "${record} was no file: it is kept as ${kept}, and a new record is written.")
+    keep_aside("${record}" "no file" ", and a new record is written")
 endif()
 
 # The record keeps its lines, those of earlier installs and of updates, byte for byte, and gains the names it lacks:
@@ -63,7 +79,6 @@ foreach(name IN LISTS copied)
     endif()
 endforeach()
 if(NOT added STREQUAL "")
-    set(written "${record}.instal.lumora-tmp")
     if(EXISTS "${record}")
         file(COPY_FILE "${record}" "${written}")
     else()

@@ -10,6 +10,7 @@
 
 #include "platform/error.h"
 #include "platform/files.h"
+#include "platform/save_file.h"
 
 namespace lumora::maintenance {
 
@@ -113,6 +114,10 @@ void replace_folder(const QString& folder, const FileSet& files) {
 /// alone.
 void finish_folder_replacement(const QString& folder) {
     const Replacement places(folder);
+    // Only a folder at these names is the program's; whatever else stands there goes as it stands, and a link there
+    // neither takes the folder's place nor has what it leads to deleted.
+    clear_temporary_name(places.built);
+    clear_temporary_name(places.replaced);
     const bool built = QFileInfo(places.built).isDir(), replaced = QFileInfo(places.replaced).isDir();
     const QString& whole = built ? places.built : places.replaced;
     if (replaced && !QFileInfo::exists(places.folder) && !QDir().rename(whole, places.folder)) {

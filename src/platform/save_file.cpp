@@ -89,11 +89,17 @@ bool is_temporary_file_name(const QString& name) {
     return temporary_name.match(name).hasMatch();
 }
 
+void clear_temporary_name(const QString& path) {
+    const QFileInfo standing(path);
+    if (!standing.isDir() || standing.isSymLink()) QFile::remove(path);  // unlinks a link itself
+}
+
 void remove_cut_saves(const QString& folder) {
     const QStringList candidates{'*' + temporary_suffix};
-    for (QDirIterator file(folder, candidates, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-         file.hasNext();) {
-        if (is_temporary_file_name(file.next().section('/', -1))) QFile::remove(file.filePath());
+    // Links that lead to nothing, and pipes, are listed only with the system's entries.
+    const auto entries = QDir::AllEntries | QDir::Hidden | QDir::System;
+    for (QDirIterator entry(folder, candidates, entries, QDirIterator::Subdirectories); entry.hasNext();) {
+        if (is_temporary_file_name(entry.next().section('/', -1))) clear_temporary_name(entry.filePath());
     }
 }
 

@@ -32,8 +32,16 @@ QString temporary_file_template(const QString& path);
 /// outside (an archive's index) must not be, since the next start would delete its file without a word.
 bool is_temporary_file_name(const QString& name);
 
-/// Removes below `folder` the temporary files of saves that were cut short, and nothing else. Does not enter linked
-/// folders.
+/// The one rule for every temporary name that the program writes at, for a file or a folder, and that the start clears
+/// of what a kill left there: whatever stands at `path` but a folder (a file, a pipe, a link wherever it leads or to
+/// nothing) is removed as it stands, never followed, so that what is made there next is made new. A folder is left as
+/// it is, since it may hold the user's files; the one that the program builds at such a name is finished or removed by
+/// `finish_folder_replacement`. The installation, which cannot call this, keeps the same rule for its temporary name
+/// (cmake/InstallShipped.cmake).
+void clear_temporary_name(const QString& path);
+
+/// Removes below `folder` the temporary files of saves that were cut short, and nothing else, by the rule of
+/// `clear_temporary_name`: a link at such a name too, and never what it leads to. Does not enter linked folders.
 void remove_cut_saves(const QString& folder);
 
 }  // namespace lumora

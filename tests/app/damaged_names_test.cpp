@@ -547,6 +547,62 @@ TEST_F(DamagedNames, ADamagedRecordOfTheProgramsFilesIsToldOnceAndReadAsMissing)
     }
 }
 
+// The installation writes the record beside it first, under a temporary name, and makes that file new whatever stood
+// at its name: a link there, wherever it leads, is removed as it stands and never written through, so nothing outside
+// the folder or of the user's changes, and the rename puts a file in the record's place, not the link. A folder there,
+// which nothing of the program makes, is kept aside as it stands.
+TEST_F(DamagedNames, TheInstallationWritesNothingThroughWhatStoodAtTheRecordsTemporaryName) {
+    run_the_installation(path(""));
+    const QString record = path("database/installed.lst"), temporary = record + ".instal.lumora-tmp";
+    QFile::remove(record);
+    run_the_installation(path(""));
+    const QByteArray whole = read_bytes(record);
+    const qsizetype first_line = whole.indexOf('\n') + 1;
+    const auto linked = [](const QString& target) {
+        return [target](const QString& at) { ASSERT_TRUE(QFile::link(target, at)); };
+    };
+    const struct {
+        std::string what;
+        std::function<void(const QString& at)> make;
+        bool kept_aside = false;
+    } standing[] = {
+        {"a link to a file outside", linked(elsewhere.filePath("outside.txt"))},
+        {"a link that leads outside to nothing", linked(elsewhere.filePath("none.txt"))},
+        {"a link to the user's settings", linked("../save/datainfo.ini")},
+        {"a link to a folder outside", linked(elsewhere.filePath("folder"))},
+        {"a file that a cut installation left", [](const QString& at) { write_bytes(at, "lumora\r\nhel"); }},
+        {"a pipe", [](const QString& at) { ASSERT_EQ(mkfifo(QFile::encodeName(at), 0600), 0); }},
+        {"a folder", [](const QString& at) { write_bytes(at + "/inside.txt", "inside"); }, true},
+    };
+    for (const bool recorded : {false, true}) {
+        for (const auto& [what, make, kept_aside] : standing) {
+            SCOPED_TRACE(what + (recorded ? ", with a record that lacks a name" : ", with no record"));
+            remove_entry(record);
+            if (recorded) write_bytes(record, whole.sliced(first_line));
+            write_bytes(elsewhere.filePath("outside.txt"), "outside");
+            QFile::remove(elsewhere.filePath("none.txt"));
+            write_bytes(elsewhere.filePath("folder/inside.txt"), "inside");
+            make(temporary);
+            const QByteArray stood = standing_at(temporary);
+            const QMap<QString, QByteArray> outside = files_below(elsewhere.path()), saved = files_below(path("save"));
+            run_the_installation(path(""));
+            // The name that the record lacked is added at its end.
+            EXPECT_EQ(standing_at(record), recorded ? whole.sliced(first_line) + whole.first(first_line) : whole);
+            EXPECT_FALSE(entry_exists(temporary));
+            EXPECT_EQ(files_below(elsewhere.path()), outside);
+            EXPECT_EQ(files_below(path("save")), saved);
+            if (kept_aside) {
+                EXPECT_EQ(standing_at(temporary + ".bad"), stood);
+                EXPECT_EQ(standing_at(temporary + ".bad/inside.txt"), "inside");
+            } else {
+                EXPECT_FALSE(entry_exists(temporary + ".bad"));
+            }
+            remove_entry(temporary);
+            remove_entry(temporary + ".bad");
+        }
+    }
+}
+
 // The installation writes the record as a file in its place, whatever stood at its name: what is no file it keeps aside
 // as it stands, without following a link or waiting on a pipe; a record that names nothing it completes.
 TEST_F(DamagedNames, TheInstallationWritesItsRecordAsAFileWhateverStoodAtItsName) {

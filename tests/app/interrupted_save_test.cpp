@@ -296,13 +296,33 @@ TEST_F(InterruptedSave, TheNextStartRemovesWhatKilledSavesLeftAndNothingElse) {
     const QStringList alike{"notes.abc123", "database/basedata0.rec.aBcDeF", "save/datainfo.ini.lumora-tmp",
                             "save/tdsh/a.Ab12Cd.lumora-tmp.txt"};
     for (const QString& name : alike) write_bytes(path(name), "the user's");
+    write_bytes(path("save/folder.Ab12Cd.lumora-tmp/inside.txt"), "the user's");  // a folder is no save's
+    write_bytes(path("save.lumora-old"), "");  // where a workspace load moves save/ aside
     Files kept = files();
     for (const QString& name : left) kept.remove(name);
+    kept.remove(path("save.lumora-old"));
+
+    // A link at a temporary name goes as it stands, wherever it leads; what it leads to stays.
+    const QTemporaryDir elsewhere;
+    write_bytes(elsewhere.filePath("file.txt"), "outside");
+    write_bytes(elsewhere.filePath("folder/file.txt"), "outside");
+    const std::pair<QString, QString> links[] = {
+        {"save/datainfo.ini.Ab12Cd.lumora-tmp", elsewhere.filePath("file.txt")},
+        {"database/basedata0.rec.Ab12Cd.lumora-tmp", elsewhere.filePath("folder")},
+        {"save/tdsh/a.txt.Ab12Cd.lumora-tmp", elsewhere.filePath("none.txt")},
+        {"database/installed.lst.instal.lumora-tmp", "../save/datainfo.ini"},
+        {"save.lumora-new", elsewhere.filePath("folder")},  // where a workspace load builds the new save/
+    };
+    for (const auto& [name, target] : links) ASSERT_TRUE(QFile::link(target, path(name)));
     launch();
     const Files after = files();
     const auto names = [](const Files& files) { return QSet(files.keyBegin(), files.keyEnd()); };
     EXPECT_THAT(names(after) - names(kept), testing::IsEmpty());
     EXPECT_THAT(names(kept) - names(after), testing::IsEmpty());
+    for (const auto& [name, target] : links) EXPECT_FALSE(entry_exists(path(name))) << qPrintable(name);
+    EXPECT_EQ(read_bytes(elsewhere.filePath("file.txt")), "outside");
+    EXPECT_EQ(read_bytes(elsewhere.filePath("folder/file.txt")), "outside");
+    EXPECT_FALSE(entry_exists(elsewhere.filePath("none.txt")));
 }
 
 // Where the file system has no unnamed files, a kill leaves the half-written one beside the real one.

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QtEndian>
+#include <filesystem>
 
 #include "platform/files.h"
 #include "support/game_test.h"
@@ -51,6 +52,46 @@ TEST_F(Archive, UnpacksOverAFolderAndLeavesItsOtherFiles) {
     replace_folder(path("to"), unpacked);
     for (const auto& [name, bytes] : files) EXPECT_EQ(read_bytes(path("to/" + name)), bytes);
     EXPECT_EQ(read_bytes(path("to/mine")), "kept");
+}
+
+// Only a folder at the names beside the folder is the replacement's own: whatever else stands there (a file, a link
+// wherever it leads) goes as it stands. So the new folder is built as one of its own and takes the old one's place,
+// and nothing that a link led to is written, deleted or put in the folder's place.
+TEST_F(Archive, UnpacksIntoAFolderOfItsOwnWhateverStoodAtTheNamesBesideIt) {
+    write_bytes(path("from/new.txt"), "new");
+    sst_pack(path("from"), path("a.sst"));
+    const auto linked = [&](const QString& target) {
+        return [target = path(target)](const QString& at) { ASSERT_TRUE(QFile::link(target, at)); };
+    };
+    const auto filed = [](const QString& at) { write_bytes(at, "left"); };
+    const struct {
+        std::string what;
+        QString name;
+        std::function<void(const QString& at)> make;
+    } standing[] = {
+        {"a link to a folder elsewhere", "to.lumora-new", linked("elsewhere")},
+        {"a link to nothing", "to.lumora-new", linked("none")},
+        {"a file", "to.lumora-new", filed},
+        {"a link to a folder elsewhere", "to.lumora-old", linked("elsewhere")},
+        {"a file", "to.lumora-old", filed},
+    };
+    const auto remove_entry = [&](const QString& name) {
+        std::filesystem::remove_all(QFile::encodeName(path(name)).toStdString());
+    };
+    for (const auto& [what, name, make] : standing) {
+        SCOPED_TRACE(what + " at " + name.toStdString());
+        write_bytes(path("to/mine"), "kept");
+        write_bytes(path("elsewhere/file.txt"), "elsewhere");
+        make(path(name));
+        EXPECT_EQ(error_of([&] { replace_folder(path("to"), sst_read(path("to"), path("a.sst"))); }), "");
+        EXPECT_FALSE(QFileInfo(path("to")).isSymLink());
+        EXPECT_EQ(QDir(path("to")).entryList(QDir::Files), QStringList({"mine", "new.txt"}));
+        EXPECT_FALSE(entry_exists(path("to.lumora-new")));
+        EXPECT_FALSE(entry_exists(path("to.lumora-old")));
+        EXPECT_EQ(QDir(path("elsewhere")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"file.txt"});
+        EXPECT_FALSE(entry_exists(path("none")));
+        for (const char* left : {"to", "to.lumora-new", "to.lumora-old", "none"}) remove_entry(left);
+    }
 }
 
 // The most that an archive holds: 512 MB of files pack and unpack again; a byte more is refused before anything is
