@@ -241,13 +241,20 @@ void install_updates(const std::vector<tupdate_rec>& updates, Core& core) {
             programs << names->as_written << names->leads_to;
         }
     }
-    // The record goes with the files, so that none of them is taken for the user's.
+    // The record and the version go with the files, so that none of them is taken for the user's, and the update is
+    // not offered again once it is in place.
     QStringList record = programs.values();
     record.sort();
     record.replaceInStrings("/", "\\");
     files.emplace_back(record_path(core.program_folder), encode_936(record.join("\r\n") + "\r\n"));
-    write_all_or_none(files);
-    save_procinfo(core.program_folder, installed);
+    files.push_back(procinfo_with_version(core.program_folder, installed));
+    try {
+        write_all_or_none(files);
+    } catch (const PartlyWritten& error) {
+        throw Error(error.message() + "\n更新只安装了一部分。");
+    } catch (const Error& error) {
+        throw Error(error.message() + "\n更新未安装，软件的文件都保持原样。");
+    }
     core.procinfo = installed;
 }
 

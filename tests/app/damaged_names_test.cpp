@@ -3,12 +3,14 @@
 // ever written elsewhere: not in the working folder, not in absolute places, not through links.
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDirIterator>
 #include <QProcess>
 #include <QtEndian>
 #include <filesystem>
 
+#include "app/mounts.h"
 #include "app/program_test.h"
 #include "maintenance/ui/update_dialog.h"
 #include "platform/code_page.h"
@@ -632,6 +634,59 @@ TEST_F(DamagedNames, AShippedFolderMovedElsewhereAndLinkedBackIsStillThatFolder)
     }
     EXPECT_FALSE(entry_exists(elsewhere.filePath("gone")));
     EXPECT_FALSE(entry_exists(database + "/installed.lst.bad"));
+}
+
+// An update puts its files, the record of the program's files and its new version in place together, or none of them
+// and says so, whatever room is left on the disk: it is never installed under the old version, to be offered again.
+TEST_F(DamagedNames, AnUpdateOnAFullDiskIsInstalledWholeWithItsVersionOrNotAtAll) {
+    install(SampleGame::five_of_eleven, 12);  // as before the record was kept, so that the update writes it anew
+    launch();
+    const QString database = path("database");
+    const double installed = core().procinfo.program_version, offered = installed + 1;
+    const qint64 page = sysconf(_SC_PAGESIZE);
+    QStringList outcomes;
+    // From a disk too full for any of them, a page more each time, until one takes them all.
+    for (int pages = 0; outcomes.isEmpty() || outcomes.last() != "installed"; ++pages) {
+        SCOPED_TRACE(pages);
+        ASSERT_LT(pages, 100);
+        const QString outcome = elsewhere.filePath(QString("outcome%1").arg(pages));
+        maintenance::Tf_updatefile dialog(
+            core(), {QString("\"new,database\\new.txt,%1,n\"").arg(offered), "http://" + server.host() + "/files/"},
+            &window());
+        dialog.show();
+        click(dialog, "btn_next");  // downloads into updt/, on the program folder's own disk
+        ASSERT_EQ(find<QPushButton>(dialog, "btn_next").text(), "打开文件");
+        const QMap<QString, QByteArray> before = files_below(database);
+        with_mounts([&] { return mount_small_disk(database); },
+                    [&] {
+                        for (const auto& [name, bytes] : before.asKeyValueRange()) {
+                            write_bytes(database + '/' + name, bytes);
+                        }
+                        fill_all_but(database, pages * page);
+                        click(dialog, "btn_next");
+                        const QStringList messages = user.take_messages();
+                        QMap<QString, QByteArray> after = files_below(database);
+                        after.remove("filler");
+                        if (after.contains("new.txt")) {
+                            EXPECT_THAT(messages,
+                                        ElementsAre("即将退出软件。待退出软件后，用户可使用新下载的文件进行安装。"));
+                            EXPECT_THAT(read_lines(database + "/installed.lst"), Contains("database\\new.txt"));
+                            EXPECT_EQ(load_procinfo(core().program_folder).program_version, offered);
+                            write_bytes(outcome, "installed");
+                        } else {
+                            EXPECT_TRUE(messages.size() == 1 && messages[0].startsWith("无法保存文件 ") &&
+                                        messages[0].endsWith("：磁盘已满\n更新未安装，软件的文件都保持原样。"))
+                                << qPrintable(messages.join('\n'));
+                            EXPECT_EQ(after, before);
+                            write_bytes(outcome, "not installed");
+                        }
+                        EXPECT_EQ(core().procinfo.program_version, after.contains("new.txt") ? offered : installed);
+                    });
+        if (IsSkipped()) return;
+        dialog.reject();  // which only the child installed from
+        outcomes << QString(read_bytes(outcome));
+    }
+    EXPECT_EQ(outcomes.first(), "not installed");
 }
 
 }  // namespace
