@@ -223,11 +223,11 @@ ProgramInfo load_procinfo(ProgramFolder& folder) {
     return info;
 }
 
-void save_procinfo(const ProgramFolder& folder, const ProgramInfo& info) {
+std::pair<QString, QByteArray> procinfo_with_version(const ProgramFolder& folder, const ProgramInfo& info) {
     const QString path = folder.path(procinfo_file);
     IniFile ini = QFile::exists(path) ? IniFile::load(path) : IniFile();
     ini.write("basic", "f_proc_bbh", version_text(info));
-    ini.save(path);
+    return {path, ini.bytes(path)};
 }
 
 ColdHotSettings load_lwrset(ProgramFolder& folder) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/lottery_type.h"
@@ -83,8 +85,9 @@ struct ProgramInfo {
 };
 
 ProgramInfo load_procinfo(ProgramFolder& folder);
-/// Writes the version; the file's other keys stay as they are.
-void save_procinfo(const ProgramFolder& folder, const ProgramInfo& info);
+/// The path of database/procinfo.ini and what it holds with the version of `info`, its other keys as they are, for a
+/// write together with other files.
+std::pair<QString, QByteArray> procinfo_with_version(const ProgramFolder& folder, const ProgramInfo& info);
 
 /// When a value is cold, warm or hot, by how often it came up in the last `window` draws.
 struct ColdHotRule {

@@ -5,8 +5,10 @@
 #include <QFile>
 #include <QMap>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <ranges>
+#include <span>
 
 #include "platform/error.h"
 #include "platform/files.h"
@@ -62,17 +64,31 @@ void copy_folder(const QString& from, const QString& to, const QMap<QString, QBy
 }  // namespace
 
 void write_all_or_none(const FileSet& files) {
-    std::vector<std::pair<QString, std::optional<QByteArray>>> replaced;
+    // Each file is written beside its place before any takes it, so that a full disk stops them all unchanged.
+    std::vector<std::unique_ptr<PreparedWrite>> written;
+    std::vector<std::pair<QString, std::optional<QByteArray>>> before;
+    for (const auto& [path, bytes] : files) {
+        before.emplace_back(path, QFile::exists(path) ? std::optional(read_bytes(path)) : std::nullopt);
+        written.push_back(std::make_unique<PreparedWrite>(path, bytes));
+    }
+    std::size_t placed = 0;
     try {
-        for (const auto& [path, bytes] : files) {
-            auto before = QFile::exists(path) ? std::optional(read_bytes(path)) : std::nullopt;
-            write_bytes(path, bytes);
-            replaced.emplace_back(path, std::move(before));
+        for (; placed < written.size(); ++placed) written[placed]->commit();
+    } catch (const Error& error) {
+        written.clear();  // which frees the room that the others took
+        QStringList lost;
+        for (const auto& [path, old] : std::views::reverse(std::span(before).first(placed))) {
+            try {
+                if (old) {
+                    write_bytes(path, *old);
+                } else if (!QFile::remove(path) && QFile::exists(path)) {
+                    lost << path;
+                }
+            } catch (const Error&) {
+                lost << path;
+            }
         }
-    } catch (const Error&) {
-        for (const auto& [path, before] : std::views::reverse(replaced)) {
-            before ? write_bytes(path, *before) : void(QFile::remove(path));
-        }
+        if (!lost.isEmpty()) throw PartlyWritten(error.message() + "\n以下文件未能复原：" + lost.join("，"));
         throw;
     }
 }

@@ -4,13 +4,23 @@
 #include <QString>
 #include <vector>
 
+#include "platform/error.h"
+
 namespace lumora::maintenance {
 
 /// Full paths with their contents.
 using FileSet = std::vector<std::pair<QString, QByteArray>>;
 
-/// Writes files that only make sense together. When one fails, those before it are put back and its error is thrown.
+/// Writes files that only make sense together, all or none: each is written beside its place first, and they take
+/// their places once all are written, so that a full disk changes none of them. When one fails, those before it are
+/// put back and its error is thrown; should one of those not come back, `PartlyWritten` names it.
 void write_all_or_none(const FileSet& files);
+
+/// What `write_all_or_none` throws when it could not put back all the files that it had changed.
+class PartlyWritten : public Error {
+public:
+    using Error::Error;
+};
 
 /// The name below `folder` of the file that a write to `path` changes, with the links on the way followed: "tdsh/a.txt"
 /// for "<folder>/l_tdsh/a.txt" when the link "l_tdsh" leads to "tdsh". Throws "不允许的文件名：…" unless it lies below.

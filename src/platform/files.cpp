@@ -189,13 +189,24 @@ QByteArray read_bytes(const QString& path) {
 }
 
 void write_bytes(const QString& path, QByteArrayView bytes) {
-    SaveFile file(path);
+    PreparedWrite(path, bytes).commit();
+}
+
+PreparedWrite::PreparedWrite(const QString& path, QByteArrayView bytes)
+    : path_(path), file_(std::make_unique<SaveFile>(path)) {
     errno = 0;  // from here on, a failed step leaves its own cause
     // Unbuffered, because a failure while flushing a buffer would go unnoticed and the cut file be kept.
-    const bool saved = made_folder(QFileInfo(path).absolutePath()) &&
-                       file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
-                       (bytes.isEmpty() || file.write(bytes.data(), bytes.size()) == bytes.size()) && file.commit();
-    if (!saved) throw Error(save_failure(path, file, errno));
+    const bool written = made_folder(QFileInfo(path).absolutePath()) &&
+                         file_->open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
+                         (bytes.isEmpty() || file_->write(bytes.data(), bytes.size()) == bytes.size());
+    if (!written) throw Error(save_failure(path, *file_, errno));
+}
+
+PreparedWrite::~PreparedWrite() = default;
+
+void PreparedWrite::commit() {
+    errno = 0;
+    if (!file_->commit()) throw Error(save_failure(path_, *file_, errno));
 }
 
 QString read_text(const QString& path) {
@@ -203,13 +214,15 @@ QString read_text(const QString& path) {
 }
 
 void write_text(const QString& path, const QString& text) {
-    QByteArray bytes;
+    write_bytes(path, text_file_bytes(path, text));
+}
+
+QByteArray text_file_bytes(const QString& path, const QString& text) {
     try {
-        bytes = encode_936(with_cr_lf(text));
+        return encode_936(with_cr_lf(text));
     } catch (const Error& error) {
         throw Error(QString("无法保存文件 %1：%2").arg(path, error.message()));  // and the file stays as it was
     }
-    write_bytes(path, bytes);
 }
 
 QStringList read_lines(const QString& path) {

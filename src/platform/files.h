@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 #include "platform/code_page.h"
 
@@ -14,12 +15,33 @@ namespace lumora {
 QByteArray read_bytes(const QString& path);
 void write_bytes(const QString& path, QByteArrayView bytes);
 
+class SaveFile;
+
+/// A write of a whole file in two steps, for files that are written together: the bytes go into a temporary file
+/// beside it at once, and `commit` puts that in the file's place. So a full disk stops the writes of all of them before
+/// any file changes. Either step throws as `write_bytes` does; one never committed leaves the file as it was.
+class PreparedWrite {
+public:
+    PreparedWrite(const QString& path, QByteArrayView bytes);
+    ~PreparedWrite();
+    PreparedWrite(const PreparedWrite&) = delete;
+    PreparedWrite& operator=(const PreparedWrite&) = delete;
+
+    void commit();
+
+private:
+    QString path_;
+    std::unique_ptr<SaveFile> file_;
+};
+
 /// Code page 936 and CR LF on disk (LF is accepted; so is UTF-8 after a byte-order mark), "\n" in memory. Reading
 /// throws for bytes that are no text (`decode_file_text`), and writing, with the file left as it was, for characters
 /// that the code page lacks (`encode_936`): nothing is replaced. What UTF-8 holds beyond the code page is left out,
 /// with a word (`UnstorableTextNotices`).
 QString read_text(const QString& path);
 void write_text(const QString& path, const QString& text);
+/// The bytes that `write_text` writes at `path`.
+QByteArray text_file_bytes(const QString& path, const QString& text);
 
 /// As the text functions; every written line gets a line end.
 QStringList read_lines(const QString& path);

@@ -212,9 +212,13 @@ IniFile IniFile::parse_readable(const QString& text) {
 }
 
 void IniFile::save(const QString& path) const {
+    write_bytes(path, bytes(path));
+}
+
+QByteArray IniFile::bytes(const QString& path) const {
     std::string text;
     if (document_->ini.Save(text) < 0) throw Error("无法保存文件 " + path);
-    write_text(path, QString::fromStdString(text));
+    return text_file_bytes(path, QString::fromStdString(text));
 }
 
 QStringList IniFile::sections() const {

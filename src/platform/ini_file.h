@@ -30,6 +30,8 @@ public:
     static IniFile load(const QString& path, DamagedItems& damaged);
     static IniFile parse(const QString& text, DamagedItems& damaged);
     void save(const QString& path) const;
+    /// What `save` writes at `path`.
+    QByteArray bytes(const QString& path) const;
 
     QStringList sections() const;
     QStringList keys(const QString& section) const;

@@ -3,12 +3,14 @@
 // ever written elsewhere: not in the working folder, not in absolute places, not through links.
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDirIterator>
 #include <QProcess>
 #include <QtEndian>
 #include <filesystem>
 
+#include "app/mounts.h"
 #include "app/program_test.h"
 #include "maintenance/ui/update_dialog.h"
 #include "platform/code_page.h"
@@ -633,23 +635,114 @@ TEST_F(DamagedNames, TheInstallationWritesItsRecordAsAFileWhateverStoodAtItsName
     }
 }
 
-// A shipped folder that the user moved elsewhere and linked back leaves the record whole: its lines are names that the
-// program wrote. Whether an update may write through the link is its own check, which refuses one that leads out.
-TEST_F(DamagedNames, AShippedFolderLinkedElsewhereLeavesTheRecordWhole) {
+// A folder that the program ships is still that folder when the user moved it elsewhere and linked it back, to another
+// disk or within the program folder: the record and the version are kept where the database folder now is, and an
+// update lands where each folder now is, as a new file or over one on the record. A link that leads on from there, out
+// again or to the user's files, a folder of the user's that leads out, whatever the record names, and a moved folder
+// whose disk is gone, take no file.
+TEST_F(DamagedNames, AShippedFolderMovedElsewhereAndLinkedBackIsStillThatFolder) {
     run_the_installation(path(""));
     start(SampleGame::five_of_eleven, 12);
+    const QString disk = elsewhere.filePath("disk"), database = disk + "/database", other = elsewhere.filePath("other");
+    const auto move_and_link_back = [&](const QString& name, const QString& to) {
+        QDir().mkpath(QFileInfo(to).path());
+        ASSERT_TRUE(QDir().rename(path(name), to));
+        ASSERT_TRUE(QFile::link(to, path(name)));
+    };
+    move_and_link_back("database", database);
+    move_and_link_back("sound", path("media/sound"));
+    move_and_link_back("skins", path("save/skins"));  // among the user's files, which no update may change
+    move_and_link_back("modules", elsewhere.filePath("gone/modules"));
+    remove_entry(elsewhere.filePath("gone"));
+    write_bytes(elsewhere.filePath("target.txt"), "outside");
+    QDir().mkpath(other);
+    QFile::link(other, database + "/out_dir");
+    QFile::link(elsewhere.filePath("target.txt"), database + "/out_file");
+    QFile::link(path("save"), database + "/l_save");
+    QFile::link(path("save/datainfo.ini"), database + "/l_settings.ini");
+    QFile::link(database, path("l_database"));  // the user's, to where the database folder is now
+    QFile::link(other, path("Sound"));          // the user's, though the record names a file in it
+    write_bytes(database + "/installed.lst", read_bytes(database + "/installed.lst") + "Sound\\x.wav\r\n");
     launch();
     server.serve("/files/newer", "newer");
-    ASSERT_TRUE(QDir().rename(path("sound"), elsewhere.filePath("sound")));
-    QFile::link(elsewhere.filePath("sound"), path("sound"));
-    const QMap<QString, QByteArray> outside = files_below(elsewhere.path());
-    EXPECT_THAT(update("new", "help\\more.htm"), IsEmpty());
-    EXPECT_THAT(update("newer", "help\\more.htm"), IsEmpty());
-    EXPECT_EQ(read_bytes(path("help/more.htm")), "newer");
-    EXPECT_THAT(update("new", "sound\\chimes.wav"), ElementsAre("不允许的文件名：sound\\chimes.wav"));
-    EXPECT_EQ(files_below(elsewhere.path()), outside);
-    EXPECT_THAT(read_lines(path("database/installed.lst")), Contains("sound\\chimes.wav"));
-    EXPECT_FALSE(QFileInfo::exists(path("database/installed.lst.bad")));
+
+    EXPECT_THAT(update({{"new", "database\\new.txt"},
+                        {"new", "sound\\chimes.wav"},
+                        {"new", "help\\more.htm"},
+                        {"new", "l_database\\new2.txt"}}),
+                IsEmpty());
+    for (const QString& file : {database + "/new.txt", path("media/sound/chimes.wav"), database + "/new2.txt"}) {
+        EXPECT_EQ(read_bytes(file), "new") << qPrintable(file);
+    }
+    EXPECT_THAT(read_lines(database + "/installed.lst"),
+                testing::IsSupersetOf({"database\\new.txt", "sound\\chimes.wav", "database\\new2.txt"}));
+    EXPECT_EQ(load_procinfo(core().program_folder).program_version, version);
+    EXPECT_THAT(update({{"newer", "database\\new.txt"}, {"newer", "sound\\chimes.wav"}}), IsEmpty());
+    EXPECT_EQ(read_bytes(database + "/new.txt"), "newer");
+    EXPECT_EQ(read_bytes(path("media/sound/chimes.wav")), "newer");
+
+    for (const QString name : {"database\\out_dir\\x.txt", "database\\out_file", "database\\l_save\\x.txt",
+                               "database\\l_settings.ini", "Sound\\x.wav", "skins\\new.skn", "modules\\new.so"}) {
+        SCOPED_TRACE(name.toStdString());
+        const QMap<QString, QByteArray> before = files();
+        EXPECT_THAT(update("new", name), ElementsAre("不允许的文件名：" + name));
+        EXPECT_THAT(changes(before, files()), IsEmpty());
+    }
+    EXPECT_FALSE(entry_exists(elsewhere.filePath("gone")));
+    EXPECT_FALSE(entry_exists(database + "/installed.lst.bad"));
+}
+
+// An update puts its files, the record of the program's files and its new version in place together, or none of them
+// and says so, whatever room is left on the disk: it is never installed under the old version, to be offered again.
+TEST_F(DamagedNames, AnUpdateOnAFullDiskIsInstalledWholeWithItsVersionOrNotAtAll) {
+    install(SampleGame::five_of_eleven, 12);  // as before the record was kept, so that the update writes it anew
+    launch();
+    const QString database = path("database");
+    const double installed = core().procinfo.program_version, offered = installed + 1;
+    const qint64 page = sysconf(_SC_PAGESIZE);
+    QStringList outcomes;
+    // From a disk too full for any of them, a page more each time, until one takes them all.
+    for (int pages = 0; outcomes.isEmpty() || outcomes.last() != "installed"; ++pages) {
+        SCOPED_TRACE(pages);
+        ASSERT_LT(pages, 100);
+        const QString outcome = elsewhere.filePath(QString("outcome%1").arg(pages));
+        maintenance::Tf_updatefile dialog(
+            core(), {QString("\"new,database\\new.txt,%1,n\"").arg(offered), "http://" + server.host() + "/files/"},
+            &window());
+        dialog.show();
+        click(dialog, "btn_next");  // downloads into updt/, on the program folder's own disk
+        ASSERT_EQ(find<QPushButton>(dialog, "btn_next").text(), "打开文件");
+        const QMap<QString, QByteArray> before = files_below(database);
+        with_mounts([&] { return mount_small_disk(database); },
+                    [&] {
+                        for (const auto& [name, bytes] : before.asKeyValueRange()) {
+                            write_bytes(database + '/' + name, bytes);
+                        }
+                        fill_all_but(database, pages * page);
+                        click(dialog, "btn_next");
+                        const QStringList messages = user.take_messages();
+                        QMap<QString, QByteArray> after = files_below(database);
+                        after.remove("filler");
+                        if (after.contains("new.txt")) {
+                            EXPECT_THAT(messages,
+                                        ElementsAre("即将退出软件。待退出软件后，用户可使用新下载的文件进行安装。"));
+                            EXPECT_THAT(read_lines(database + "/installed.lst"), Contains("database\\new.txt"));
+                            EXPECT_EQ(load_procinfo(core().program_folder).program_version, offered);
+                            write_bytes(outcome, "installed");
+                        } else {
+                            EXPECT_TRUE(messages.size() == 1 && messages[0].startsWith("无法保存文件 ") &&
+                                        messages[0].endsWith("：磁盘已满\n更新未安装，软件的文件都保持原样。"))
+                                << qPrintable(messages.join('\n'));
+                            EXPECT_EQ(after, before);
+                            write_bytes(outcome, "not installed");
+                        }
+                        EXPECT_EQ(core().procinfo.program_version, after.contains("new.txt") ? offered : installed);
+                    });
+        if (IsSkipped()) return;
+        dialog.reject();  // which only the child installed from
+        outcomes << QString(read_bytes(outcome));
+    }
+    EXPECT_EQ(outcomes.first(), "not installed");
 }
 
 }  // namespace

@@ -7,19 +7,15 @@
 // the size of files.
 
 #include <linux/capability.h>
-#include <sched.h>
-#include <sys/mount.h>
 #include <sys/resource.h>
-#include <sys/statvfs.h>
 #include <sys/syscall.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QApplication>
 #include <QDirIterator>
 #include <csignal>
-#include <cstring>
 
+#include "app/mounts.h"
 #include "app/program_test.h"
 #include "platform/files.h"
 
@@ -118,91 +114,11 @@ protected:
         EXPECT_EQ(messages.size(), 2);
         return messages.value(1).split('\n');
     }
-
-    /// Does `work` in a child process, in mounts of its own that `mount` makes first and that end with the child.
-    /// Skips the test where this machine allows no mounting.
-    void with_mounts(const std::function<bool()>& mount, const std::function<void()>& work) {
-        int reasons[2];
-        ASSERT_EQ(pipe(reasons), 0);
-        const pid_t child = fork_alone();
-        if (child == 0) {
-            close(reasons[0]);
-            // Mounts made here are seen nowhere else, and end with the child.
-            if (unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-                !mount()) {
-                const char* reason = std::strerror(errno);
-                std::ignore = write(reasons[1], reason, std::strlen(reason));
-                _exit(no_mounting);
-            }
-            // Nothing may leave the child but its end: not even what the work throws.
-            const int failed_before = failures();
-            try {
-                work();
-            } catch (const std::exception& error) {
-                ADD_FAILURE() << "the work threw: " << error.what();
-            }
-            _exit(failures() > failed_before ? 2 : 0);
-        }
-        close(reasons[1]);
-        // A child that hangs is killed after two minutes, and fails the test: the alarm ends the wait.
-        struct sigaction wake {
-        }, before{};
-        wake.sa_handler = [](int) {};
-        sigaction(SIGALRM, &wake, &before);
-        alarm(120);
-        int status = 0;
-        const bool ended = waitpid(child, &status, 0) == child;
-        alarm(0);
-        sigaction(SIGALRM, &before, nullptr);
-        if (!ended) {
-            kill(child, SIGKILL);
-            waitpid(child, &status, 0);
-        }
-        char reason[200] = {};
-        std::ignore = read(reasons[0], reason, sizeof reason - 1);
-        close(reasons[0]);
-        if (WIFEXITED(status) && WEXITSTATUS(status) == no_mounting) {
-            GTEST_SKIP() << "mounting is not allowed here (" << reason << "), so no disk state can be made";
-        }
-        EXPECT_TRUE(ended) << "the child hung";
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child failed, with status " << status;
-    }
-
-    /// How many failures the test has had, in the child as before it.
-    static int failures() {
-        const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
-        int count = 0;
-        for (int part = 0; part < result.total_part_count(); ++part) count += result.GetTestPartResult(part).failed();
-        return count;
-    }
-
-    /// Mounts the program folder over itself, read-only.
-    bool mount_read_only() const {
-        const QByteArray folder = QFile::encodeName(path(""));
-        return mount(folder, folder, nullptr, MS_BIND, nullptr) == 0 &&
-               mount(nullptr, folder, nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
-    }
-
-    /// Mounts a disk of its own on the program folder.
-    bool mount_small_disk() const {
-        return mount("lumora-test", QFile::encodeName(path("")), "tmpfs", MS_NOSUID | MS_NODEV, "size=32m") == 0;
-    }
-
-    /// Fills the disk of the program folder, all but `left` bytes.
-    void fill_all_but(qint64 left) {
-        struct statvfs disk {};
-        ASSERT_EQ(statvfs(QFile::encodeName(path("")), &disk), 0);
-        const qint64 free = qint64(disk.f_bavail) * qint64(disk.f_frsize);
-        ASSERT_GT(free, left);
-        write_bytes(path("filler"), QByteArray(free - left, 'x'));
-    }
-
-    static constexpr int no_mounting = 77;
 };
 
 TEST_F(StartProblems, AFolderNeverStartedOnAReadOnlyDiskStartsWithOneBoxThatSaysWhy) {
     install_anew();
-    with_mounts([this] { return mount_read_only(); },
+    with_mounts([this] { return mount_read_only(path("")); },
                 [this] {
                     const QString read_only = "磁盘是只读的，无法写入";
                     EXPECT_THAT(start_program(), ElementsAre(no_file_in("save", read_only)));
@@ -241,10 +157,10 @@ TEST_F(StartProblems, ANearlyFullDiskIsToldInOneBoxOverTheMainWindow) {
     // How full the disk must be for each start to find some problem depends on the files that ship; so a few ways.
     for (const qint64 left : {8 * 1024, 36 * 1024, 40 * 1024, 100 * 1024}) {
         SCOPED_TRACE(left);
-        with_mounts([this] { return mount_small_disk(); },
+        with_mounts([this] { return mount_small_disk(path("")); },
                     [&] {
                         install_anew();
-                        fill_all_but(left);
+                        fill_all_but(path(""), left);
                         const QStringList messages = start_program();
                         ASSERT_EQ(messages.size(), 1) << qPrintable(messages.join("\n\n"));
                         for (const QString& line : messages[0].split('\n')) {

@@ -55,7 +55,8 @@ TEST_F(CoreState, SettingsSurviveARestart) {
     core().datainfo.str_deliver_qqlist = "甲\\乙\\";
     save_datainfo(folder, core().datainfo);
     core().procinfo.program_version = 1.15;
-    save_procinfo(folder, core().procinfo);
+    const auto [procinfo, bytes] = procinfo_with_version(folder, core().procinfo);
+    write_bytes(procinfo, bytes);
     restart();
     EXPECT_EQ(core().datainfo.types[3].b_jgcl_qwh, 7);
     EXPECT_EQ(core().datainfo.chart_set_info.b_point_style, 3);
