@@ -1,6 +1,7 @@
 #include "app/program.h"
 
 #include "maintenance/file_set.h"
+#include "maintenance/update.h"
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/save_file.h"
@@ -26,6 +27,8 @@ void Program::finish_interrupted_work() {
         problems_ << error.message();
     }
     remove_cut_saves(folder_.path());
+    // A shipped folder that the user moved elsewhere and linked back is still the program's, and its saves with it.
+    for (const QString& moved : maintenance::moved_shipped_folders(folder_.path())) remove_cut_saves(moved);
 }
 
 bool Program::start() {

@@ -211,6 +211,14 @@ QString installed_path(const Core& core, const QSet<QString>& program_files, con
 
 }  // namespace
 
+QStringList moved_shipped_folders(const QString& folder) {
+    QStringList moved;
+    for (const Place& place : places_of(folder)) {
+        if (!place.name.isEmpty()) moved << place.lies_at;
+    }
+    return moved;
+}
+
 bool update_available(const QString& update_list, double program_version) {
     return !newer_entries(update_list, program_version).isEmpty();
 }

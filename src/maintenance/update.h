@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 #include "core/core.h"
@@ -18,6 +19,10 @@ struct tupdate_rec {
 };
 
 inline constexpr const char* update_folder = "updt";
+
+/// Where the folders that this version ships lie, of those that the user moved and linked back, to another disk or to
+/// another place in the program folder (`folder`): they are still the program's own, as the updates take them.
+QStringList moved_shipped_folders(const QString& folder);
 
 bool update_available(const QString& update_list, double program_version);
 

@@ -325,6 +325,26 @@ TEST_F(InterruptedSave, TheNextStartRemovesWhatKilledSavesLeftAndNothingElse) {
     EXPECT_FALSE(entry_exists(elsewhere.filePath("none.txt")));
 }
 
+// A folder that the program ships stays its own where the user moved it and linked it back, so what a killed save left
+// there goes too. A folder of the user's that is linked in is not looked into.
+TEST_F(InterruptedSave, TheNextStartRemovesWhatKilledSavesLeftInAShippedFolderMovedElsewhere) {
+    launch();
+    quit();
+    const QTemporaryDir elsewhere;
+    ASSERT_TRUE(QDir().rename(path("database"), elsewhere.filePath("database")));
+    ASSERT_TRUE(QFile::link(elsewhere.filePath("database"), path("database")));
+    write_bytes(elsewhere.filePath("mine/notes.txt.Ab12Cd.lumora-tmp"), "the user's");
+    ASSERT_TRUE(QFile::link(elsewhere.filePath("mine"), path("mine")));
+    const QStringList before = QDir(elsewhere.filePath("database")).entryList(QDir::Files);
+    Workspace workspace(folder);
+    ASSERT_TRUE(is_killed_in([&] { workspace.core.save_draw_store(); }, 1000));
+    ASSERT_THAT(QDir(elsewhere.filePath("database")).entryList(QDir::Files), testing::SizeIs(before.size() + 1));
+
+    launch();
+    EXPECT_EQ(QDir(elsewhere.filePath("database")).entryList(QDir::Files), before);
+    EXPECT_EQ(read_bytes(elsewhere.filePath("mine/notes.txt.Ab12Cd.lumora-tmp")), "the user's");
+}
+
 // Where the file system has no unnamed files, a kill leaves the half-written one beside the real one.
 TEST_F(InterruptedSave, LeftoversDisturbNeitherTheStartNorAnArchive) {
     launch();
