@@ -13,4 +13,14 @@ if [ "${1:-}" = --sanitize ]; then
 fi
 build "$folder" all -DLUMORA_SANITIZE=$sanitize
 scripts/format.sh --check
-ctest --test-dir "$folder" --parallel "$(nproc)" --output-on-failure --no-tests=error "$@"
+# Every test process keeps its temporary files in a folder of its own below the build folder. The run is given an
+# empty temporary folder, which must stay so.
+watched="$PWD/$folder/tests/watched-temporary"
+rm -rf "$watched" && mkdir -p "$watched"
+TMPDIR="$watched" ctest --test-dir "$folder" --parallel "$(nproc)" --output-on-failure --no-tests=error "$@"
+if [ -n "$(ls -A "$watched")" ]; then
+    echo "The tests left this in the temporary folder:" >&2
+    ls -A "$watched" >&2
+    exit 1
+fi
+rmdir "$watched"

@@ -3,6 +3,7 @@
 #include "maintenance/file_set.h"
 #include "maintenance/update.h"
 #include "platform/error.h"
+#include "platform/export_folder.h"
 #include "platform/files.h"
 #include "platform/save_file.h"
 #include "platform/ui/boxes.h"
@@ -16,6 +17,7 @@ Program::Program(const QString& folder) : folder_(folder) {}
 ProgramFolder& Program::watched_folder() {
     connect(&folder_, &ProgramFolder::problem, this, &Program::add_problem);
     finish_interrupted_work();
+    remove_exports_of_earlier_days();
     return folder_;
 }
 

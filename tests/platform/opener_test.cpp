@@ -2,9 +2,11 @@
 
 #include <signal.h>
 
+#include <QDir>
 #include <QProcess>
 #include <QTest>
 
+#include "platform/export_folder.h"
 #include "platform/files.h"
 #include "platform/ui/spreadsheet.h"
 #include "support/window_test.h"
@@ -77,6 +79,8 @@ TEST_F(Opener, ReportsAtOnceAnOpenerThatCannotStart) {
     EXPECT_EQ(error_of([&] { show_as_text_file(path("报表.txt"), {"1 2 3"}); }), no_text_editor + path("报表.txt"));
     export_spreadsheet(nullptr, {{"期号"}});
     EXPECT_EQ(user.take_messages(), QStringList{no_spreadsheet_program});
+    EXPECT_EQ(QDir(export_folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList())
+        << "what nothing opened is not kept";
 }
 
 TEST_F(Opener, GoesOnOpeningWhenTheProgramEnds) {

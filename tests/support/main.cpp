@@ -1,9 +1,16 @@
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <link.h>
+#include <spawn.h>
+#include <sys/file.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QTemporaryDir>
+#include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,14 +30,55 @@ void fail_on_warning(QtMsgType type, const QMessageLogContext&, const QString& m
     }
 }
 
-/// Starts this program again on an X server of its own, under a window manager.
-int restart_on_desktop(std::vector<char*> arguments) {
+/// Gives this process, and all that it starts, a temporary folder of its own below the build folder, which goes with
+/// it, so that tests leave the system's temporary folder as they found it. Each holds a lock on its folder, which its
+/// children inherit; a folder that no process holds any more, as one that was killed left it, is removed by the next.
+class OwnTemporaryFolder {
+public:
+    OwnTemporaryFolder() {
+        const QString all = lumora::build_dir() + "/tests/temporary";
+        QDir().mkpath(all);
+        // One process at a time removes folders and makes its own, so that none is taken before it is held.
+        const int all_held = open(QFile::encodeName(all).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        flock(all_held, LOCK_EX);
+        for (const QString& name : QDir(all).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+            const QString left = all + '/' + name;
+            const int held = open(QFile::encodeName(left).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (held >= 0 && flock(held, LOCK_EX | LOCK_NB) == 0) lumora::delete_folder(left);
+            if (held >= 0) close(held);
+        }
+        folder_.emplace(all + "/XXXXXX");
+        held_ = open(QFile::encodeName(folder_->path()).constData(), O_RDONLY | O_DIRECTORY);
+        flock(held_, LOCK_EX);
+        close(all_held);
+        qputenv("TMPDIR", QFile::encodeName(folder_->path()));
+    }
+    ~OwnTemporaryFolder() {
+        folder_.reset();
+        close(held_);
+    }
+    OwnTemporaryFolder(const OwnTemporaryFolder&) = delete;
+    OwnTemporaryFolder& operator=(const OwnTemporaryFolder&) = delete;
+
+private:
+    std::optional<QTemporaryDir> folder_;
+    int held_ = -1;
+};
+
+/// Runs this program again on an X server of its own, under a window manager, and ends as that run does.
+int run_on_desktop(std::vector<char*> arguments) {
     std::string script = (lumora::build_dir() + "/tests/on_desktop.sh").toStdString();
     arguments.insert(arguments.begin(), script.data());
     arguments.push_back(nullptr);
-    execv(script.c_str(), arguments.data());
-    std::perror(script.c_str());
-    return 1;
+    pid_t desktop = 0;
+    if (const int error = posix_spawn(&desktop, script.c_str(), nullptr, nullptr, arguments.data(), environ)) {
+        std::fprintf(stderr, "%s: %s\n", script.c_str(), std::strerror(error));
+        return 1;
+    }
+    int status = 0;
+    while (waitpid(desktop, &status, 0) < 0 && errno == EINTR) {
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
 /// Keeps the graphics drivers that the desktop loaded until the program ends. They are unloaded with the display,
@@ -53,9 +101,10 @@ int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
     if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
 
+    const OwnTemporaryFolder temporary;
     const bool on_desktop = qEnvironmentVariableIsSet("LUMORA_TEST_DESKTOP");
     const std::string filter = GTEST_FLAG_GET(filter);
-    if (!on_desktop && filter.starts_with("Desktop")) return restart_on_desktop(arguments);
+    if (!on_desktop && filter.starts_with("Desktop")) return run_on_desktop(arguments);
     if (!on_desktop) GTEST_FLAG_SET(filter, filter + (filter.find('-') == filter.npos ? "-" : ":") + "Desktop*");
 
     // Keeps what Qt's own dialogs remember out of the developer's home folder.

@@ -2,12 +2,14 @@
 
 #include <xlsxwriter.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <vector>
 
 #include "platform/error.h"
+#include "platform/export_folder.h"
 #include "platform/ui/boxes.h"
 #include "platform/ui/opener.h"
 
@@ -49,12 +51,15 @@ bool write_workbook(const QString& path, const QList<QStringList>& rows) {
 }  // namespace
 
 void export_spreadsheet(QWidget* parent, const QList<QStringList>& rows) {
-    QTemporaryDir folder;
+    // Each export has a folder of its own, so that the other program can open it while it holds an earlier one of the
+    // same name. Where the export folder cannot be used, the export still opens, from the temporary folder itself.
+    const QString exports = made_export_folder();
+    QTemporaryDir folder(exports.isEmpty() ? QDir::temp().filePath("Lumora-XXXXXX") : exports + "/XXXXXX");
     const QString path = folder.isValid() ? folder.filePath("导出数据.xlsx") : QString();
     if (path.isEmpty() || !write_workbook(path, rows)) throw Error("无法生成电子表格文件。");
     const WhenNothingOpens no_spreadsheet_program{"请确认是否安装了Microsoft Excel。", "提示"};
     if (open_file(path, no_spreadsheet_program)) {
-        folder.setAutoRemove(false);  // the other program reads it in its own time
+        folder.setAutoRemove(false);  // the other program reads it in its own time: see remove_exports_of_earlier_days
     } else {
         show_message(parent, no_spreadsheet_program.text, no_spreadsheet_program.title);
     }

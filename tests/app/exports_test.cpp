@@ -1,0 +1,219 @@
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+
+#include "app/program_test.h"
+#include "platform/export_folder.h"
+#include "platform/files.h"
+
+namespace lumora::app {
+namespace {
+
+using namespace testing;
+
+/// The program with a temporary folder of the test's own, in which nothing else is exported.
+class Exports : public ProgramTest {
+protected:
+    Exports() {
+        qputenv("TMPDIR", temporary_.path().toUtf8());
+        install(SampleGame::five_of_eleven, {{1, 2, 3, 4, 5}, {2, 5, 7, 9, 11}});
+    }
+    ~Exports() override { qputenv("TMPDIR", temporary_before_); }
+
+    QString temporary_folder() const { return temporary_.path(); }
+    QString temporary(const QString& name) const { return temporary_.filePath(name); }
+
+    /// Exports the kill workbench's grid by its button; returns the file that was handed to the desktop.
+    QString export_grid() {
+        click(window(), "n_tdsh");
+        click(find<QWidget>(window(), "f_tdsh"), "b_hmsh_dcshsj");
+        const QList<QUrl> opened = user.take_opened();
+        return opened.size() == 1 ? opened[0].toLocalFile() : QString();
+    }
+
+    /// Makes what stands at `path` look as if it was last changed yesterday; a link itself, not what it leads to.
+    static void change_yesterday(const QString& path) {
+        const timespec yesterday{QDateTime::currentDateTime().addDays(-1).toSecsSinceEpoch(), 0};
+        const timespec times[] = {yesterday, yesterday};
+        ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW), 0)
+            << path.toStdString();
+    }
+
+private:
+    const QByteArray temporary_before_ = qgetenv("TMPDIR");
+    const QTemporaryDir temporary_;
+};
+
+QString folder_of(const QString& file) {
+    return QFileInfo(file).path();
+}
+
+QStringList entries_in(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+}
+
+/// The files below `folder` with their contents; links are not followed.
+QMap<QString, QByteArray> files_below(const QString& folder) {
+    QMap<QString, QByteArray> files;
+    for (QDirIterator file(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); file.hasNext();) {
+        const QString path = file.next();
+        files[path] = read_bytes(path);
+    }
+    return files;
+}
+
+/// Does `work` in a child process in which what `folder` holds cannot be removed, not even by the super-user: there
+/// the folder is a read-only mount of itself, which ends with the child. False where this machine allows no mounting.
+bool in_child_that_cannot_remove_from(const QString& folder, const std::function<void()>& work) {
+    constexpr int no_mounting = 3;
+    const pid_t child = fork_alone();
+    if (child == 0) {
+        const QByteArray path = QFile::encodeName(folder);
+        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount(path.constData(), path.constData(), nullptr, MS_BIND, nullptr) != 0 ||
+            mount(nullptr, path.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0) {
+            _exit(no_mounting);
+        }
+        work();
+        _exit(testing::Test::HasFailure() ? 2 : 0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == no_mounting) return false;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child failed, with status " << status;
+    return true;
+}
+
+TEST_F(Exports, LieInTheProgramsOwnFolderUntilAStartOnALaterDay) {
+    launch();
+    const QStringList exported{export_grid(), export_grid()};
+    for (const QString& file : exported) {
+        EXPECT_EQ(QFileInfo(file).fileName(), "导出数据.xlsx");
+        EXPECT_EQ(folder_of(folder_of(file)), export_folder()) << file.toStdString();
+    }
+    EXPECT_NE(folder_of(exported[0]), folder_of(exported[1])) << "the first may still be open in the other program";
+    EXPECT_EQ(entries_in(temporary_folder()), QStringList{QFileInfo(export_folder()).fileName()});
+
+    relaunch();
+    for (const QString& file : exported) EXPECT_TRUE(QFile::exists(file)) << "exported today: " << file.toStdString();
+
+    for (const QString& file : exported) {
+        change_yesterday(file);
+        change_yesterday(folder_of(file));
+    }
+    relaunch();
+    for (const QString& file : exported) EXPECT_FALSE(entry_exists(folder_of(file))) << file.toStdString();
+}
+
+TEST_F(Exports, AStartRemovesWhatTheirFolderHeldOnAnEarlierDayAndNothingElse) {
+    const QString exports = made_export_folder();
+    ASSERT_FALSE(exports.isEmpty());
+    for (const QString& file :
+         QStringList{"outside/kept.txt", "outside/folder/kept.txt", "Lumora-x1Yz9Q/导出数据.xlsx"}) {
+        write_bytes(temporary(file), "not the program's");
+    }
+    const QString lock = ".~lock.导出数据.xlsx#";  // what the other program keeps beside a file that it holds open
+    for (const QString& file :
+         QStringList{"yesterday.xlsx", "yesterday/导出数据.xlsx", "yesterday/" + lock, "today/导出数据.xlsx"}) {
+        write_bytes(exports + '/' + file, "exported");
+    }
+    ASSERT_TRUE(QDir().mkpath(exports + "/yesterday's links"));
+    const std::pair<QString, QString> links[] = {
+        {"linked folder", "outside/folder"},
+        {"yesterday's links/file", "outside/kept.txt"},
+        {"yesterday's links/folder", "outside/folder"},
+        {"yesterday's links/nowhere", "nowhere"},
+    };
+    for (const auto& [link, target] : links) ASSERT_TRUE(QFile::link(temporary(target), exports + '/' + link));
+    for (QDirIterator entry(temporary_folder(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                            QDirIterator::Subdirectories);
+         entry.hasNext();) {
+        change_yesterday(entry.next());
+    }
+    write_bytes(exports + "/today/" + lock, "open today");
+    change_yesterday(exports + "/today");  // as when the other program rewrites its file in place
+    ASSERT_TRUE(QFile::link(temporary("outside"), exports + "/linked today"));
+    const QMap<QString, QByteArray> elsewhere = files_below(temporary("outside"));
+    const QMap<QString, QByteArray> earlier_version = files_below(temporary("Lumora-x1Yz9Q"));
+
+    launch();
+    EXPECT_THAT(entries_in(exports), ElementsAre("linked today", "today"));
+    EXPECT_THAT(entries_in(exports + "/today"), UnorderedElementsAre(lock, "导出数据.xlsx"));
+    EXPECT_EQ(files_below(temporary("outside")), elsewhere);
+    EXPECT_EQ(elsewhere.size(), 2);
+    EXPECT_EQ(files_below(temporary("Lumora-x1Yz9Q")), earlier_version) << "not in the program's own folder";
+}
+
+TEST_F(Exports, WhatAStartCannotRemoveIsLeftForALaterOneWithoutAWord) {
+    const QString exports = made_export_folder();
+    for (const QString& name : QStringList{"kept", "removed"}) {
+        write_bytes(exports + '/' + name + "/导出数据.xlsx", "exported");
+        change_yesterday(exports + '/' + name + "/导出数据.xlsx");
+        change_yesterday(exports + '/' + name);
+    }
+    const bool tried = in_child_that_cannot_remove_from(exports + "/kept", [&] {
+        launch();
+        relaunch();
+        EXPECT_EQ(user.take_messages(), QStringList());
+    });
+    if (!tried) GTEST_SKIP() << "mounting is not allowed here, so nothing can be kept from being removed";
+    EXPECT_THAT(entries_in(exports), ElementsAre("kept"));
+    EXPECT_TRUE(QFile::exists(exports + "/kept/导出数据.xlsx"));
+}
+
+TEST_F(Exports, AnythingElseAtTheNameOfTheirFolderIsLeftAsItStands) {
+    const QString elsewhere = temporary("elsewhere");
+    write_bytes(elsewhere + "/导出数据.xlsx", "not the program's");
+    change_yesterday(elsewhere + "/导出数据.xlsx");
+    change_yesterday(elsewhere);
+    const struct {
+        const char* what;
+        std::function<bool()> make;
+        QString holding;
+    } cases[] = {
+        {"a link", [&] { return QFile::link(elsewhere, export_folder()); }, elsewhere},
+        {"a file",
+         [&] {
+             write_bytes(export_folder(), "a file");
+             return true;
+         },
+         {}},
+        {"another user's folder",
+         [&] {
+             return QFile::rename(elsewhere, export_folder()) &&
+                    chown(QFile::encodeName(export_folder()), 4242, 4242) == 0;
+         },
+         export_folder()},
+    };
+    for (const auto& [what, make, holding] : cases) {
+        SCOPED_TRACE(what);
+        if (!make()) {
+            EXPECT_NE(geteuid(), 0) << "only the super-user can give a folder to someone else";
+            continue;
+        }
+        const QFileInfo before(export_folder());
+        launch();
+        const QString file = export_grid();
+        EXPECT_TRUE(QFile::exists(file));
+        EXPECT_FALSE(file.startsWith(export_folder() + '/') || file.startsWith(elsewhere + '/')) << file.toStdString();
+        EXPECT_EQ(QFileInfo(export_folder()).isSymLink(), before.isSymLink());
+        EXPECT_EQ(QFileInfo(export_folder()).isFile(), before.isFile());
+        if (!holding.isEmpty()) {
+            EXPECT_THAT(entries_in(holding), ElementsAre("导出数据.xlsx"));
+        }
+        quit();
+        if (before.isSymLink() || before.isFile()) {
+            ASSERT_TRUE(QFile::remove(export_folder()));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace lumora::app
