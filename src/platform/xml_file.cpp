@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cstring>
+#include <new>
 #include <optional>
 #include <span>
 #include <sstream>
@@ -91,24 +92,49 @@ qint64 count_nodes(pugi::xml_node node) {
     return counter.nodes;
 }
 
-/// What ends the markup that follows a "<" when the parser reads neither elements nor references in it: a comment,
-/// a CDATA section or a declaration; empty for any other.
-std::string_view end_of_unread_markup(std::string_view after_bracket) {
-    if (after_bracket.starts_with("!--")) return "-->";
-    if (after_bracket.starts_with("![CDATA[")) return "]]>";
-    if (after_bracket.starts_with('?')) return "?>";
-    return {};
+/// Where the markup that starts at `at` with "<" ends, read as the parser reads it: a comment, a CDATA section and a
+/// declaration run to the first end after their opening, so that "<!-->" opens a comment; a document type runs to
+/// its ">", past what its literals, comments and declarations hold; a tag runs to its ">", past what its values hold.
+/// The end of the text, when it is cut.
+std::size_t end_of_markup(std::string_view text, std::size_t at) {
+    const auto past = [text](std::string_view end, std::size_t from) {
+        const std::size_t found = text.find(end, from);
+        return found == text.npos ? text.size() : found + end.size();
+    };
+    const auto past_quote = [&](std::size_t quote) { return past(text.substr(quote, 1), quote + 1); };
+    const std::string_view rest = text.substr(at);
+    if (rest.starts_with("<!--")) return past("-->", at + 4);
+    if (rest.starts_with("<![CDATA[")) return past("]]>", at + 9);
+    if (rest.starts_with("<?")) return past("?>", at + 2);
+    if (rest.starts_with("<!")) {
+        for (std::size_t open = 0; at < text.size();) {
+            const char c = text[at];
+            if (c == '"' || c == '\'') {
+                at = past_quote(at);
+            } else if (c == '<' && (text.substr(at).starts_with("<!--") || text.substr(at).starts_with("<?"))) {
+                at = end_of_markup(text, at);
+            } else {
+                ++at;
+                if (c == '<') ++open;
+                if (c == '>' && --open == 0) return at;
+            }
+        }
+        return at;
+    }
+    for (++at; at < text.size() && text[at] != '>';) {
+        at = text[at] == '"' || text[at] == '\'' ? past_quote(at) : at + 1;
+    }
+    return std::min(at + 1, text.size());
 }
 
-/// How many elements the text opens, without parsing it: the number that makes a file of many small elements
-/// damage before it takes up memory. Comments, sections and declarations are passed over; so is the rest of a text
-/// that is cut in one of them, which the parser then refuses.
+/// How many elements the text opens, read by the parser's rules without parsing it: the number that makes a file of
+/// many small elements damage before it takes up memory.
 qint64 opened_elements(std::string_view text) {
     qint64 elements = 0;
     for (std::size_t at = text.find('<'); at != text.npos; at = text.find('<', at)) {
-        const std::string_view rest = text.substr(at + 1), end = end_of_unread_markup(rest);
-        if (end.empty() && !rest.starts_with('/') && !rest.starts_with('!')) ++elements;
-        at = end.empty() ? at + 1 : text.find(end, at + 1);
+        const char next = at + 1 < text.size() ? text[at + 1] : '\0';
+        if (next != '/' && next != '!' && next != '?') ++elements;
+        at = end_of_markup(text, at);
     }
     return elements;
 }
@@ -146,32 +172,59 @@ bool is_written_character(char32_t character) {
            character <= 0x10FFFF;
 }
 
-/// A reference to a character that no save writes, where it starts in the text and as it stands there.
-struct StrayReference {
-    std::size_t offset;
-    std::string_view text;
+void append_utf8(std::string& text, char32_t character) {
+    if (character < 0x80) {
+        text += char(character);
+    } else if (character < 0x800) {
+        text += {char(0xC0 | character >> 6), char(0x80 | (character & 0x3F))};
+    } else if (character < 0x10000) {
+        text += {char(0xE0 | character >> 12), char(0x80 | (character >> 6 & 0x3F)), char(0x80 | (character & 0x3F))};
+    } else {
+        text += {char(0xF0 | character >> 18), char(0x80 | (character >> 12 & 0x3F)),
+                 char(0x80 | (character >> 6 & 0x3F)), char(0x80 | (character & 0x3F))};
+    }
+}
+
+/// A value or text whose references were read.
+struct ReadReferences {
+    std::string text;
+    /// Where the first reference stands that no save writes, as it stands there; `text` is then of no use.
+    std::size_t stray = std::string_view::npos;
+    std::string_view stray_reference;
 };
 
-/// Each reference in `text` to a character that the parser would read as another, or that no save writes. Those in
-/// comments, CDATA sections and declarations are none.
-std::vector<StrayReference> stray_references(std::string_view text) {
-    std::vector<StrayReference> found;
-    if (text.find("&#") == text.npos) return found;  // as in nearly every file: the walk below takes longer
-    for (std::size_t at = text.find_first_of("<&"); at != text.npos; at = text.find_first_of("<&", at)) {
-        if (text[at] == '<') {
-            const std::string_view end = end_of_unread_markup(text.substr(at + 1));
-            at = end.empty() ? at + 1 : text.find(end, at + 1);
-            continue;
-        }
+/// Reads the references of a value or text as the parser reads them: the five that XML names, and one to a
+/// character by its number. Any other "&" stands as it is, as "&nbsp;" does.
+ReadReferences read_references(std::string_view raw) {
+    static constexpr std::pair<std::string_view, char> named[] = {
+        {"&lt;", '<'}, {"&gt;", '>'}, {"&amp;", '&'}, {"&apos;", '\''}, {"&quot;", '"'},
+    };
+    ReadReferences read;
+    read.text.reserve(raw.size());
+    for (std::size_t at = 0;;) {
+        const std::size_t reference = raw.find('&', at);
+        read.text.append(raw.substr(at, reference - at));
+        if (reference == raw.npos) return read;
+        const std::string_view rest = raw.substr(reference);
         std::size_t length = 0;
-        const std::string_view rest = text.substr(at);
-        if (const auto character = rest.starts_with("&#") ? referenced_character(rest, length) : std::nullopt;
-            character && !is_written_character(*character)) {
-            found.push_back({at, rest.substr(0, length)});
+        if (const auto character = rest.starts_with("&#") ? referenced_character(rest, length) : std::nullopt) {
+            if (!is_written_character(*character)) {
+                read.stray = reference;
+                read.stray_reference = rest.substr(0, length);
+                return read;
+            }
+            append_utf8(read.text, *character);
+        } else if (const auto name = std::ranges::find_if(
+                       named, [rest](const auto& entity) { return rest.starts_with(entity.first); });
+                   name != std::end(named)) {
+            read.text += name->second;
+            length = name->first.size();
+        } else {
+            read.text += '&';
+            length = 1;
         }
-        at += std::max<std::size_t>(length, 1);
+        at = reference + length;
     }
-    return found;
 }
 
 /// Whether `names` holds `name`, a name ending in "#" standing for it with any number; with no names, every name.
@@ -197,10 +250,11 @@ void find_misplaced_text(pugi::xml_node node, XmlElementNames own, std::vector<p
     }
 }
 
-/// Damage that the file holds where only its elements and attributes belong: the node that holds it, where it
-/// starts in the file, what it is and why it is damage.
+/// Damage that the file holds where only its elements and attributes belong: the text or the attribute that holds
+/// it, where it starts in the file, what it is and why it is damage.
 struct Fault {
     pugi::xml_node node;
+    pugi::xml_attribute attribute;  ///< of `node`, when the damage is in one
     std::ptrdiff_t offset;
     QString what;
     const char* reason;
@@ -209,42 +263,71 @@ struct Fault {
 constexpr const char* only_elements = "此处只应有元素";
 constexpr const char* no_character = "不是XML允许的字符";
 
-/// Each text, where what it says starts.
+/// Each text, where what it says starts. A text that holds a reference that no save writes is shown as it stands.
 void add_text_faults(std::span<const pugi::xml_node> texts, std::vector<Fault>& faults) {
     for (const pugi::xml_node text : texts) {
         const std::string_view value = text.value();
+        const ReadReferences read =
+            text.type() == pugi::node_pcdata ? read_references(value) : ReadReferences{std::string(value)};
+        const std::string_view said = read.stray == value.npos ? std::string_view(read.text) : value;
         const std::size_t blank = std::min(value.find_first_not_of(" \t\r\n"), value.size());
-        faults.push_back({text, text.offset_debug() + std::ptrdiff_t(blank),
-                          QString("的文本“%1”").arg(shortened(QString::fromUtf8(value).simplified(), 40)),
+        faults.push_back({text,
+                          {},
+                          text.offset_debug() + std::ptrdiff_t(blank),
+                          QString("的文本“%1”").arg(shortened(QString::fromUtf8(said).simplified(), 40)),
                           only_elements});
     }
 }
 
-/// Each reference, with the node that holds it: the last that starts before it, which is the element in whose start
-/// tag it stands, or the text. A node is told once, and a text that is damage anyway is told as such.
-void add_reference_faults(pugi::xml_node document, std::span<const StrayReference> references,
-                          std::vector<Fault>& faults) {
-    if (references.empty()) return;
-    struct InFileOrder : pugi::xml_tree_walker {
-        bool for_each(pugi::xml_node& node) override { return nodes.push_back(node), true; }
-        std::vector<pugi::xml_node> nodes;
-    } starts;
-    document.traverse(starts);
-    std::vector<pugi::xml_node> texts;
-    for (const Fault& fault : faults) texts.push_back(fault.node);
-    std::ranges::sort(texts);
-    pugi::xml_node last;
-    for (const auto& [offset, text] : references) {
-        const auto after = std::ranges::upper_bound(starts.nodes, std::ptrdiff_t(offset), {},
-                                                    [](pugi::xml_node node) { return node.offset_debug(); });
-        const pugi::xml_node node = after == starts.nodes.begin() ? pugi::xml_node() : *std::prev(after);
-        if (node && (node == last || std::ranges::binary_search(texts, node))) continue;
-        last = node;
-        faults.push_back({node, std::ptrdiff_t(offset),
-                          QString("的“%1”").arg(shortened(QString::fromUtf8(text.data(), qsizetype(text.size())), 20)),
-                          no_character});
+/// Reads the references of every value and text of a document that was parsed with them as they stand in the file,
+/// from `buffer`, which holds what `file` does. A reference that no save writes is a fault of the attribute or the
+/// text that holds it, told once for each; a text that is damage anyway, `misplaced` in the order of its nodes, is
+/// told as such.
+class ReferenceReader : public pugi::xml_tree_walker {
+public:
+    ReferenceReader(std::string_view file, const char* buffer, std::span<const pugi::xml_node> misplaced,
+                    std::vector<Fault>& faults)
+        : file_(file), buffer_(buffer), misplaced_(misplaced), faults_(faults) {}
+
+    bool for_each(pugi::xml_node& node) override {
+        if (node.type() == pugi::node_element) {
+            for (pugi::xml_attribute attribute : node.attributes()) read_value(node, attribute, attribute);
+        } else if (node.type() == pugi::node_pcdata && !std::ranges::binary_search(misplaced_, node)) {
+            read_value(node, {}, node);
+        }
+        return true;
     }
-}
+
+private:
+    /// `holder` is the attribute or the text node.
+    void read_value(pugi::xml_node node, pugi::xml_attribute attribute, auto holder) {
+        const char* const value = holder.value();
+        if (!std::strchr(value, '&')) return;  // as in nearly every value
+        const ReadReferences read = read_references(value);
+        if (read.stray == std::string_view::npos) {
+            holder.set_value(read.text.c_str(), read.text.size());
+            return;
+        }
+        faults_.push_back(
+            {node, attribute, in_file(value, read.stray),
+             QString("的“%1”").arg(
+                 shortened(QString::fromUtf8(read.stray_reference.data(), qsizetype(read.stray_reference.size())), 20)),
+             no_character});
+    }
+
+    /// Where the "&" at `at` in a value that the parser left in the buffer stands in the file. Its start stands where
+    /// it did, and the parser changed only line ends and blanks in it, so it is the same "&" of the value in the file.
+    std::ptrdiff_t in_file(const char* value, std::size_t at) const {
+        std::size_t found = std::size_t(value - buffer_);
+        for (auto before = std::count(value, value + at, '&'); before > 0; --before) found = file_.find('&', found) + 1;
+        return std::ptrdiff_t(file_.find('&', found));
+    }
+
+    std::string_view file_;
+    const char* buffer_;
+    std::span<const pugi::xml_node> misplaced_;
+    std::vector<Fault>& faults_;
+};
 
 /// Each fault named by the line where it starts: "第3行的文本“甲”".
 QStringList named_faults(std::span<const Fault> faults, std::string_view file) {
@@ -259,8 +342,8 @@ QStringList named_faults(std::span<const Fault> faults, std::string_view file) {
     return named;
 }
 
-/// With `damaged`, text where only elements belong is noted there and taken out, as is the element or text that
-/// holds a reference to a character that no save writes; without, they throw.
+/// With `damaged`, text where only elements belong is noted there and taken out, as is the attribute or the text
+/// that holds a reference to a character that no save writes; without, they throw.
 pugi::xml_document parsed_xml(const QString& path, XmlElementNames own, DamagedItems* damaged) {
     if (QFileInfo(path).size() > max_xml_file_bytes) {
         throw Error("文件" + beyond_bytes());
@@ -268,10 +351,18 @@ pugi::xml_document parsed_xml(const QString& path, XmlElementNames own, DamagedI
     const QByteArray text = read_text(path).toUtf8();
     const std::string_view file(text.constData(), std::size_t(text.size()));
     if (opened_elements(file) > max_xml_nodes) throw Error(beyond_nodes());
+    if (file.empty()) throw Error("不是有效的XML文件");
+    // The parser reads the file in a buffer that the document keeps, and leaves the references in values and texts as
+    // they stand: it alone decides what is a comment, a section, a declaration, a value or a text, and where each
+    // value stands in the buffer is where it stands in the file. As a fragment, so that text outside the root stays
+    // in the document to be found, rather than being dropped.
+    auto* const buffer = static_cast<char*>(pugi::get_memory_allocation_function()(file.size()));
+    if (!buffer) throw std::bad_alloc();
+    std::memcpy(buffer, file.data(), file.size());
     pugi::xml_document document;
-    // As a fragment, so that text outside the root stays in the document to be found, rather than being dropped.
-    if (!document.load_buffer(text.constData(), text.size(), pugi::parse_default | pugi::parse_fragment,
-                              pugi::encoding_utf8) ||
+    if (!document.load_buffer_inplace_own(buffer, file.size(),
+                                          (pugi::parse_default & ~pugi::parse_escapes) | pugi::parse_fragment,
+                                          pugi::encoding_utf8) ||
         !document.document_element()) {
         throw Error("不是有效的XML文件");
     }
@@ -282,7 +373,9 @@ pugi::xml_document parsed_xml(const QString& path, XmlElementNames own, DamagedI
     find_misplaced_text(document, own, misplaced);
     std::vector<Fault> faults;
     add_text_faults(misplaced, faults);
-    add_reference_faults(document, stray_references(file), faults);
+    std::ranges::sort(misplaced);
+    ReferenceReader references(file, buffer, misplaced, faults);
+    document.traverse(references);
     if (faults.empty()) return document;
     std::ranges::stable_sort(faults, {}, &Fault::offset);
     const QStringList named = named_faults(faults, file);
@@ -291,10 +384,12 @@ pugi::xml_document parsed_xml(const QString& path, XmlElementNames own, DamagedI
         throw Error(named.front() + "：" + faults.front().reason + more);
     }
     for (qsizetype i = 0; i < named.size(); ++i) damaged->add(named[i], faults[std::size_t(i)].reason);
-    // The last in the file first, so that what an element holds goes before the element.
-    std::ranges::sort(faults, std::ranges::greater(), &Fault::offset);
-    for (const Fault& fault : faults) {
-        if (fault.node) fault.node.parent().remove_child(fault.node);
+    for (Fault& fault : faults) {
+        if (fault.attribute) {
+            fault.node.remove_attribute(fault.attribute);
+        } else {
+            fault.node.parent().remove_child(fault.node);
+        }
     }
     return document;
 }

@@ -48,12 +48,13 @@ using XmlElementNames = std::span<const std::string_view>;
 /// Throws when the file cannot be read, is not well-formed or lies beyond the limits above. Text where only elements
 /// belong is damage too, most often an element that lost its "<": text outside the root, and text in an element that
 /// `own` names, or in any element when it names none. An element of another name is read as it stands, text and all,
-/// so that what a later version wrote there is kept. So is a reference to a character that no save writes, wherever
-/// it stands: "&#0;", which would cut the text there, half of a pair, a number beyond Unicode, U+FFFE and U+FFFF.
+/// so that what a later version wrote there is kept. So is a reference to a character that no save writes, in any
+/// value or text: "&#0;", which would cut the text there, half of a pair, a number beyond Unicode, U+FFFE and U+FFFF.
+/// Comments, CDATA sections and declarations hold no references, as the parser reads them.
 pugi::xml_document load_xml(const QString& path, XmlElementNames own = {});
 /// As above, except that text where only elements belong is noted in `damaged`, by its line and what it says, and
-/// left out of the document, so that the rest can be read; so is such a reference, with the element in whose
-/// attribute it stands, or the text.
+/// left out of the document, so that the rest can be read; so is such a reference, with the attribute or the text
+/// that holds it.
 pugi::xml_document load_xml(const QString& path, XmlElementNames own, DamagedItems& damaged);
 /// Throws, and leaves the file as it was, for a document beyond the limits above, which `load_xml` would refuse.
 /// Returns what the file takes.

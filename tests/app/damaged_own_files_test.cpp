@@ -680,26 +680,31 @@ TEST_F(DamagedOwnFileKind, AnXmlFileFarBeyondWhatTheProgramWritesIsSetAsideAndNo
 }
 
 // The program's XML files keep their data in elements and attributes, so text among their elements is damage: most
-// often an element that lost its "<". So is a reference to the character 0, which would cut the text it stands in.
-// Each is told once, by its line and what it is, the file is kept aside, and the rest is read as for any other
-// damage: the plans keep every other plan, the others start anew.
+// often an element that lost its "<". So is a reference to the character 0, which would cut the text it stands in,
+// and it costs the attribute that holds it. Each is told once, by its line and what it is, the file is kept aside,
+// and the rest is read as for any other damage: the plans keep every other plan, the others start anew. A reference
+// stands where the parser reads it: a comment that begins with its own dashes holds it, as any comment does, and
+// what would open a comment, a section or a declaration elsewhere opens nothing in a value.
 TEST_F(DamagedOwnFileKind, TextWhereOnlyElementsBelongAndAReferenceToNoCharacterAreToldOnceByTheirLineAndKeptAside) {
     const struct {
         QString name;
         QString good_text;
         QString menu_item;  ///< that reads it, when the start does not
         QString last_element;
-        QString value;  ///< the start of an attribute's value
-        QString kept;   ///< what stays in the file, when any
+        QString value;    ///< the start of an attribute's value
+        QString earlier;  ///< the start of a value before it
+        QString kept;     ///< what stays in the file after damage elsewhere, when any
     } files[] = {
         {"save/zhgl_xml_file.xml",
          good_files::plan_tables,
          {},
          "<zhgl_ssjh_items1 ",
          "str_ssjh_mm=\"乙",
-         "str_ssjh_mm=\"甲\""},
-        {"save/alarm_calc.xml", good_files::alarm_history, {}, "<history9/>", "str_caption=\"甲"},
-        {"save/predict_xml_file_80.xml", good_files::magic_schemes, "n_predict", "<data2 ", "str_caption=\"跨度"},
+         "str_ssjh_mm=\"甲",
+         "str_ssjh_mm=\"甲"},
+        {"save/alarm_calc.xml", good_files::alarm_history, {}, "<history9/>", "str_caption=\"甲", "str_qs=\""},
+        {"save/predict_xml_file_80.xml", good_files::magic_schemes, "n_predict", "<data2 ", "str_caption=\"跨度",
+         "str_fa_name=\""},
     };
     for (const auto& file : files) {
         SCOPED_TRACE(file.name.toStdString());
@@ -709,18 +714,41 @@ TEST_F(DamagedOwnFileKind, TextWhereOnlyElementsBelongAndAReferenceToNoCharacter
         };
         const qsizetype element = file.good_text.indexOf(file.last_element), end = file.good_text.size();
         const qsizetype value = file.good_text.indexOf(file.value) + file.value.size();
+        const qsizetype earlier = file.good_text.indexOf(file.earlier) + file.earlier.size();
+        const qsizetype root = file.good_text.indexOf(QRegularExpression("[ >]"));
         ASSERT_GT(element, 0);
-        ASSERT_GT(value, file.value.size());
-        // The file, and what is told of it, by the line where the damage starts.
-        const std::pair<QString, qsizetype> copies[] = {
-            {QString(file.good_text).remove(element, 1), element},
+        ASSERT_GT(value, earlier);
+        ASSERT_GT(earlier, root);
+        const QString stray = "&#0;丙", attribute = " mine=\"&#0;\"";
+        // The file, where what is told of it starts, when anything is, and whether the value stays.
+        const struct {
+            QString text;
+            qsizetype at = -1;
+            bool keeps_value = true;
+        } copies[] = {
+            {QString(file.good_text).remove(element, 1), element, false},
             {file.good_text + "多余的文字\n", end},
-            {QString(file.good_text).insert(value, "&#0;丙"), value},
+            {QString(file.good_text).insert(value, stray), value, false},
+            {QString(file.good_text).insert(value, stray).insert(earlier, "<!--"), value + 4, false},
+            {QString(file.good_text).insert(value, stray).insert(earlier, "<![CDATA["), value + 9, false},
+            {QString(file.good_text).insert(value, stray).insert(earlier, "<?"), value + 2, false},
+            {QString(file.good_text).insert(root, attribute), root + attribute.indexOf('&')},
+            {QString(file.good_text).insert(element, "<!-->&#0;-->")},
+            {QString(file.good_text).insert(element, "<!--->&#0;-->")},
         };
-        for (const auto& [copy, at] : copies) {
+        for (const auto& [copy, at, keeps_value] : copies) {
+            SCOPED_TRACE(copy.toStdString());
             write_text(path(file.name), copy);
             const QByteArray damaged = read_bytes(path(file.name));
             start();
+            if (at < 0) {
+                EXPECT_THAT(user.take_messages(), testing::IsEmpty());
+                quit();
+                EXPECT_FALSE(QFile::exists(path(file.name + ".bad")));
+                EXPECT_TRUE(decode_936(bytes_of(file.name)).contains(file.value + '"'));
+                QFile::remove(path(file.name + ".bad"));
+                continue;
+            }
             const QString line = QString::number(copy.first(at).count('\n') + 1);
             expect_reported(file.name, copy.sliced(at).startsWith("&#0;")
                                            ? "第" + line + "行的“&#0;”：不是XML允许的字符"
@@ -728,7 +756,9 @@ TEST_F(DamagedOwnFileKind, TextWhereOnlyElementsBelongAndAReferenceToNoCharacter
             quit();
             EXPECT_EQ(bytes_of(file.name + ".bad"), damaged);
             if (!file.kept.isEmpty()) {
-                EXPECT_TRUE(decode_936(bytes_of(file.name)).contains(file.kept));
+                const QString saved = decode_936(bytes_of(file.name));
+                EXPECT_TRUE(saved.contains(file.kept));
+                EXPECT_EQ(saved.contains(file.value + '"'), keeps_value);
             }
             expect_quiet_restart(file.name, start);
         }

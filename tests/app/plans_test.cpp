@@ -113,66 +113,103 @@ TEST_F(PlansInProgram, AMisspeltNameSetsThePlanAsideAndKeepsEveryOtherOne) {
 
 // A plan whose element lost its "<" still parses, as text where only elements belong; a reference to the character 0
 // in a formula or a name would cut it there. Each is told once as what it is, by its line, the file is kept aside,
-// and every other plan stays in its order, whether the plan was the last or stood among others.
+// and every other plan stays in its order, whether the plan was the last or stood among others. A reference costs
+// the attribute that holds it, and a plan without its name is lost; one without its formulas stays. Where a reference
+// stands is what the parser reads: a comment that begins with its own dashes holds it, and what would open a comment,
+// a section or a declaration in a value opens nothing.
 TEST_F(PlansInProgram, ADamagedPlanIsToldOnceByItsLineAndTheOthersStay) {
     const QString file = path(plans::zhgl_xml_path);
-    const auto names_in = [](const QString& name) {
-        QStringList names;
+    // Each plan as its name and its formulas.
+    const auto plans_in = [](const QString& name) {
+        QStringList plans;
         const pugi::xml_document document = load_xml(name);
         for (const pugi::xpath_node plan : document.select_nodes("/zhgl/cpstyle/cp0/ssjh/p8/*")) {
-            names << read_xml_attribute(plan.node(), "str_ssjh_mm");
+            plans << read_xml_attribute(plan.node(), "str_ssjh_mm") + '|' +
+                         read_xml_attribute(plan.node(), "a_str_ssjh_gs");
         }
-        return names;
+        return plans;
     };
+    enum class Cost { plan, formulas, nothing };
     const struct {
-        int plan;
-        QString where;  ///< after the start of the plan's element
-        QString inserted;
-        QString said;    ///< after the line
-        QString reason;  ///< at the end
+        int plan;          ///< in whose element the damage lies; -1 before the plans
+        QString where;     ///< after the start of that element
+        QString inserted;  ///< after `where`; when empty, the character at `where` is taken out
+        QString said;      ///< after the line, when anything is told
+        QString reason;    ///< at the end
+        Cost cost = Cost::plan;
+        QString opener = {};  ///< at the end of the name of the plan before
     } damages[] = {
         {11, "<", {}, "的文本“zhgl_ssjh_items11 str_ssjh_mm=", "：此处只应有元素"},
         {5, "<", {}, "的文本“zhgl_ssjh_items5 str_ssjh_mm=", "：此处只应有元素"},
-        {11, "a_str_ssjh_gs=\"ref(", "&#0;", "的“&#0;”", "：不是XML允许的字符"},
-        {5, "str_ssjh_mm=\"", "&#x0;", "的“&#x0;”", "：不是XML允许的字符"},
+        {11, "a_str_ssjh_gs=\"ref(", "&#0;", "的“&#0;”", "：不是XML允许的字符", Cost::formulas},
+        {5, "str_ssjh_mm=\"", "&#x0;", "的“&#x0;”", "：不是XML允许的字符；cp0/p8的第6个计划：缺少属性 str_ssjh_mm"},
+        {4, "/>", "<!-->&#0;-->", {}, {}, Cost::nothing},
+        {4, "/>", "<!--->&#0;-->", {}, {}, Cost::nothing},
+        {5, "a_str_ssjh_gs=\"", "&#0;", "的“&#0;”", "：不是XML允许的字符", Cost::formulas, "<!--"},
+        {5, "a_str_ssjh_gs=\"", "&#0;", "的“&#0;”", "：不是XML允许的字符", Cost::formulas, "<![CDATA["},
+        {5, "a_str_ssjh_gs=\"", "&#0;", "的“&#0;”", "：不是XML允许的字符", Cost::formulas, "<?"},
+        {-1, "<zhgl", " mine=\"&#0;\"", "的“&#0;”", "：不是XML允许的字符", Cost::nothing},
+        {-1, "<cp0", " mine=\"&#0;\"", "的“&#0;”", "：不是XML允许的字符", Cost::nothing},
+        {-1, "<p8 bln_ssjh_sort=\"", "&#0;", "的“&#0;”", "：不是XML允许的字符", Cost::nothing},
     };
-    for (const auto& [plan, where, inserted, said, reason] : damages) {
+    for (const auto& [plan, where, inserted, said, reason, cost, opener] : damages) {
         SCOPED_TRACE(plan);
-        SCOPED_TRACE(said.toStdString());
+        SCOPED_TRACE((inserted + said + opener).toStdString());
         copy_shipped(".");
         QFile::remove(file + ".bad");
-        QStringList kept = names_in(file);
+        QStringList kept = plans_in(file);
         ASSERT_EQ(kept.size(), 12);
-        kept.removeAt(plan);
         QString text = read_text(file);
-        const qsizetype element = text.indexOf(QString("<zhgl_ssjh_items%1 ").arg(plan));
-        const qsizetype at = text.indexOf(where, element);
-        ASSERT_GT(element, 0);
+        const qsizetype element = plan < 0 ? 0 : text.indexOf(QString("<zhgl_ssjh_items%1 ").arg(plan));
+        qsizetype at = text.indexOf(where, element);
+        ASSERT_GE(element, 0);
         ASSERT_GE(at, element);
         if (inserted.isEmpty()) {
             text.remove(at, 1);
         } else {
             text.insert(at + where.size(), inserted);
         }
+        if (!opener.isEmpty()) {
+            const QString name = "str_ssjh_mm=\"";
+            const qsizetype end = text.indexOf(
+                '"', text.indexOf(name, text.indexOf(QString("<zhgl_ssjh_items%1 ").arg(plan - 1))) + name.size());
+            text.insert(end, opener);
+            at += opener.size();
+            kept[plan - 1].insert(kept[plan - 1].indexOf('|'), opener);
+        }
         write_text(file, text);
+        if (cost == Cost::plan) kept.removeAt(plan);
+        if (cost == Cost::formulas) {
+            // Every slot is written, an empty one as nothing between its separators.
+            kept[plan] = kept[plan].section('|', 0, 0) + '|' + QString(plans::plan_formula_slots - 1, '\\');
+        }
+        QStringList names;
+        for (const QString& kept_plan : kept) names << kept_plan.section('|', 0, 0);
 
         launch();
-        EXPECT_EQ(column_of(plans(), "lb_ssjh_item_style"), kept);
-        const QString told =
-            QString("文件 save/zhgl_xml_file.xml 已损坏（第%1行").arg(text.first(at).count('\n') + 1) + said;
+        EXPECT_EQ(column_of(plans(), "lb_ssjh_item_style"), names);
+        EXPECT_TRUE(find<QCheckBox>(plans(), "cb_ssjh_sort").isChecked());
         const QStringList messages = user.take_messages();
-        EXPECT_TRUE(messages.size() == 1 && messages[0].startsWith(told) &&
-                    messages[0].endsWith(reason + "；其余照常使用），已改名为 save/zhgl_xml_file.xml.bad 保留。"))
-            << messages.join('\n').toStdString();
-        EXPECT_EQ(read_text(file + ".bad"), text);
+        if (said.isEmpty()) {
+            EXPECT_THAT(messages, testing::IsEmpty());
+            EXPECT_FALSE(QFile::exists(file + ".bad"));
+        } else {
+            const QString told =
+                QString("文件 save/zhgl_xml_file.xml 已损坏（第%1行").arg(text.first(at).count('\n') + 1) + said;
+            EXPECT_TRUE(messages.size() == 1 && messages[0].startsWith(told) &&
+                        messages[0].endsWith(reason + "；其余照常使用），已改名为 save/zhgl_xml_file.xml.bad 保留。"))
+                << messages.join('\n').toStdString();
+            EXPECT_EQ(read_text(file + ".bad"), text);
+        }
         quit();
-        EXPECT_EQ(names_in(file), kept);
+        EXPECT_EQ(plans_in(file), kept);
 
         launch();
         EXPECT_THAT(user.take_messages(), testing::IsEmpty());
-        EXPECT_EQ(column_of(plans(), "lb_ssjh_item_style"), kept);
+        EXPECT_EQ(column_of(plans(), "lb_ssjh_item_style"), names);
         quit();
-        EXPECT_FALSE(QFile::exists(file + ".2.bad"));
+        EXPECT_EQ(plans_in(file), kept);
+        EXPECT_FALSE(QFile::exists(file + (said.isEmpty() ? ".bad" : ".2.bad")));
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <csignal>
+#include <sstream>
 
 #include "platform/code_page.h"
 #include "platform/error.h"
@@ -334,9 +335,11 @@ TEST_F(Files, AReferenceToACharacterThatNoFileCanHoldIsNamedByItsLine) {
     constexpr std::string_view own[] = {"a", "b"};
     for (const auto& [reference, read] : references) {
         SCOPED_TRACE(reference);
-        write_text(
-            path("a.xml"),
-            QString("<a><b/>\n<b v=\"x%1y\"/><d>x%1y</d>\n<b/><!-- %1 --><d><![CDATA[%1]]></d></a>").arg(reference));
+        // An earlier value that holds what would open a comment, a section or a declaration elsewhere opens nothing,
+        // and a comment may begin with its own dashes.
+        write_text(path("a.xml"), QString("<a><b w=\"<!--<![CDATA[<?\"/>\n<b v=\"x%1y\"/><d>x%1y</d>\n"
+                                          "<b/><!-->%1--><!--->%1--><!-- %1 --><d><![CDATA[%1]]></d></a>")
+                                      .arg(reference));
         DamagedItems damaged;
         if (read) {
             const pugi::xml_document document = load_xml(path("a.xml"), own, damaged);
@@ -348,12 +351,13 @@ TEST_F(Files, AReferenceToACharacterThatNoFileCanHoldIsNamedByItsLine) {
         }
         const QString item = QString("第2行的“%1”：不是XML允许的字符").arg(reference);
         EXPECT_EQ(error_of([&] { load_xml(path("a.xml"), own); }), item + "（另有1处）");
-        // The element whose attribute holds it is left out, and so is the text, even in an element that is not the
-        // file's own; neither a comment nor CDATA holds a reference.
+        // The attribute that holds it is left out, and so is the text, even in an element that is not the file's
+        // own; neither a comment nor CDATA holds a reference.
         const pugi::xml_document document = load_xml(path("a.xml"), own, damaged);
         EXPECT_EQ(damaged.summary(), item + "；" + item + "；其余照常使用");
-        EXPECT_EQ(document.select_nodes("/a/*").size(), 4);
+        EXPECT_EQ(document.select_nodes("/a/*").size(), 5);
         EXPECT_FALSE(document.select_node("//@v"));
+        EXPECT_STREQ(document.child("a").child("b").attribute("w").value(), "<!--<![CDATA[<?");
         EXPECT_EQ(document.select_nodes("//text()").size(), 1);
         EXPECT_EQ(document.child("a").last_child().text().get(), std::string(reference));
     }
@@ -365,6 +369,36 @@ TEST_F(Files, AReferenceToACharacterThatNoFileCanHoldIsNamedByItsLine) {
     DamagedItems damaged;
     EXPECT_EQ(read_xml_attribute(load_xml(path("b.xml"), {}, damaged).child("a"), "v"), "x\x01\t\ny");
     EXPECT_TRUE(damaged.empty());
+}
+
+// Every value and text reads its references as the parser itself reads them: the five named ones, "&#" with
+// decimal and "&#x" with hexadecimal digits up to ";", and any other "&" as it stands.
+TEST_F(Files, ValuesAndTextsReadTheirReferencesAsTheParserDoes) {
+    const char* const values[] = {
+        "&#x;&#;&#x41;&#X41;&#65;&#6a;&#x4g;&#65",
+        "&lt;&gt;&amp;&apos;&quot;",
+        "&lt &amp &Amp; &nbsp; &am; &ampx; &quo; &aposx; &LT;",
+        "&&amp;&#&#65;&#x&#x41;&amp;#0;",
+        "&#00000000000000000065;&#x000000000000041;&#x4e59;&#20057;&#xFFFD;&#x10FFFF;",
+        "&#13;&#10;&#9;\t\r\n x\ry",
+        "&#32;",
+        "x&",
+    };
+    constexpr std::string_view own[] = {"c"};  // so that the texts are kept
+    for (const char* value : values) {
+        SCOPED_TRACE(value);
+        write_text(path("a.xml"), QString("<a v=\"%1\" w='%1'>%1<b>%1</b></a>\n").arg(value));
+        const auto written = [](const pugi::xml_document& document) {
+            std::ostringstream text;
+            document.save(text, "", pugi::format_raw, pugi::encoding_utf8);
+            return text.str();
+        };
+        const QByteArray text = read_text(path("a.xml")).toUtf8();
+        pugi::xml_document parsed;
+        ASSERT_TRUE(parsed.load_buffer(text.constData(), std::size_t(text.size()),
+                                       pugi::parse_default | pugi::parse_fragment, pugi::encoding_utf8));
+        EXPECT_EQ(written(load_xml(path("a.xml"), own)), written(parsed));
+    }
 }
 
 TEST_F(Files, AnXmlFileIsMeasuredAsWrittenAndNoneBeyondTheLimitsIsWritten) {
@@ -395,6 +429,14 @@ TEST_F(Files, AnXmlFileIsMeasuredAsWrittenAndNoneBeyondTheLimitsIsWritten) {
     pugi::xml_node list = many.append_child("root");
     for (int node = 1; node < max_xml_nodes; ++node) list.append_child("x");
     save_xml(path("many.xml"), many);
+    EXPECT_EQ(xml_size(load_xml(path("many.xml"))).nodes, max_xml_nodes);
+    // What opens no element to the parser counts for none: a value, a comment that begins with its own dashes, a
+    // declaration and what its values hold.
+    QString most = read_text(path("many.xml"));
+    most.insert(most.indexOf("<root>") + 6, "<!--><x/>--><!---><x/>--><?x <x/> ?>");
+    most.insert(most.indexOf("<root>") + 5, " v=\"<x/>\" w='<x/>'");
+    most.insert(most.indexOf("?>") + 2, "<!DOCTYPE root [<!ENTITY x \"<x/>\"><!-- > <x/> -->]>");
+    write_text(path("many.xml"), most);
     EXPECT_EQ(xml_size(load_xml(path("many.xml"))).nodes, max_xml_nodes);
     list.append_child("x");
     expect_refused(many, QString("超过%1个节点").arg(max_xml_nodes));
