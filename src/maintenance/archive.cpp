@@ -107,9 +107,9 @@ FileSet unpacked_files(QByteArrayView rest, const QString& folder) {
     const QByteArrayView header = take(rest, header_size);
     if (!header.startsWith(magic)) throw Error("不是用户配置文件");
     if (header[4] != format_version) throw Error("不支持的版本");
-    QString index = decode_936_exactly(take(rest, qFromLittleEndian<qint32>(header.data() + 5)));
+    const QString index = decode_936_exactly(take(rest, qFromLittleEndian<qint32>(header.data() + 5)));
 
-    const QStringList lines = split_lines(index.replace("\r\n", "\n").replace('\r', '\n'));
+    const QStringList lines = split_lines(index);
     require_file_count(lines.size());
 
     FileSet files;

@@ -2,7 +2,6 @@
 
 #include <QStringDecoder>
 #include <QStringEncoder>
-#include <QStringTokenizer>
 #include <algorithm>
 #include <span>
 
@@ -47,9 +46,11 @@ QString quoted(QStringView line) {
 QString unstorable_text(QStringView text) {
     qsizetype number = 0, further = 0;
     QString first, lacking;
-    for (QStringView line : QStringTokenizer(text, u'\n')) {
+    for (qsizetype start = 0; start < text.size();) {
+        const auto [end, next] = line_end(text, start);
+        const QStringView line = text.sliced(start, end - start);
         ++number;
-        if (line.endsWith(u'\r')) line.chop(1);
+        start = next;
         if (!encoded(line).second) continue;
         if (lacking.isEmpty()) {
             first = number == 1 && line.size() == text.size() ? QString() : QString("第%1行").arg(number);
@@ -64,15 +65,15 @@ QString unstorable_text(QStringView text) {
     return message + "，请改用其他字符";
 }
 
-/// Each line of `bytes` decoded on its own from `codec`. No character of either encoding holds a line end or a
-/// carriage return.
+/// Each line of `bytes` decoded on its own from `codec`, the lines ended as `line_end` ends them. No character of
+/// either encoding holds a line end or a carriage return, so the ends are found before anything is decoded: a CR LF
+/// is one end, and a character cut in two costs only its line, whichever ends the file has.
 TextLines lines_in(QByteArrayView bytes, const char* codec) {
     TextLines text;
     for (qsizetype start = 0; start < bytes.size();) {
-        const qsizetype found = bytes.indexOf('\n', start), end = found < 0 ? bytes.size() : found;
-        QByteArrayView line = bytes.sliced(start, end - start);
-        if (line.endsWith('\r')) line.chop(1);
-        start = end + 1;
+        const auto [end, next] = line_end(bytes, start);
+        const QByteArrayView line = bytes.sliced(start, end - start);
+        start = next;
         if (is_ascii(line)) {
             text.lines << QString::fromLatin1(line);
             continue;
@@ -91,7 +92,7 @@ QString decode_exactly(QByteArrayView bytes, const char* codec, const char* show
     if (!whole.hasError()) return text;
     const TextLines lines = lines_in(bytes, codec);
     const qsizetype number = lines.not_text.empty() ? lines.lines.size() + 1 : lines.not_text.front();
-    const QString where = bytes.contains('\n') ? QString("第%1行").arg(number) : QString();
+    const QString where = bytes.contains('\n') || bytes.contains('\r') ? QString("第%1行").arg(number) : QString();
     throw Error(QString("不是有效的文本：%1有无法识别的字节（应为%2编码）").arg(where, shown_name));
 }
 

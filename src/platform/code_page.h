@@ -22,7 +22,8 @@ QString decode_936_exactly(QByteArrayView bytes);
 QString decode_file_text(QByteArrayView bytes);
 
 /// The lines of a file, each decoded on its own as `decode_file_text` decodes the whole, so that bytes which are no
-/// text cost only the line that holds them. CR LF or LF ends; a last line end starts no further line.
+/// text cost only the line that holds them. LF, CR LF or a CR alone ends a line (`line_end`); a last line end starts
+/// no further line.
 struct TextLines {
     /// Every line. In one that holds bytes which are no text, those bytes are left out or stand as U+FFFD; they take
     /// no digit and no blank with them, so the numbers of the line read as the file has them.

@@ -41,13 +41,16 @@ QString resolved(QString path) {
     return {};
 }
 
-/// Lines end in LF in memory and in CR LF on disk. One pass each way: `QString::replace` takes seconds for the
-/// million lines of the largest files.
+/// Lines end in LF in memory, wherever `line_end` ends them on disk (the CR of a CR LF goes, a CR alone becomes LF),
+/// and in CR LF on disk. One pass each way: `QString::replace` takes seconds for the million lines of the largest
+/// files.
 QString with_lf(QString text) {
     QChar* const data = text.data();
     qsizetype kept = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (data[i] != u'\r' || i + 1 == text.size() || data[i + 1] != u'\n') data[kept++] = data[i];
+        const bool is_cr = data[i] == u'\r';
+        data[kept] = is_cr ? QChar(u'\n') : data[i];
+        kept += !is_cr || i + 1 == text.size() || data[i + 1] != u'\n';
     }
     text.truncate(kept);
     return text;

@@ -34,10 +34,10 @@ private:
     std::unique_ptr<SaveFile> file_;
 };
 
-/// Code page 936 and CR LF on disk (LF is accepted; so is UTF-8 after a byte-order mark), "\n" in memory. Reading
-/// throws for bytes that are no text (`decode_file_text`), and writing, with the file left as it was, for characters
-/// that the code page lacks (`encode_936`): nothing is replaced. What UTF-8 holds beyond the code page is left out,
-/// with a word (`UnstorableTextNotices`).
+/// Code page 936 and CR LF on disk (LF and a CR alone are accepted, `line_end`; so is UTF-8 after a byte-order mark),
+/// "\n" in memory. Reading throws for bytes that are no text (`decode_file_text`), and writing, with the file left as
+/// it was, for characters that the code page lacks (`encode_936`): nothing is replaced. What UTF-8 holds beyond the
+/// code page is left out, with a word (`UnstorableTextNotices`).
 QString read_text(const QString& path);
 void write_text(const QString& path, const QString& text);
 /// The bytes that `write_text` writes at `path`.

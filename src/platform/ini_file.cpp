@@ -1,6 +1,5 @@
 #include "platform/ini_file.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 #include <optional>
 #include <vector>
@@ -76,32 +75,17 @@ std::optional<QStringView> section_before_comment(QStringView line) {
     return section;
 }
 
-/// The lines of an INI text: a lone CR ends a line too, as it does for the INI reader.
-TextLines split_at_carriage_returns(TextLines text) {
-    if (std::ranges::none_of(text.lines, [](const QString& line) { return line.contains(u'\r'); })) return text;
-    TextLines split;
-    split.encoding = text.encoding;
-    for (qsizetype index = 0; index < text.lines.size(); ++index) {
-        for (const QString& part : text.lines[index].split(u'\r')) {
-            split.lines << part;
-            if (!text.is_text(index)) split.not_text.push_back(int(split.lines.size()));
-        }
-    }
-    return split;
-}
-
 /// The lines of a file, each decoded on its own, so that bytes which are no text cost only their line. A final
 /// end-of-file mark of old editors (0x1A) is no line.
 TextLines lines_in_file(const QString& path) {
     QByteArray bytes = read_bytes(path);
     if (bytes.endsWith('\x1A')) bytes.chop(1);
-    return split_at_carriage_returns(text_lines_of(path, bytes));
+    return text_lines_of(path, bytes);
 }
 
-TextLines lines_in_text(QStringView text) {
+TextLines lines_in_text(QString text) {
     if (text.endsWith(QChar(0x1A))) text.chop(1);
-    static const QRegularExpression line_end("\r\n|\r|\n");
-    return TextLines(text.toString().split(line_end));
+    return TextLines(split_lines(text));
 }
 
 /// The lines of `text` that the INI reader reads as they stand: blank lines, comments (";", "#"), sections ("[name]")

@@ -35,7 +35,17 @@ QString padstr(const QString& text, const QString& fill, int length, bool at_end
 /// character beyond the basic plane is not cut in two.
 QString shortened(QStringView text, qsizetype most);
 
-/// The lines of a text with CR LF or LF ends; a last line end starts no further line.
+/// Where the line of `text` that begins at `start` ends, and where the line after it begins. A line ends at LF, at
+/// CR LF, and at a CR alone, as some editors end their lines; so every reader of lines finds the same lines, whether
+/// it splits the bytes of a file before it decodes each line or a text decoded whole.
+struct LineEnd {
+    qsizetype end;
+    qsizetype next;
+};
+LineEnd line_end(QByteArrayView text, qsizetype start);
+LineEnd line_end(QStringView text, qsizetype start);
+
+/// The lines of a text, ended as `line_end` ends them; a last line end starts no further line.
 QStringList split_lines(const QString& text);
 
 /// The texts that `format` gives for `values`, with `separator` between them.

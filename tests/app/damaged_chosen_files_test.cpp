@@ -225,6 +225,29 @@ TEST_P(DamagedChosenFile, IsReadOrRefused) {
 INSTANTIATE_TEST_SUITE_P(Files, DamagedChosenFile, testing::ValuesIn(chosen_files),
                          [](const auto& info) { return info.param.test_name; });
 
+// An editor that ends each line in CR alone, or that left one such end among CR LF ones: every import reads the
+// lines that it reads from the file saved with CR LF.
+class ChosenFileEndingLinesInCr : public DamagedInput, public testing::WithParamInterface<ChosenFile> {};
+
+TEST_P(ChosenFileEndingLinesInCr, IsReadAsWithCrLf) {
+    const ChosenFile& file = GetParam();
+    const QByteArray cr_lf = encode_936(QString(file.good_text).replace("\n", "\r\n"));
+    const QByteArray one_cr = QByteArray(cr_lf).remove(cr_lf.indexOf('\n'), 1);
+    // Some imports add to what is there: each copy goes into a program of its own.
+    std::vector<std::pair<QStringList, QStringList>> loaded;
+    for (const QByteArray& copy : {cr_lf, QByteArray(cr_lf).replace("\r\n", "\r"), one_cr}) {
+        begin(file.game);
+        loaded.push_back(loaded_through(file.way, {copy}).at(0));
+    }
+    for (const auto& [told, held] : loaded) {
+        EXPECT_THAT(told, testing::IsEmpty());
+        EXPECT_EQ(held, loaded[0].second);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ChosenFileEndingLinesInCr, testing::ValuesIn(chosen_files),
+                         [](const auto& info) { return info.param.test_name; });
+
 // Bytes that are no text, such as a weekday saved as UTF-8 or a character cut in two, cost nothing where the import
 // skips them; where they fall in text that it keeps, the line is named and left out as any line it cannot take.
 struct BytesThatAreNoText {
@@ -253,6 +276,13 @@ const BytesThatAreNoText files_with_bytes[] = {
     {"conditions", five_of_eleven, "n_zh n_load_conditions", encode_936(good_files::conditions),
      encode_936(good_files::conditions) + "\xB2\xEE\\z_num1-z_num2\\-3,-1\\1\xD0\r\n",
      "条件文件的第14行无法读取，已跳过。"},
+    // Lines that end in CR alone are counted as those that end in CR LF.
+    {"conditions_ending_in_cr", five_of_eleven, "n_zh n_load_conditions",
+     encode_936(QString(good_files::conditions).replace('\n', '\r')),
+     encode_936(QString(good_files::conditions).replace('\n', '\r')) + "\xB2\xEE\\z_num1-z_num2\\-3,-1\\1\xD0\r",
+     "条件文件的第14行无法读取，已跳过。"},
+    {"bets_to_remove_ending_in_cr", five_of_eleven, "n_zh n_zq_lczh f_zq_lczh: b_load", "01 02 03 04 05\r",
+     "01 02 03 04 05\r06 07 \xD0\r", "第2行有无法识别的字节（应为GBK编码），已跳过。"},
     {"number_groups", five_of_eleven, "n_zh b_chset_dr", "01 05 11=0 1 2\n7,1-3:0 1\n",
      "01 05 11=0 1 2\n7,1-3:0 1\n2 3=1 \xD0\n", "第3行无法读取：有无法识别的字节（应为GBK编码）"},
     {"group_text", five_of_eleven, "n_zh b_chset_jsb f_chset_jsb/ b_load", "01 05 11=0 1 2\n",

@@ -824,6 +824,11 @@ QString line_number(const QByteArray& bytes, qsizetype at) {
     return QString::number(bytes.first(at).count('\n') + 1);
 }
 
+/// `bytes` as an editor that ends its lines in CR alone saves them.
+QByteArray cr_only(QByteArray bytes) {
+    return bytes.replace("\r\n", "\r");
+}
+
 // An editor that saves as UTF-8, a cut character or a stray byte leaves lines that are no GBK text.
 TEST_F(DamagedSettingsFile, ALineOfBytesThatAreNoTextCostsThatLineAloneAndIsToldOnceByItsNumber) {
     const QString not_text = "：有无法识别的字节（应为GBK编码）";
@@ -854,6 +859,15 @@ TEST_F(DamagedSettingsFile, ALineOfBytesThatAreNoTextCostsThatLineAloneAndIsTold
             {good + comment, {}},
             {QByteArray(good).insert(section_end, " " + comment.chopped(2)), {}},
             {QByteArray(good).insert(section_end, " ; " + encode_936(u"报警").chopped(1) + " ms"), {}},
+            // An editor that ends its lines in CR alone, or left one such end among the others: a CR ends a line
+            // there too, so the cut character costs its line alone, and the lines are counted at every end.
+            {cr_only(QByteArray(good).insert(section_end, " ; \xD6")), {}},
+            {cr_only(QByteArray(good).insert(section_end + 2, "; \xD6\xD0\xCE\r\n")), {}},
+            {QByteArray(good).insert(first_value_end, "\r; \xD6"), {}},
+            {cr_only(QByteArray(good).insert(first_value_end, "\x81")),
+             "第" + line_number(good, first_value_end) + "行" + not_text},
+            {QByteArray(good).insert(first_value_end, "\r\x81"),
+             "第" + line_number(good, first_value_end + 2) + "行" + not_text},
         };
         if (std::ranges::any_of(good, [](char byte) { return uchar(byte) >= 0x80; })) {
             const auto [cut, line] = with_cut_character(good, false);
@@ -913,17 +927,22 @@ TEST_F(DamagedSettingsFile, ALotteryTypeChosenInAnEditorThatAddedAUtf8CommentIsT
         QByteArray section;
         QByteArray delay;
         bool marked;
+        bool ends_in_cr = false;
     } edits[] = {
         {"[normal]", comment + "\r\ni_alarm_delay=1234", false},
         {"[normal] " + comment, "i_alarm_delay=1234", false},
         {"[normal] " + cut, "i_alarm_delay=1234", true},
+        // Saved with CR alone at the end of each line, or of one.
+        {"[normal] " + cut, "i_alarm_delay=1234", true, true},
+        {"[normal]", "i_alarm_delay=1234\r" + cut, true},
     };
-    for (const auto& [section, delay, marked] : edits) {
-        SCOPED_TRACE(section.toStdString() + " " + delay.toStdString());
+    for (const auto& [section, delay, marked, ends_in_cr] : edits) {
+        SCOPED_TRACE(section.toStdString() + " " + delay.toStdString() + (ends_in_cr ? " CR" : ""));
         QByteArray bytes = marked ? utf8_byte_order_mark.toByteArray() + decode_936(saved).toUtf8() : saved;
         bytes.replace("b_cur_cpindex=0", "b_cur_cpindex=1")
             .replace("[normal]", section)
             .replace("i_alarm_delay=5000", delay);
+        if (ends_in_cr) bytes = cr_only(bytes);
         write_bytes(path("save/datainfo.ini"), bytes);
         for (int start = 0; start < 2; ++start) {
             launch();

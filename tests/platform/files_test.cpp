@@ -37,12 +37,14 @@ TEST(CodePage, NeverReplacesACharacter) {
               "“单码한국😀”中的“한국😀”无法以GBK编码（代码页936）保存，请改用其他字符");
     EXPECT_EQ(error_of([] { encode_936(u"[a]\r\nk=甲\r\nc=单码😀\r\nd=😀"); }),
               "第3行“c=单码😀”中的“😀”无法以GBK编码（代码页936）保存，另有1行也有这样的字符，请改用其他字符");
+    EXPECT_EQ(error_of([] { encode_936(u"[a]\rk=甲\r\nc=😀"); }),
+              "第3行“c=😀”中的“😀”无法以GBK编码（代码页936）保存，请改用其他字符");
     EXPECT_EQ(error_of([] { short_string("😀", 10); }), "“😀”中的“😀”无法以GBK编码（代码页936）保存，请改用其他字符");
 
     // Every byte pair of the code page comes back as it was; a byte that begins no character is refused.
     EXPECT_EQ(decode_936_exactly("\x80\xFF\xA1\x40"), "€\uF8F5\uE4C6");
     EXPECT_EQ(encode_936(decode_936_exactly("\x80\xFF\xA1\x40")), "\x80\xFF\xA1\x40");
-    for (const char* bytes : {"a\r\n\x81", "a\r\n\x81 b", "a\n\x81\x7F\nc"}) {
+    for (const char* bytes : {"a\r\n\x81", "a\r\n\x81 b", "a\n\x81\x7F\nc", "a\r\x81", "a\r\x81\r\r\n"}) {
         EXPECT_EQ(error_of([&] { decode_936_exactly(bytes); }), "不是有效的文本：第2行有无法识别的字节（应为GBK编码）")
             << bytes;
     }
@@ -69,6 +71,43 @@ TEST(CodePage, DecodesLineByLine) {
     EXPECT_EQ(utf8.not_text_reason(), "有无法识别的字节（应为UTF-8编码）");
     EXPECT_THAT(decode_lines("").lines, testing::IsEmpty());
     EXPECT_EQ(decode_lines("a\n\nb").lines, split_lines("a\n\nb"));
+}
+
+// Every reader of lines ends a line where an editor ended it: at LF, CR LF or a CR alone. A CR LF is one end, and a
+// last end starts no further line.
+TEST_F(Files, EveryReaderEndsALineAtLfCrLfAndACrAlone) {
+    const struct {
+        QByteArray bytes;
+        QStringList lines;
+    } files[] = {
+        {"", {}},
+        {"a", {"a"}},
+        {"a\r", {"a"}},
+        {"\r", {""}},
+        {"a\r\r\n", {"a", ""}},
+        {"a\n\r", {"a", ""}},
+        {"1\r\xB2\xCA\r\n\r3 4\n\n5\r", {"1", "彩", "", "3 4", "", "5"}},
+        // Long lines, whose ends lie far from their starts, also between a CR and its LF.
+        {QByteArray(255, 'x') + "\r\n" + QByteArray(300, 'y') + "\r", {QString(255, 'x'), QString(300, 'y')}},
+        {QByteArray(511, 'x') + "\r\n\r\n", {QString(511, 'x'), ""}},
+    };
+    for (const auto& [bytes, lines] : files) {
+        SCOPED_TRACE(bytes.toStdString());
+        for (const QByteArray& written : {bytes, utf8_byte_order_mark.toByteArray() + decode_936(bytes).toUtf8()}) {
+            write_bytes(path("a.txt"), written);
+            EXPECT_EQ(read_lines(path("a.txt")), lines);
+            EXPECT_EQ(read_text_lines(path("a.txt")).lines, lines);
+            const QString text = read_text(path("a.txt"));
+            EXPECT_FALSE(text.contains(u'\r'));
+            EXPECT_EQ(split_lines(text), lines);
+        }
+        EXPECT_EQ(split_lines(decode_936(bytes)), lines);
+    }
+    // A line that is no text is counted, and named, as any other.
+    const TextLines damaged = decode_lines("1\r\xD0\r\n3\r\x81");
+    EXPECT_THAT(damaged.lines, testing::SizeIs(4));
+    EXPECT_THAT(damaged.text_lines(), ElementsAre("1", "3"));
+    EXPECT_THAT(damaged.not_text, ElementsAre(2, 4));
 }
 
 TEST(Text, FormatsAndParsesNumbers) {
