@@ -3,12 +3,22 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QThread>
 #include <QThreadPool>
 
 namespace lumora::app {
 
 pid_t fork_alone() {
     QThreadPool::globalInstance()->waitForDone();
+    // A thread that the pool has let go still runs its ending, which frees what the event loop library keeps for it
+    // under a lock of that library's; a child forked meanwhile finds the lock taken for ever. So the fork waits until
+    // the process has no other thread, or, should one live on, for as long as a pool's idle thread would.
+    for (QDeadlineTimer deadline(std::chrono::seconds(40)); !deadline.hasExpired();) {
+        if (QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size() <= 1) break;
+        QThread::msleep(1);
+    }
     return fork();
 }
 

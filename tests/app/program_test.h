@@ -34,8 +34,9 @@ protected:
 };
 
 /// Forks once the thread pool has ended its threads, which an earlier test of this process may have left waiting for
-/// work while they hold a lock. The child has no threads but the one that forks, so the pool must not believe it has
-/// others, or the child waits for them for ever.
+/// work while they hold a lock, and once they are gone. The child has no threads but the one that forks, so the pool
+/// must not believe it has others, nor may a lock that one of them held in its last steps stay taken, or the child
+/// waits for them for ever.
 pid_t fork_alone();
 
 }  // namespace lumora::app
