@@ -212,9 +212,10 @@ QString installed_path(const Core& core, const QSet<QString>& program_files, con
 }  // namespace
 
 QStringList moved_shipped_folders(const QString& folder) {
+    const QList<Place> places = places_of(folder);
     QStringList moved;
-    for (const Place& place : places_of(folder)) {
-        if (!place.name.isEmpty()) moved << place.lies_at;
+    for (const Place& place : places) {
+        if (!place.name.isEmpty() && !holds(places.front().lies_at, place.lies_at)) moved << place.lies_at;
     }
     return moved;
 }
