@@ -92,51 +92,74 @@ qint64 count_nodes(pugi::xml_node node) {
     return counter.nodes;
 }
 
-/// Where the markup that starts at `at` with "<" ends, read as the parser reads it: a comment, a CDATA section and a
-/// declaration run to the first end after their opening, so that "<!-->" opens a comment; a document type runs to
-/// its ">", past what its literals, comments and declarations hold; a tag runs to its ">", past what its values hold.
-/// The end of the text, when it is cut.
-std::size_t end_of_markup(std::string_view text, std::size_t at) {
-    const auto past = [text](std::string_view end, std::size_t from) {
-        const std::size_t found = text.find(end, from);
-        return found == text.npos ? text.size() : found + end.size();
-    };
-    const auto past_quote = [&](std::size_t quote) { return past(text.substr(quote, 1), quote + 1); };
-    const std::string_view rest = text.substr(at);
-    if (rest.starts_with("<!--")) return past("-->", at + 4);
-    if (rest.starts_with("<![CDATA[")) return past("]]>", at + 9);
-    if (rest.starts_with("<?")) return past("?>", at + 2);
-    if (rest.starts_with("<!")) {
-        for (std::size_t open = 0; at < text.size();) {
-            const char c = text[at];
-            if (c == '"' || c == '\'') {
-                at = past_quote(at);
-            } else if (c == '<' && (text.substr(at).starts_with("<!--") || text.substr(at).starts_with("<?"))) {
-                at = end_of_markup(text, at);
-            } else {
-                ++at;
-                if (c == '<') ++open;
-                if (c == '>' && --open == 0) return at;
-            }
-        }
-        return at;
-    }
-    for (++at; at < text.size() && text[at] != '>';) {
-        at = text[at] == '"' || text[at] == '\'' ? past_quote(at) : at + 1;
-    }
-    return std::min(at + 1, text.size());
+/// Where what starts at `from` ends, past the first `end` after it; the end of the text when there is none.
+std::size_t past(std::string_view text, std::string_view end, std::size_t from) {
+    const std::size_t found = text.find(end, from);
+    return found == text.npos ? text.size() : found + end.size();
 }
 
-/// How many elements the text opens, read by the parser's rules without parsing it: the number that makes a file of
-/// many small elements damage before it takes up memory.
-qint64 opened_elements(std::string_view text) {
-    qint64 elements = 0;
-    for (std::size_t at = text.find('<'); at != text.npos; at = text.find('<', at)) {
-        const char next = at + 1 < text.size() ? text[at + 1] : '\0';
-        if (next != '/' && next != '!' && next != '?') ++elements;
-        at = end_of_markup(text, at);
+/// Where a section of a document type that starts at `at` with "<![" ends, read as the parser reads it: past the
+/// "]]>" that closes it, where sections nest and nothing else inside opens anything, a quote or a comment included.
+std::size_t end_of_section(std::string_view text, std::size_t at) {
+    std::size_t open = 0;
+    for (at += 3; at < text.size();) {
+        const std::string_view rest = text.substr(at);
+        if (rest.starts_with("<![")) {
+            at += 3;
+            ++open;
+        } else if (rest.starts_with("]]>")) {
+            at += 3;
+            if (open-- == 0) return at;
+        } else {
+            ++at;
+        }
     }
-    return elements;
+    return text.size();
+}
+
+/// Where a document type that starts at `at` with "<!DOCTYPE" ends, read as the parser reads it: at the ">" that
+/// closes each "<!" opened inside, past its sections, literals, comments and declarations. The end of the text where
+/// the parser would refuse it, which it does for any other "<" there.
+std::size_t end_of_document_type(std::string_view text, std::size_t at) {
+    std::size_t open = 0;
+    for (at += 2; at < text.size();) {
+        const std::string_view rest = text.substr(at);
+        if (rest.starts_with("<![")) {
+            at = end_of_section(text, at);
+        } else if (rest.starts_with("<!") && !rest.starts_with("<!-")) {
+            at += 2;
+            ++open;
+        } else if (rest[0] == '"' || rest[0] == '\'') {
+            at = past(text, rest.substr(0, 1), at + 1);
+        } else if (rest.starts_with("<?")) {
+            at = past(text, "?>", at + 2);
+        } else if (rest.starts_with("<!--")) {
+            at = past(text, "-->", at + 4);
+        } else if (rest[0] == '<') {
+            return text.size();
+        } else {
+            ++at;
+            if (rest[0] == '>' && open-- == 0) return at;
+        }
+    }
+    return text.size();
+}
+
+/// Where the markup that starts at `at` with "<" ends, read as the parser reads it: a comment, a CDATA section and a
+/// declaration run to the first end after their opening, so that "<!-->" opens a comment; a document type runs as
+/// `end_of_document_type` reads it; a tag runs to its ">", past what its values hold. The end of the text where it is
+/// cut, or where the parser would refuse it, as it does any other "<!".
+std::size_t end_of_markup(std::string_view text, std::size_t at) {
+    const std::string_view rest = text.substr(at);
+    if (rest.starts_with("<!--")) return past(text, "-->", at + 4);
+    if (rest.starts_with("<![CDATA[")) return past(text, "]]>", at + 9);
+    if (rest.starts_with("<?")) return past(text, "?>", at + 2);
+    if (rest.starts_with("<!DOCTYPE")) return end_of_document_type(text, at);
+    if (rest.starts_with("<!")) return text.size();
+    for (++at; at < text.size() && text[at] != '>';) {
+        at = text[at] == '"' || text[at] == '\'' ? past(text, text.substr(at, 1), at + 1) : at + 1;
+    }
+    return std::min(at + 1, text.size());
 }
 
 /// The character that a reference at the start of `text` names, as the parser reads one: "&#" and decimal digits,
@@ -350,17 +373,20 @@ pugi::xml_document parsed_xml(const QString& path, XmlElementNames own, DamagedI
     }
     const QByteArray text = read_text(path).toUtf8();
     const std::string_view file(text.constData(), std::size_t(text.size()));
-    if (opened_elements(file) > max_xml_nodes) throw Error(beyond_nodes());
+    if (opened_xml_elements(file) > max_xml_nodes) throw Error(beyond_nodes());
     if (file.empty()) throw Error("不是有效的XML文件");
     // The parser reads the file in a buffer that the document keeps, and leaves the references in values and texts as
     // they stand: it alone decides what is a comment, a section, a declaration, a value or a text, and where each
     // value stands in the buffer is where it stands in the file. As a fragment, so that text outside the root stays
-    // in the document to be found, rather than being dropped.
-    auto* const buffer = static_cast<char*>(pugi::get_memory_allocation_function()(file.size()));
+    // in the document to be found, rather than being dropped. The parser ends what it reads by putting a terminator
+    // over the buffer's last byte, so the buffer holds one after the file's, as when the parser copies a file itself:
+    // then the file's last byte is read as every other is.
+    auto* const buffer = static_cast<char*>(pugi::get_memory_allocation_function()(file.size() + 1));
     if (!buffer) throw std::bad_alloc();
     std::memcpy(buffer, file.data(), file.size());
+    buffer[file.size()] = '\0';
     pugi::xml_document document;
-    if (!document.load_buffer_inplace_own(buffer, file.size(),
+    if (!document.load_buffer_inplace_own(buffer, file.size() + 1,
                                           (pugi::parse_default & ~pugi::parse_escapes) | pugi::parse_fragment,
                                           pugi::encoding_utf8) ||
         !document.document_element()) {
@@ -395,6 +421,16 @@ pugi::xml_document parsed_xml(const QString& path, XmlElementNames own, DamagedI
 }
 
 }  // namespace
+
+qint64 opened_xml_elements(std::string_view text) {
+    qint64 elements = 0;
+    for (std::size_t at = text.find('<'); at != text.npos; at = text.find('<', at)) {
+        const char next = at + 1 < text.size() ? text[at + 1] : '\0';
+        if (next != '/' && next != '!' && next != '?') ++elements;
+        at = end_of_markup(text, at);
+    }
+    return elements;
+}
 
 pugi::xml_document load_xml(const QString& path, XmlElementNames own) {
     return parsed_xml(path, own, nullptr);

@@ -24,6 +24,11 @@ inline constexpr int max_xml_depth = 64;
 inline constexpr int max_xml_nodes = 1'000'000;
 inline constexpr int max_xml_name_length = 256;
 
+/// How many elements the parser opens in `text`, what a file holds in UTF-8, counted without parsing it: the count
+/// that refuses a file of too many small elements before it takes up memory. As many as the parser makes of a file
+/// that it reads, and none after where it would refuse one.
+qint64 opened_xml_elements(std::string_view text);
+
 /// What a document, or an element with all that it holds, takes of its file as `save_xml` writes it: the bytes on
 /// disk, with two for every character beyond ASCII, and the nodes that `load_xml` counts.
 struct XmlSize {

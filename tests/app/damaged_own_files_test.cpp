@@ -728,6 +728,10 @@ TEST_F(DamagedOwnFileKind, TextWhereOnlyElementsBelongAndAReferenceToNoCharacter
         } copies[] = {
             {QString(file.good_text).remove(element, 1), element, false},
             {file.good_text + "多余的文字\n", end},
+            // The last byte is read as every other is.
+            {file.good_text + "x", end},
+            {file.good_text + "xyz", end},
+            {file.good_text + "x\n", end},
             {QString(file.good_text).insert(value, stray), value, false},
             {QString(file.good_text).insert(value, stray).insert(earlier, "<!--"), value + 4, false},
             {QString(file.good_text).insert(value, stray).insert(earlier, "<![CDATA["), value + 9, false},

@@ -356,6 +356,15 @@ TEST_F(Files, TextWhereOnlyElementsBelongIsNamedByItsLine) {
     EXPECT_EQ(error_of([&] { load_xml(path("b.xml")); }), "第1行的文本“1”：此处只应有元素");
     write_text(path("b.xml"), "甲");
     EXPECT_EQ(error_of([&] { load_xml(path("b.xml")); }), "不是有效的XML文件");
+    // The file's last byte is read as every other is.
+    for (const char* last : {"x", "xyz", "x\n", "<", "<b"}) {
+        SCOPED_TRACE(last);
+        write_text(path("b.xml"), QString("<a/>\n") + last);
+        const std::string said = std::string(last).substr(0, std::string_view(last).find_first_of("\n<"));
+        EXPECT_EQ(
+            error_of([&] { load_xml(path("b.xml")); }),
+            said.empty() ? "不是有效的XML文件" : "第2行的文本“" + QString::fromStdString(said) + "”：此处只应有元素");
+    }
 }
 
 // A character reference that the parser would read as a character other than the one it names, or as one that no
@@ -437,6 +446,53 @@ TEST_F(Files, ValuesAndTextsReadTheirReferencesAsTheParserDoes) {
         ASSERT_TRUE(parsed.load_buffer(text.constData(), std::size_t(text.size()),
                                        pugi::parse_default | pugi::parse_fragment, pugi::encoding_utf8));
         EXPECT_EQ(written(load_xml(path("a.xml"), own)), written(parsed));
+    }
+}
+
+// The count that refuses a file of too many elements before it is parsed reads a document type as the parser does:
+// in a section, what opens a literal, a comment or a declaration elsewhere opens nothing, and sections nest; where
+// the parser refuses the document type, nothing after it counts. A count that passed over the rest of the file would
+// let any number of elements through to the parser.
+TEST_F(Files, TheElementCountReadsADocumentTypeAsTheParserDoes) {
+    const struct {
+        const char* type;
+        bool is_read;
+    } document_types[] = {
+        // sections, and what opens nothing in them
+        {"<!DOCTYPE zhgl [<![IGNORE[ ' ]]>]>", true},
+        {"<!DOCTYPE zhgl [<![IGNORE[ \" ]]>]>", true},
+        {"<!DOCTYPE zhgl [<![IGNORE[ <!-- ]]>]>", true},
+        {"<!DOCTYPE zhgl [<![IGNORE[ <? ]]>]>", true},
+        {"<!DOCTYPE zhgl [<![INCLUDE[ ' <!ENTITY x '>'> ]]>]>", true},
+        {"<!DOCTYPE zhgl [<![IGNORE[ <![ ' ]]> \" <!-- ]]>]>", true},
+        {"<!DOCTYPE zhgl [<![IGNORE[ ]]> ]]> ]>", true},
+        // literals, comments and declarations, which hold what would end the document type
+        {"<!DOCTYPE zhgl SYSTEM \"a>b\" [<!ENTITY x '<e/>'><!ATTLIST zhgl v CDATA \"]>\">]>", true},
+        {"<!DOCTYPE zhgl [<!-- ' > --><?x ' > ?>]>", true},
+        {"<!DOCTYPE zhgl [<!-->]>--><?>]>?>]>", true},
+        {"<!DOCTYPE zhgl [<!ELEMENT zhgl (cpstyle)><!>]>", true},
+        {"<!DOCTYPEzhgl>", true},
+        // what the parser refuses
+        {"<!DOCTYPE zhgl [<![IGNORE[ <![ ]]> ]]> ' ]>", false},
+        {"<!DOCTYPE zhgl [<![IGNORE[ ]>", false},
+        {"<!DOCTYPE zhgl [<!ENTITY x '>]>", false},
+        {"<!DOCTYPE zhgl [<!-- ]>", false},
+        {"<!DOCTYPE zhgl [<? ]>", false},
+        {"<!DOCTYPE zhgl [<!-x ]>", false},
+        {"<!DOCTYPE zhgl [<x ]>", false},
+        {"<!DOCTYPE zhgl [<!ELEMENT zhgl>", false},
+        {"<!doctype zhgl>", false},
+        {"<!ENTITY x '>", false},
+    };
+    for (const auto& [type, is_read] : document_types) {
+        SCOPED_TRACE(type);
+        const std::string text = std::string("<?xml version=\"1.0\" encoding=\"GB2312\"?>\n") + type +
+                                 "\n<zhgl><e/><e></e><e v=\"'\"/></zhgl>\n";
+        pugi::xml_document parsed;
+        EXPECT_EQ(bool(parsed.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_fragment,
+                                          pugi::encoding_utf8)),
+                  is_read);
+        EXPECT_EQ(opened_xml_elements(text), qint64(parsed.select_nodes("//*").size()));
     }
 }
 
