@@ -58,22 +58,28 @@ endif()
 # The record keeps its lines, those of earlier installs and of updates, byte for byte, and gains the names it lacks:
 # one a line, "\" between folders, in CR LF. It is written beside and then renamed, so that it is always whole; the
 # name beside is that of a cut save, which the next start removes.
-set(listed "")
+# A line of the record ends where the program ends one (`line_end` in platform/text.h): at LF, CR LF or a CR alone, as
+# an editor may have saved it. Its lines are looked up between line ends, not as a list, which a ";" in a line would
+# split.
+set(listed "\n")
 set(added "")
 if(EXISTS "${record}")
-    file(STRINGS "${record}" listed)
+    file(READ "${record}" content)
+    string(REPLACE "\r\n" "\n" content "${content}")
+    string(REPLACE "\r" "\n" content "${content}")
+    string(APPEND listed "${content}\n")
     file(SIZE "${record}" size)
     if(size GREATER 0)
         math(EXPR last "${size} - 1")
         file(READ "${record}" last_byte OFFSET ${last} LIMIT 1 HEX)
-        if(NOT last_byte STREQUAL "0a")
+        if(NOT last_byte MATCHES "^(0a|0d)$")
             set(added "\r\n")
         endif()
     endif()
 endif()
 foreach(name IN LISTS copied)
     string(REPLACE "/" "\\" name "${name}")
-    list(FIND listed "${name}" at)
+    string(FIND "${listed}" "\n${name}\n" at)
     if(at EQUAL -1)
         string(APPEND added "${name}\r\n")
     endif()

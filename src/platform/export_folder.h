@@ -16,8 +16,9 @@ QString made_export_folder();
 
 /// Removes from the folder what was last changed before today: an entry of it, with all it holds, once nothing of that
 /// was changed today. A link is removed as it stands, never what it leads to, and nothing outside the folder is
-/// touched. What cannot be removed stays for a later start, without a word, as does everything where the folder is
-/// not the program's own.
+/// touched, not even where someone puts a link in place of an entry while it is removed. What cannot be removed stays
+/// for a later start, without a word, as does everything where the folder is not the program's own. A folder of the
+/// program's that others may write is made this user's alone first, or left as it is where that fails.
 void remove_exports_of_earlier_days();
 
 }  // namespace lumora

@@ -635,6 +635,42 @@ TEST_F(DamagedNames, TheInstallationWritesItsRecordAsAFileWhateverStoodAtItsName
     }
 }
 
+// The installation ends the record's lines where the program ends them, at LF, CR LF and a CR alone, as an editor may
+// have saved it: it keeps the record's bytes as they are and adds, in CR LF, only the names that no line holds, so
+// each name stands on it once.
+TEST_F(DamagedNames, TheInstallationReadsTheRecordsLinesAsTheProgramDoes) {
+    run_the_installation(path(""));
+    const QString record = path("database/installed.lst");
+    const QStringList names = read_lines(record);
+    ASSERT_GT(names.size(), 3);
+    const QByteArray lacking = names[0].toUtf8() + "\r\n";
+    const struct {
+        std::string what;
+        QList<QByteArray> line_ends;  ///< taken in turn, line by line
+        bool last_ended;
+        bool lacks_first;
+    } records[] = {
+        {"CR alone, naming all", {"\r"}, true, false},
+        {"CR alone, lacking a name", {"\r"}, true, true},
+        {"CR alone, the last line unended", {"\r"}, false, true},
+        {"mixed, naming all", {"\r", "\n", "\r\n"}, true, false},
+        {"mixed, lacking a name", {"\n", "\r", "\r\n"}, true, true},
+        {"mixed, the last line unended", {"\r\n", "\r", "\n"}, false, true},
+    };
+    for (const auto& [what, line_ends, last_ended, lacks_first] : records) {
+        SCOPED_TRACE(what);
+        QByteArray written;
+        for (qsizetype line = lacks_first ? 1 : 0; line < names.size(); ++line) {
+            written += names[line].toUtf8();
+            if (last_ended || line + 1 < names.size()) written += line_ends[line % line_ends.size()];
+        }
+        write_bytes(record, written);
+        run_the_installation(path(""));
+        EXPECT_EQ(read_bytes(record), written + (last_ended ? "" : "\r\n") + (lacks_first ? lacking : ""));
+        EXPECT_THAT(read_lines(record), testing::UnorderedElementsAreArray(names));
+    }
+}
+
 // A folder that the program ships is still that folder when the user moved it elsewhere and linked it back, to another
 // disk or within the program folder: the record and the version are kept where the database folder now is, and an
 // update lands where each folder now is, as a new file or over one on the record. A link that leads on from there, out

@@ -1,7 +1,9 @@
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/ptrace.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -91,6 +93,63 @@ bool in_child_that_cannot_remove_from(const QString& folder, const std::function
     return true;
 }
 
+bool removes_a_name(quint64 call) {
+    for (const long removal : {
+#ifdef SYS_unlink
+             long(SYS_unlink),
+#endif
+#ifdef SYS_rmdir
+             long(SYS_rmdir),
+#endif
+             long(SYS_unlinkat)}) {
+        if (call == quint64(removal)) return true;
+    }
+    return false;
+}
+
+/// Does `work` in a child process, stopped as it enters its first system call that removes a name, before the system
+/// has read the names that the call gives: there `meanwhile` runs, as another process could at that very moment. False
+/// where this machine allows no tracing.
+bool in_child_held_at_its_first_removal(const std::function<void()>& work, const std::function<void()>& meanwhile) {
+    constexpr int no_tracing = 3;
+    const pid_t child = fork_alone();
+    if (child == 0) {
+        if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) _exit(no_tracing);
+        raise(SIGSTOP);
+        work();
+        _exit(testing::Test::HasFailure() ? 2 : 0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (WIFEXITED(status)) {
+        EXPECT_EQ(WEXITSTATUS(status), no_tracing);
+        return false;
+    }
+    EXPECT_EQ(ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL), 0);
+    bool held = false;
+    for (int signal = 0;;) {
+        ptrace(PTRACE_SYSCALL, child, nullptr, signal);
+        waitpid(child, &status, 0);
+        if (!WIFSTOPPED(status)) break;
+        signal = WSTOPSIG(status) == (SIGTRAP | 0x80) ? 0 : WSTOPSIG(status);
+        __ptrace_syscall_info call{};
+        if (signal == 0 && !held && ptrace(PTRACE_GET_SYSCALL_INFO, child, sizeof call, &call) > 0 &&
+            call.op == PTRACE_SYSCALL_INFO_ENTRY && removes_a_name(call.entry.nr)) {
+            meanwhile();
+            held = true;
+        }
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child failed, with status " << status;
+    EXPECT_TRUE(held) << "the child removed nothing";
+    return true;
+}
+
+mode_t permissions_of(const QString& path) {
+    struct stat status {};
+    EXPECT_EQ(lstat(QFile::encodeName(path).constData(), &status), 0) << path.toStdString();
+    return status.st_mode & 07777;
+}
+
 TEST_F(Exports, LieInTheProgramsOwnFolderUntilAStartOnALaterDay) {
     launch();
     const QStringList exported{export_grid(), export_grid()};
@@ -149,6 +208,47 @@ TEST_F(Exports, AStartRemovesWhatTheirFolderHeldOnAnEarlierDayAndNothingElse) {
     EXPECT_EQ(files_below(temporary("outside")), elsewhere);
     EXPECT_EQ(elsewhere.size(), 2);
     EXPECT_EQ(files_below(temporary("Lumora-x1Yz9Q")), earlier_version) << "not in the program's own folder";
+}
+
+// Where others may write their folder, as after a chmod by hand, another user of the machine could put anything there
+// at any moment; a start makes it this user's alone before it removes anything from it.
+TEST_F(Exports, AStartMakesTheirFolderThisUsersAloneBeforeItCleansIt) {
+    const QString exports = made_export_folder();
+    write_bytes(exports + "/yesterday/导出数据.xlsx", "exported");
+    change_yesterday(exports + "/yesterday/导出数据.xlsx");
+    change_yesterday(exports + "/yesterday");
+    ASSERT_EQ(chmod(QFile::encodeName(exports).constData(), 0777), 0);
+
+    launch();
+    EXPECT_EQ(permissions_of(exports), S_IRWXU);
+    EXPECT_THAT(entries_in(exports), IsEmpty());
+    const QString file = export_grid();
+    EXPECT_EQ(folder_of(folder_of(file)), exports);
+}
+
+// An old entry that someone puts a link in place of while the start removes it leads the removal nowhere: here the
+// real folder is moved away and a link to a folder outside put at its name just as the start is about to remove the
+// first file that it found inside, after the start looked at all of it. This is one moment of many in which such a
+// swap could come, the one at which a walk by names would reach through the link to the file of the same name
+// outside; every removal of the walk is made in the folder that it opened, never through a name that leads elsewhere.
+TEST_F(Exports, AnEntrySwappedForALinkWhileAStartRemovesItLeadsNowhereOutsideTheirFolder) {
+    const QString exports = made_export_folder(), outside = temporary("outside"), moved = temporary("moved");
+    for (const QString& folder : {exports + "/yesterday", outside}) {
+        write_bytes(folder + "/导出数据.xlsx", "exported");
+        change_yesterday(folder + "/导出数据.xlsx");
+        change_yesterday(folder);
+    }
+    ASSERT_EQ(chmod(QFile::encodeName(exports).constData(), 0777), 0);
+    const QMap<QString, QByteArray> elsewhere = files_below(outside);
+
+    const bool tried = in_child_held_at_its_first_removal(remove_exports_of_earlier_days, [&] {
+        ASSERT_TRUE(QDir().rename(exports + "/yesterday", moved));
+        ASSERT_TRUE(QFile::link(outside, exports + "/yesterday"));
+    });
+    if (!tried) GTEST_SKIP() << "tracing is not allowed here, so no moment of the removal can be chosen";
+    EXPECT_EQ(files_below(outside), elsewhere);
+    EXPECT_TRUE(QFileInfo(exports + "/yesterday").isSymLink());
+    EXPECT_THAT(entries_in(moved), IsEmpty()) << "what the start looked at is what it removed";
 }
 
 TEST_F(Exports, WhatAStartCannotRemoveIsLeftForALaterOneWithoutAWord) {
