@@ -1,6 +1,8 @@
 #include "platform/ui/boxes.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -59,8 +61,20 @@ struct FileChoice {
     QString extension;  ///< that of the chosen filter
 };
 
+/// Closes, as the dialog finishes, the lists of names that its fields opened to complete a typed one. Left open, such
+/// a list would keep the keyboard from the window below until the dialog is destroyed, and a file dialog first saves
+/// what it remembers, which can take a while on a busy disk: what the user typed meanwhile would go to the dialog.
+void close_lists_on_finishing(QDialog& dialog) {
+    QObject::connect(&dialog, &QDialog::finished, &dialog, [&dialog] {
+        for (QCompleter* completer : dialog.findChildren<QCompleter*>()) {
+            if (completer->completionMode() != QCompleter::InlineCompletion) completer->popup()->hide();
+        }
+    });
+}
+
 FileChoice run_file_dialog(QWidget* parent, const FileRequest& request, QFileDialog::FileMode mode) {
     Centred<QFileDialog> dialog(owner(parent), request.title, request.folder);
+    close_lists_on_finishing(dialog);
     dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
     dialog.setFileMode(mode);
     dialog.setViewMode(QFileDialog::List);
