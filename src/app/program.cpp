@@ -21,12 +21,18 @@ ProgramFolder& Program::watched_folder() {
     return folder_;
 }
 
-/// A kill or a power cut may leave a workspace load half done and the temporary files of saves behind.
+/// A kill or a power cut may leave a workspace load or an update half done and the temporary files of saves behind.
 void Program::finish_interrupted_work() {
     try {
         maintenance::finish_folder_replacement(folder_.path("save"));
     } catch (const Error& error) {
         problems_ << error.message();
+    }
+    try {
+        maintenance::finish_interrupted_update(folder_.path());
+    } catch (const Error& error) {
+        problems_ << error.message();
+        return;  // the files that the update wrote beside their places wait for a start that can put them there
     }
     remove_cut_saves(folder_.path());
     // A shipped folder that the user moved elsewhere and linked back is still the program's, and its saves with it.

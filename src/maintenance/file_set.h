@@ -13,10 +13,18 @@ using FileSet = std::vector<std::pair<QString, QByteArray>>;
 
 /// Writes files that only make sense together, all or none: each is written beside its place first, and they take
 /// their places once all are written, so that a full disk changes none of them. When one fails, those before it are
-/// put back and its error is thrown; should one of those not come back, `PartlyWritten` names it.
-void write_all_or_none(const FileSet& files);
+/// put back, the folders that the writes made go, and its error is thrown; should the way back fail too,
+/// `PartlyWritten` says so. `journal`, a file of the program's own beside them, holds the steps under way, so that a
+/// kill at any moment leaves a way to a whole set, which `finish_all_or_none` takes at the next start: until every file
+/// is written beside its place, nothing of them is left; from then on, all of them take their places.
+void write_all_or_none(const FileSet& files, const QString& journal);
 
-/// What `write_all_or_none` throws when it could not put back all the files that it had changed.
+/// Finishes or undoes a `write_all_or_none` that a kill cut short, as the start must before it removes the temporary
+/// files of saves. Throws when it cannot, and keeps the journal for the next try; a damaged one is set aside.
+void finish_all_or_none(const QString& journal);
+
+/// What `write_all_or_none` throws when it could not put back all the files that it had changed; the next start
+/// finishes the way that it began.
 class PartlyWritten : public Error {
 public:
     using Error::Error;

@@ -22,6 +22,10 @@ constexpr std::size_t max_updates = 101;
 /// line with "\" between folders. An update replaces only these; any other file that exists is the user's.
 constexpr const char* record_file = "database/installed.lst";
 
+/// Where the install step writes down what it is doing, beside the record, so that a kill leaves the update installed
+/// or not at all (`write_all_or_none`).
+constexpr const char* update_journal = "database/update.lumora-journal";
+
 double version_of(const QStringList& fields) {
     const double version = fields.value(2).toDouble();
     return std::isfinite(version) ? version : 0;
@@ -44,8 +48,8 @@ QList<QStringList> newer_entries(const QString& update_list, double program_vers
 /// procinfo.ini and the field charts tyzsd<n>.txt, the condition reports database/showcond.txt and condlcgs.txt,
 /// exitset.zh and the snapshots hfset<n>.zh, temppadnote.txt, every "<name>.bad", and the temporary names
 /// save.lumora-new and save.lumora-old (and "<name>.XXXXXX.lumora-tmp", `is_temporary_file_name`); and the record of
-/// the program's own files. An update adds or replaces none of them. A new file that the program writes for the user
-/// must be added here.
+/// the program's own files and the journal of its updates. An update adds or replaces none of them. A new file that the
+/// program writes for the user must be added here.
 const QStringList users_names{
     "save(/.*)?",
     "save\\.lumora-(new|old)(/.*)?",
@@ -60,6 +64,7 @@ const QStringList users_names{
     "temppadnote\\.txt",
     ".*\\.bad",
     "database/installed\\.lst",
+    "database/update\\.lumora-journal",
 };
 
 bool is_users_name(const QString& name) {
@@ -220,6 +225,10 @@ QStringList moved_shipped_folders(const QString& folder) {
     return moved;
 }
 
+void finish_interrupted_update(const QString& folder) {
+    finish_all_or_none(QDir(folder).filePath(update_journal));
+}
+
 bool update_available(const QString& update_list, double program_version) {
     return !newer_entries(update_list, program_version).isEmpty();
 }
@@ -258,7 +267,7 @@ void install_updates(const std::vector<tupdate_rec>& updates, Core& core) {
     files.emplace_back(record_path(core.program_folder), encode_936(record.join("\r\n") + "\r\n"));
     files.push_back(procinfo_with_version(core.program_folder, installed));
     try {
-        write_all_or_none(files);
+        write_all_or_none(files, core.path(update_journal));
     } catch (const PartlyWritten& error) {
         throw Error(error.message() + "\n更新只安装了一部分。");
     } catch (const Error& error) {

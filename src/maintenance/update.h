@@ -25,6 +25,10 @@ inline constexpr const char* update_folder = "updt";
 /// the folder that does not follow links never reaches them.
 QStringList moved_shipped_folders(const QString& folder);
 
+/// Finishes or undoes an install step that a kill cut short in the program folder `folder`, as the start must before
+/// it removes the temporary files of saves; throws when it cannot, and tries again at the next start.
+void finish_interrupted_update(const QString& folder);
+
 bool update_available(const QString& update_list, double program_version);
 
 /// The entries that are newer than the program, at most 101.
@@ -36,7 +40,8 @@ bool update_available(const QString& update_list, double program_version);
 std::vector<tupdate_rec> select_updates(const QString& update_list, const Core& core);
 
 /// Copies the downloaded files into place, adds them to the record of the program's own files and stores their
-/// largest version; on a failure nothing changes.
+/// largest version; on a failure nothing changes, nor after a kill once the next start has finished the step
+/// (`finish_interrupted_update`): all of it is in place, or nothing.
 void install_updates(const std::vector<tupdate_rec>& updates, Core& core);
 
 }  // namespace lumora::maintenance

@@ -207,6 +207,22 @@ PreparedWrite::PreparedWrite(const QString& path, QByteArrayView bytes)
 
 PreparedWrite::~PreparedWrite() = default;
 
+void PreparedWrite::sync() {
+    file_->sync();
+}
+
+void PreparedWrite::keep() {
+    file_->keep();
+}
+
+QString PreparedWrite::temporary_path() const {
+    return file_->fileName();
+}
+
+QString PreparedWrite::final_path() const {
+    return file_->final_path();
+}
+
 void PreparedWrite::commit() {
     errno = 0;
     if (!file_->commit()) throw Error(save_failure(path_, *file_, errno));

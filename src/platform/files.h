@@ -27,7 +27,17 @@ public:
     PreparedWrite(const PreparedWrite&) = delete;
     PreparedWrite& operator=(const PreparedWrite&) = delete;
 
+    /// Makes the written bytes last on the disk, as `commit` does before the rename, so that what stands in the
+    /// temporary file can be put in place later, also after a power cut.
+    void sync();
     void commit();
+    /// Leaves the temporary file where it is when this is dropped uncommitted, for a journal that puts it in place or
+    /// removes it later (`write_all_or_none`).
+    void keep();
+
+    /// Where the bytes wait, and the file whose place they take: beside the place where a link at `path` leads.
+    QString temporary_path() const;
+    QString final_path() const;
 
 private:
     QString path_;

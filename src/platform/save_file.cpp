@@ -35,7 +35,7 @@ QString shortened_name(QString name) {
 }  // namespace
 
 SaveFile::~SaveFile() {
-    if (created_ && !committed_) remove();
+    if (created_ && !committed_ && !kept_) remove();
 }
 
 bool SaveFile::open(OpenMode mode) {
@@ -66,10 +66,14 @@ bool SaveFile::open(OpenMode mode) {
     return created_;
 }
 
+void SaveFile::sync() {
+    // Errors are ignored, as QSaveFile does: not every file system can sync.
+    if (isOpen() && flush()) ::fsync(handle());
+}
+
 bool SaveFile::commit() {
     if (!created_ || !isOpen()) return false;
-    // Errors are ignored, as QSaveFile does: not every file system can sync.
-    if (flush()) ::fsync(handle());
+    sync();
     close();
     if (error() != NoError) return false;
     if (!rename_entry(fileName(), final_path_)) {

@@ -10,18 +10,25 @@ namespace lumora {
 class SaveFile : public QFile {
 public:
     explicit SaveFile(const QString& path) : path_(path) {}
-    /// Removes the temporary file unless it was committed.
+    /// Removes the temporary file unless it was committed or kept.
     ~SaveFile() override;
 
     /// When it fails, errno holds the cause that the system gave.
     bool open(OpenMode mode) override;
+    /// Makes what was written last on the disk; errors are ignored, as `commit` ignores them.
+    void sync();
     bool commit();
+    /// Leaves the temporary file in place when this ends uncommitted.
+    void keep() { kept_ = true; }
+    /// The file that `commit` replaces, once opened: where a link at the path leads.
+    const QString& final_path() const { return final_path_; }
 
 private:
     QString path_;
     QString final_path_;
     bool created_ = false;
     bool committed_ = false;
+    bool kept_ = false;
 };
 
 /// A name for a temporary file at `path`, of the kind that `remove_cut_saves` removes: "<path>.XXXXXX.lumora-tmp",

@@ -246,7 +246,8 @@ const HostileName update_names[] = {
     {"database\\cps.typ"},
     {"database\\procinfo.ini"},
     {"database\\procinfo.ini.bad"},
-    {"database\\installed.lst"},  // the record of the program's own files
+    {"database\\installed.lst"},          // the record of the program's own files
+    {"database\\update.lumora-journal"},  // what an update is doing, which the next start carries out
     {"database\\syszbcollect_p50.zbc.bad"},
     {"database\\tyzsd3.txt"},
     {"database\\showcond.txt"},
@@ -779,6 +780,73 @@ TEST_F(DamagedNames, AnUpdateOnAFullDiskIsInstalledWholeWithItsVersionOrNotAtAll
         outcomes << QString(read_bytes(outcome));
     }
     EXPECT_EQ(outcomes.first(), "not installed");
+}
+
+/// The folders below `folder`, also those that hold nothing.
+QStringList folders_below(const QString& folder) {
+    QStringList found;
+    const auto folders = QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    for (QDirIterator walk(folder, folders, QDirIterator::Subdirectories); walk.hasNext();) found << walk.next();
+    found.sort();
+    return found;
+}
+
+// An update refused for something in the way, found as its files are written beside their places or as they take
+// them, changes no file and leaves no folder that it made, so that nothing of it stands in the way of a later update;
+// the folders that were there stay, with what they hold.
+TEST_F(DamagedNames, ARefusedUpdateLeavesNoFolderBehind) {
+    begin();
+    const QByteArray help = read_bytes(path("help.htm"));
+    const auto refused = [&](const std::function<bool()>& mount) {
+        version = std::max(version, core().procinfo.program_version) + 1;
+        const QString list =
+            QString("new,newdir\\sub\\first.txt,%1,n|new,pic\\new\\x.png,%1,n|new,help.htm,%1,n").arg(version);
+        maintenance::Tf_updatefile dialog(core(), {list, "http://" + server.host() + "/files/"}, &window());
+        dialog.show();
+        click(dialog, "btn_next");
+        ASSERT_EQ(find<QPushButton>(dialog, "btn_next").text(), "打开文件");
+        const auto install = [&] {
+            const QMap<QString, QByteArray> before = files();
+            const QStringList folders = folders_below(path(""));
+            click(dialog, "btn_next");
+            const QStringList messages = user.take_messages();
+            EXPECT_TRUE(messages.size() == 1 && messages[0].endsWith("\n更新未安装，软件的文件都保持原样。"))
+                << qPrintable(messages.join('\n'));
+            EXPECT_THAT(changes(before, files()), IsEmpty());
+            EXPECT_EQ(folders_below(path("")), folders);
+        };
+        mount ? with_mounts(mount, install) : install();
+        dialog.reject();
+    };
+    {
+        SCOPED_TRACE("help.htm is a folder");
+        QFile::remove(path("help.htm"));
+        write_bytes(path("help.htm/mine.txt"), "the user's");
+        refused({});
+        remove_entry(path("help.htm"));
+        write_bytes(path("help.htm"), help);
+    }
+    {
+        SCOPED_TRACE("a file stands at pic/new");
+        write_bytes(path("pic/new"), "the user's");
+        refused({});
+        QFile::remove(path("pic/new"));
+    }
+    for (const QString name : {"help.htm", "database", ""}) {
+        SCOPED_TRACE("read-only: " + name.toStdString());
+        refused([&] { return mount_read_only(path(name)); });
+        if (IsSkipped()) return;
+    }
+
+    // A file and a name below it: the file cannot take its place, since the update made a folder there, which goes too,
+    // and the file that took its place before it is put back.
+    EXPECT_THAT(
+        update({{"new", "help.htm"}, {"new", "x.txt"}, {"new", "x.txt\\y"}}),
+        ElementsAre("无法保存文件 " + path("x.txt") + "：已有同名的文件夹\n更新未安装，软件的文件都保持原样。"));
+    EXPECT_FALSE(entry_exists(path("x.txt")));
+    EXPECT_EQ(read_bytes(path("help.htm")), help);
+    EXPECT_THAT(update("new", "x.txt"), IsEmpty());
+    EXPECT_EQ(read_bytes(path("x.txt")), "new");
 }
 
 }  // namespace

@@ -7,12 +7,15 @@
 
 #include <QDirIterator>
 #include <csignal>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <set>
 
+#include "app/mounts.h"
 #include "app/program_test.h"
 #include "maintenance/archive.h"
+#include "maintenance/update.h"
 #include "platform/files.h"
 
 namespace lumora::app {
@@ -60,6 +63,7 @@ protected:
         const pid_t child = fork_alone();
         if (child == 0) {
             work();
+            std::fflush(nullptr);  // so that what the child's checks said is not lost
             _exit(testing::Test::HasFailure() ? 2 : 0);
         }
         const Watchdog watchdog(child);
@@ -343,6 +347,129 @@ TEST_F(InterruptedSave, TheNextStartRemovesWhatKilledSavesLeftInAShippedFolderMo
     launch();
     EXPECT_EQ(QDir(elsewhere.filePath("database")).entryList(QDir::Files), before);
     EXPECT_EQ(read_bytes(elsewhere.filePath("mine/notes.txt.Ab12Cd.lumora-tmp")), "the user's");
+}
+
+/// Every entry below the folders, as it stands: the bytes of a file, else what it is, a link by where it leads.
+Files entries(const QStringList& folders) {
+    Files found;
+    for (const QString& top : folders) {
+        const auto all = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+        for (QDirIterator entry(top, all, QDirIterator::Subdirectories); entry.hasNext();) {
+            const QFileInfo info(entry.next());
+            found[info.filePath()] = info.isSymLink() ? "a link to " + info.symLinkTarget().toUtf8()
+                                     : info.isDir()   ? "a folder"
+                                                      : read_bytes(info.filePath());
+        }
+    }
+    return found;
+}
+
+/// Moves a folder, also to another disk.
+void move_folder(const QString& from, const QString& to) {
+    namespace fs = std::filesystem;
+    QDir().mkpath(to);
+    fs::copy(QFile::encodeName(from).toStdString(), QFile::encodeName(to).toStdString(),
+             fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    fs::remove_all(QFile::encodeName(from).toStdString());
+}
+
+/// Makes `folder` hold what `copy` holds, and nothing else.
+void restore(const QString& folder, const QString& copy) {
+    namespace fs = std::filesystem;
+    for (const fs::directory_entry& entry : fs::directory_iterator(QFile::encodeName(folder).toStdString())) {
+        fs::remove_all(entry.path());
+    }
+    fs::copy(QFile::encodeName(copy).toStdString(), QFile::encodeName(folder).toStdString(),
+             fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+}
+
+// An update of new files, in new folders and in the database folder, and of one that ships, killed before any change
+// that it makes to the folder: the next start leaves all of it in place, its files, the record that names them and
+// the new version, or nothing of it, not even a folder, and then the same update installs. So it is with the database
+// folder moved elsewhere, to another disk too, and linked back.
+TEST_F(InterruptedSave, AKillDuringAnUpdateLeavesItInstalledOrNotAtAllAtTheNextStart) {
+    in_child([&] {
+        launch();
+        quit();
+    });
+    const QTemporaryDir elsewhere;
+    const QString list = "new,database\\new.txt,1000,n|help,help.htm,1000,n|first,newdir\\sub\\first.txt,1000,n";
+    for (const char* name : {"new", "help", "first"}) write_bytes(path("updt/") + name, QByteArray("new ") + name);
+    const QString pristine = elsewhere.filePath("pristine");
+    const auto kills_during_the_update = [&](const QString& database) {
+        const bool moved = database != path("database");
+        if (moved) {
+            move_folder(path("database"), database);
+            ASSERT_TRUE(QFile::link(database, path("database")));
+        }
+        const QStringList folders = moved ? QStringList{path(""), database} : QStringList{path("")};
+        for (const QString& copy : folders) QDir().mkpath(pristine + QString::number(folders.indexOf(copy)));
+        const auto put_back = [&](bool copied) {
+            for (qsizetype copy = 0; copy < folders.size(); ++copy) {
+                const QString kept = pristine + QString::number(copy);
+                copied ? restore(folders[copy], kept) : restore(kept, folders[copy]);
+            }
+        };
+        put_back(false);
+        const auto restart = [&] {
+            launch();
+            EXPECT_THAT(user.take_messages(), testing::IsEmpty());
+        };
+        std::optional<Workspace> workspace;
+        std::vector<maintenance::tupdate_rec> updates;
+        const auto prepare = [&] {
+            workspace.emplace(folder);
+            updates = maintenance::select_updates(list, workspace->core);
+        };
+        const auto install = [&] { maintenance::install_updates(updates, workspace->core); };
+
+        in_child(restart);
+        const Files before = entries(folders);
+        const auto changes = changes_in_child(prepare, install);
+        in_child(restart);
+        const Files after = entries(folders);
+        ASSERT_EQ(after.value(database + "/new.txt"), "new new");
+        ASSERT_EQ(after.value(path("newdir/sub/first.txt")), "new first");
+        ASSERT_EQ(load_procinfo(folder).program_version, 1000);
+        ASSERT_TRUE(read_lines(database + "/installed.lst").contains("newdir\\sub\\first.txt"));
+
+        for (std::size_t kill = 0; kill < changes.size(); ++kill) {
+            SCOPED_TRACE("killed before changing " + changes[kill].file.toStdString());
+            put_back(true);
+            changes_in_child(prepare, install, kill);
+            in_child(restart);
+            const Files outcome = entries(folders);
+            EXPECT_TRUE(outcome == before || outcome == after);
+            if (outcome == after) continue;
+            in_child([&] {
+                restart();
+                try {
+                    maintenance::install_updates(maintenance::select_updates(list, core()), core());
+                } catch (const Error& error) {
+                    ADD_FAILURE() << "the update, tried again: " << error.what();
+                }
+            });
+            in_child(restart);
+            EXPECT_TRUE(entries(folders) == after);
+        }
+        put_back(true);
+        if (moved) {
+            QFile::remove(path("database"));
+            move_folder(database, path("database"));
+        }
+    };
+    {
+        SCOPED_TRACE("the database folder in place");
+        kills_during_the_update(path("database"));
+    }
+    {
+        SCOPED_TRACE("the database folder moved elsewhere");
+        kills_during_the_update(elsewhere.filePath("moved/database"));
+    }
+    SCOPED_TRACE("the database folder moved to a disk of its own");
+    const QString disk = elsewhere.filePath("disk");
+    QDir().mkpath(disk);
+    with_mounts([&] { return mount_small_disk(disk); }, [&] { kills_during_the_update(disk + "/database"); });
 }
 
 // Where the file system has no unnamed files, a kill leaves the half-written one beside the real one.
