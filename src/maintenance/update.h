@@ -20,11 +20,6 @@ struct tupdate_rec {
 
 inline constexpr const char* update_folder = "updt";
 
-/// Where the folders that this version ships lie, of those that the user moved out of the program folder (`folder`),
-/// to another disk, and linked back: they are still the program's own, as the updates take them, though a walk of
-/// the folder that does not follow links never reaches them.
-QStringList moved_shipped_folders(const QString& folder);
-
 bool update_available(const QString& update_list, double program_version);
 
 /// The entries that are newer than the program, at most 101.
