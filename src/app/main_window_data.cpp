@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 #include "maintenance/archive.h"
 #include "maintenance/ui/playway_dialogs.h"
+#include "platform/error.h"
 #include "platform/ui/boxes.h"
 #include "widgets/wait_window.h"
 
@@ -13,6 +14,12 @@ using namespace maintenance;
 
 constexpr const char* saving_text = "正保存配置...";
 constexpr const char* archive_filter = "用户配置文件(*.sst)|*.sst";
+
+/// The user's configuration is the save folder, which is packed or replaced where it lies: not where a link leads to
+/// nothing, which the replacement would make, nor up to the program folder, which it would replace.
+void require_usable_save_folder(const ProgramFolder& folder) {
+    if (const QString why = folder.why_unusable("save"); !why.isEmpty()) throw Error(why);
+}
 
 }  // namespace
 
@@ -107,6 +114,7 @@ void Tf_main::choose_transformation() {
 }
 
 void Tf_main::save_workspace() {
+    require_usable_save_folder(core_.program_folder);
     if (!workspace_.save_user_files()) return;
     const auto archive = choose_file_to_save(this, {"保存用户配置", archive_filter, core_.path(), ".sst"});
     if (!archive) return;
@@ -115,6 +123,7 @@ void Tf_main::save_workspace() {
 }
 
 void Tf_main::load_workspace() {
+    require_usable_save_folder(core_.program_folder);
     const auto archive = choose_file_to_open(this, {"载入用户配置", archive_filter, core_.path()});
     if (!archive) return;
     // A refused archive leaves every file as it was, so it is checked before anything is saved.

@@ -1,6 +1,7 @@
 #include "app/program.h"
 
 #include "maintenance/file_set.h"
+#include "maintenance/shipped_files.h"
 #include "maintenance/update.h"
 #include "platform/error.h"
 #include "platform/export_folder.h"
@@ -10,7 +11,7 @@
 
 namespace lumora::app {
 
-Program::Program(const QString& folder) : folder_(folder) {}
+Program::Program(const QString& folder) : folder_(folder, maintenance::shipped_folders()) {}
 
 /// Problems are collected and shown later in one box, not in the middle of the loading that meets them.
 /// What a kill interrupted is finished or undone before anything is read.
@@ -36,7 +37,7 @@ void Program::finish_interrupted_work() {
     }
     remove_cut_saves(folder_.path());
     // A shipped folder that the user moved elsewhere and linked back is still the program's, and its saves with it.
-    for (const QString& moved : maintenance::moved_shipped_folders(folder_.path())) remove_cut_saves(moved);
+    for (const QString& moved : folder_.moved_shipped_folders()) remove_cut_saves(moved);
 }
 
 bool Program::start() {
@@ -49,19 +50,25 @@ bool Program::start() {
     return true;
 }
 
-/// Said at the start, before the user makes changes that the close could not save.
+/// Said at the start, before the user makes changes that the close could not save. A folder linked to where it cannot
+/// be used is named with where it leads, once, in place of the files that could not be saved in it, and before what
+/// follows from it, such as files that are missing.
 void Program::check_folder() {
-    QString said;
+    QStringList unusable;
+    QString unsaved;
     for (const char* name : {"save", "database"}) {
-        const QString folder = folder_.path(name);
-        const QString why = why_nothing_can_be_saved_in(folder);
-        if (why.isEmpty()) continue;
+        const QString folder = folder_.path(name), why_unusable = folder_.why_unusable(name);
+        const QString why = why_unusable.isEmpty() ? why_nothing_can_be_saved_in(folder) : QString();
+        if (why_unusable.isEmpty() && why.isEmpty()) continue;
         problems_.removeIf([&](const QString& problem) { return tells_of_unsaved_file_in(problem, folder); });
-        if (said.isEmpty()) {
-            said = QString("无法在程序文件夹的 %1 中保存文件（%2），本次所做的更改将无法保存。").arg(name, why);
+        if (!why_unusable.isEmpty()) {
+            unusable << why_unusable;
+        } else if (unsaved.isEmpty()) {
+            unsaved = QString("无法在程序文件夹的 %1 中保存文件（%2），本次所做的更改将无法保存。").arg(name, why);
         }
     }
-    if (!said.isEmpty()) problems_ << said;
+    problems_ = unusable + problems_;
+    if (!unsaved.isEmpty()) problems_ << unsaved;
 }
 
 void Program::add_problem(const QString& message) {

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <algorithm>
 
+#include "platform/files.h"
 #include "platform/program_folder.h"
 
 namespace lumora {
@@ -23,6 +24,9 @@ t_s_dm load_draw_store(ProgramFolder& folder, int type_index) {
     const QString name = draw_store_file(type_index);
     t_s_dm store;
     store.setfilename(folder.path(name));
+    // Made empty where there is none; where it cannot be made, the start goes on without draws and says why.
+    if (!QFileInfo::exists(folder.path(name))) folder.make(name, [](const QString& path) { write_bytes(path, {}); });
+    if (!QFileInfo::exists(folder.path(name))) return store;
     store.open();
     store.sort();
 

@@ -151,7 +151,7 @@ QString SchemeStore::xtjs_file(const QString& line) const {
         if (character == '/' || character == '\\' || character.category() == QChar::Other_Control) character = '_';
     }
     const QString name = scheme_file("杀" + caption);
-    confined_path(core.path(), name);  // the caption comes from a file that the user edits
+    core.program_folder.confined_path(name);  // the caption comes from a file that the user edits
     return name;
 }
 

@@ -73,94 +73,16 @@ bool is_users_name(const QString& name) {
     return users.match(name).hasMatch() || is_temporary_file_name(QFileInfo(name).fileName());
 }
 
-/// The folders that this version ships, by their names in the program folder: those that its list of shipped files
-/// names, never those of the record, which the user may have edited.
-const QStringList& shipped_folders() {
-    static const QStringList folders = [] {
-        QSet<QString> found;
-        for (const char* file : shipped_files()) {
-            QString name = file;
-            for (qsizetype cut = name.lastIndexOf('/'); cut > 0; cut = name.lastIndexOf('/')) {
-                name.truncate(cut);
-                found << name;
-            }
-        }
-        return found.values();
-    }();
-    return folders;
-}
-
-/// Whether `path` is `folder` or lies below it; both followed through their links.
-bool holds(const QString& folder, const QString& path) {
-    return path == folder || path.startsWith(folder.endsWith('/') ? folder : folder + '/');
-}
-
-/// A folder whose files have names of the program folder, and where it lies.
-struct Place {
-    QString name;  ///< empty for the program folder itself
-    QString lies_at;
-};
-
-/// The program folder, and each folder that it ships where the user may have moved it and linked it back: another
-/// disk, or another place in the program folder. A link up to the program folder or above it is no moved folder, and
-/// one to a folder that is not there, as on a disk taken away, would make one outside.
-QList<Place> places_of(const QString& folder) {
-    const QString real = followed_path(folder);
-    QList<Place> places;
-    if (real.isEmpty()) return places;
-    places.append({{}, real});
-    for (const QString& name : shipped_folders()) {
-        const QString lies_at = followed_path(QDir(folder).filePath(name));
-        if (!lies_at.isEmpty() && !holds(lies_at, real) && QFileInfo(lies_at).isDir()) places.append({name, lies_at});
-    }
-    return places;
-}
-
-/// The names in the program folder of the file that a write to `path` changes.
-struct FolderNames {
-    QString as_written;
-    /// Where the links on its way lead: its name in the nearest of the places that holds it (`places_of`), so a moved
-    /// folder that the program ships stands for itself.
-    QString leads_to;
-    /// Its names in the other places that hold it, such as the user's folder into which a shipped one was moved.
-    QStringList also;
-};
-
-/// The names of the file at `path` in `folder`, as written and where its links lead; none when it lies in no place
-/// of the program folder, or is the folder itself. The one rule for both the record and what an update writes.
-std::optional<FolderNames> names_of(const QString& folder, const QString& path) {
-    const QString lies_at = followed_path(path);
-    if (lies_at.isEmpty()) return std::nullopt;  // links in a circle
-    FolderNames names{.as_written = QDir(folder).relativeFilePath(path)};
-    qsizetype nearest = -1;
-    for (const Place& place : places_of(folder)) {
-        if (!holds(place.lies_at, lies_at)) continue;
-        const qsizetype cut = place.lies_at.endsWith('/') ? place.lies_at.size() : place.lies_at.size() + 1;
-        const QString below = lies_at.sliced(std::min(lies_at.size(), cut));
-        const QString name = place.name.isEmpty() ? below : below.isEmpty() ? place.name : place.name + '/' + below;
-        if (name.isEmpty()) continue;
-        // Of two as near, as a shipped folder linked to another, the one that the path was written through.
-        const bool nearer =
-            place.lies_at.size() > nearest || (place.lies_at.size() == nearest && holds(place.name, names.as_written));
-        if (nearer) {
-            if (!names.leads_to.isEmpty()) names.also << names.leads_to;
-            names.leads_to = name;
-            nearest = place.lies_at.size();
-        } else {
-            names.also << name;
-        }
-    }
-    if (names.leads_to.isEmpty()) return std::nullopt;
-    return names;
-}
-
 /// Where the record lies: in the database folder, wherever that is now, as every file that an update writes. It is
 /// only ever a file: whatever else stands at its name (a link, wherever it leads; a folder; a pipe, which a read would
 /// wait on) is damage, set aside as it stands, so that the record reads as missing and the next one is written there
 /// as a file.
 QString record_path(const ProgramFolder& folder) {
     const QString record_folder = QFileInfo(record_file).path();
-    if (!names_of(folder.path(), folder.path(record_folder))) throw Error("不允许的文件名：" + record_folder);
+    if (!folder.names_of(folder.path(record_folder))) {
+        const QString why = folder.why_unusable(record_folder);
+        throw Error(why.isEmpty() ? "不允许的文件名：" + record_folder : why);
+    }
     const QString path = folder.path(record_file);
     const QFileInfo entry(path);
     if (entry.isSymLink() || (entry.exists() && !entry.isFile())) {
@@ -205,7 +127,7 @@ QSet<QString> program_files(const ProgramFolder& folder) {
 QString installed_path(const Core& core, const QSet<QString>& program_files, const QString& name) {
     const Error refused("不允许的文件名：" + name.left(200));
     const QString path = lexically_confined_path(core.path(), name);
-    const std::optional<FolderNames> names = names_of(core.path(), path);
+    const std::optional<FolderNames> names = core.program_folder.names_of(path);
     if (!names) throw refused;
     const bool programs = program_files.contains(names->as_written) && program_files.contains(names->leads_to);
     const bool users = is_users_name(names->as_written) || is_users_name(names->leads_to) ||
@@ -215,15 +137,6 @@ QString installed_path(const Core& core, const QSet<QString>& program_files, con
 }
 
 }  // namespace
-
-QStringList moved_shipped_folders(const QString& folder) {
-    const QList<Place> places = places_of(folder);
-    QStringList moved;
-    for (const Place& place : places) {
-        if (!place.name.isEmpty() && !holds(places.front().lies_at, place.lies_at)) moved << place.lies_at;
-    }
-    return moved;
-}
 
 void finish_interrupted_update(const QString& folder) {
     finish_all_or_none(QDir(folder).filePath(update_journal));
@@ -255,7 +168,7 @@ void install_updates(const std::vector<tupdate_rec>& updates, Core& core) {
     for (const tupdate_rec& update : updates) {
         files.emplace_back(update.installed_path, read_bytes(update.downloaded_path));
         installed.program_version = std::max(installed.program_version, update.version);
-        if (const std::optional<FolderNames> names = names_of(core.path(), update.installed_path)) {
+        if (const std::optional<FolderNames> names = core.program_folder.names_of(update.installed_path)) {
             programs << names->as_written << names->leads_to;
         }
     }

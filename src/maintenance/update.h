@@ -20,11 +20,6 @@ struct tupdate_rec {
 
 inline constexpr const char* update_folder = "updt";
 
-/// Where the folders that this version ships lie, of those that the user moved out of the program folder (`folder`),
-/// to another disk, and linked back: they are still the program's own, as the updates take them, though a walk of
-/// the folder that does not follow links never reaches them.
-QStringList moved_shipped_folders(const QString& folder);
-
 /// Finishes or undoes an install step that a kill cut short in the program folder `folder`, as the start must before
 /// it removes the temporary files of saves; throws when it cannot, and tries again at the next start.
 void finish_interrupted_update(const QString& folder);

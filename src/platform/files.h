@@ -90,7 +90,8 @@ QString unstorable_in_file(const QString& name, const QString& lacking);
 /// unless that lies below the folder, it throws "不允许的文件名：…". So absolute names, "..", Qt resources (":…"),
 /// the folder itself and links that lead out are refused. So are names with a drive, which lead elsewhere where they
 /// were written, control characters, which the program's own lists of names could not hold, and names too long for
-/// the file system.
+/// the file system. A name in the program folder goes through `ProgramFolder::confined_path`, which knows the folders
+/// that the program ships wherever the user moved them.
 QString confined_path(const QString& folder, const QString& name);
 /// As `confined_path` by the name's spelling alone, without following links: for a name that the program wrote itself,
 /// below a folder that the user may since have moved elsewhere and linked back.

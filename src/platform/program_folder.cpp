@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <optional>
 
@@ -22,10 +23,91 @@ QString DamagedItems::summary() const {
     return text + "；其余照常使用";
 }
 
-ProgramFolder::ProgramFolder(const QString& root) : root_(QDir(root).absolutePath() + '/') {}
+namespace {
+
+/// Whether `path` is `folder` or lies below it; both followed through their links.
+bool holds(const QString& folder, const QString& path) {
+    return path == folder || path.startsWith(folder.endsWith('/') ? folder : folder + '/');
+}
+
+}  // namespace
+
+ProgramFolder::ProgramFolder(const QString& root, QStringList shipped_folders)
+    : root_(QDir(root).absolutePath() + '/'), shipped_folders_(std::move(shipped_folders)) {}
 
 QString ProgramFolder::path(const QString& name) const {
     return root_ + QString(name).replace('\\', '/');
+}
+
+QString ProgramFolder::confined_path(const QString& name) const {
+    const QString path = lexically_confined_path(root_, name);
+    if (!names_of(path)) throw Error("不允许的文件名：" + name.left(200));
+    return path;
+}
+
+std::optional<FolderNames> ProgramFolder::names_of(const QString& path) const {
+    const QString lies_at = followed_path(path);
+    if (lies_at.isEmpty()) return std::nullopt;  // links in a circle
+    FolderNames names{.as_written = QDir(root_).relativeFilePath(path)};
+    qsizetype nearest = -1;
+    for (const FolderPlace& place : places()) {
+        if (!holds(place.lies_at, lies_at)) continue;
+        const qsizetype cut = place.lies_at.endsWith('/') ? place.lies_at.size() : place.lies_at.size() + 1;
+        const QString below = lies_at.sliced(std::min(lies_at.size(), cut));
+        const QString name = place.name.isEmpty() ? below : below.isEmpty() ? place.name : place.name + '/' + below;
+        if (name.isEmpty()) continue;
+        // Of two as near, as a shipped folder linked to another, the one that the path was written through.
+        const bool nearer =
+            place.lies_at.size() > nearest || (place.lies_at.size() == nearest && holds(place.name, names.as_written));
+        if (nearer) {
+            if (!names.leads_to.isEmpty()) names.also << names.leads_to;
+            names.leads_to = name;
+            nearest = place.lies_at.size();
+        } else {
+            names.also << name;
+        }
+    }
+    if (names.leads_to.isEmpty()) return std::nullopt;
+    return names;
+}
+
+QList<FolderPlace> ProgramFolder::places() const {
+    const QString real = followed_path(root_);
+    QList<FolderPlace> places;
+    if (real.isEmpty()) return places;
+    places.append({{}, real});
+    for (const QString& name : shipped_folders_) {
+        const QString lies_at = followed_path(path(name));
+        // A link up to the program folder or above it is no moved folder, and one to a folder that is not there, as
+        // on a disk taken away, would make one outside.
+        if (!lies_at.isEmpty() && !holds(lies_at, real) && QFileInfo(lies_at).isDir()) places.append({name, lies_at});
+    }
+    return places;
+}
+
+QStringList ProgramFolder::moved_shipped_folders() const {
+    const QList<FolderPlace> found = places();
+    QStringList moved;
+    for (const FolderPlace& place : found) {
+        if (!place.name.isEmpty() && !holds(found.front().lies_at, place.lies_at)) moved << place.lies_at;
+    }
+    return moved;
+}
+
+QString ProgramFolder::why_unusable(const QString& name) const {
+    if (!QFileInfo(path(name)).isSymLink()) return {};
+    const QString lies_at = followed_path(path(name)), real = followed_path(root_);
+    const QString link = QString("程序文件夹中的 %1 是链接，").arg(name);
+    if (lies_at.isEmpty()) return link + "经由其他链接又回到了自身，无法使用。";
+    const QString leads = QString("%1指向 %2，").arg(link, lies_at);
+    if (!real.isEmpty() && holds(lies_at, real)) {
+        const QString which = lies_at == real ? "程序文件夹本身" : "程序文件夹的上层文件夹";
+        return QString("%1即%2，不能用作 %3 文件夹。").arg(leads, which, name);
+    }
+    const QFileInfo target(lies_at);
+    if (!target.exists()) return leads + "但那里没有这个文件夹（所在的磁盘也许未接上），其中的文件无法读取或保存。";
+    if (!target.isDir()) return leads + "但那里不是文件夹，其中的文件无法读取或保存。";
+    return {};
 }
 
 bool ProgramFolder::load(const QString& name, const std::function<void(const QString&)>& read) const {

@@ -729,6 +729,64 @@ TEST_F(DamagedNames, AShippedFolderMovedElsewhereAndLinkedBackIsStillThatFolder)
     EXPECT_FALSE(entry_exists(database + "/installed.lst.bad"));
 }
 
+// The database folder linked to a disk that was since taken away, or up to the program folder or above it, cannot be
+// used: the start goes on, and it and an update say so once, naming the folder and where it leads. Nothing is made
+// where the disk was.
+TEST_F(DamagedNames, AShippedFolderThatLeadsNowhereOrUpIsNamedAtTheStartAndByAnUpdate) {
+    install(SampleGame::five_of_eleven, 12);
+    const QString database = elsewhere.filePath("database"), parent = QFileInfo(QDir::cleanPath(path(""))).path();
+    ASSERT_TRUE(QDir().rename(path("database"), database));
+    const QString leads = "程序文件夹中的 database 是链接，指向 %1，";
+    const std::pair<QString, QString> links[] = {
+        {elsewhere.filePath("disk/database"),
+         "但那里没有这个文件夹（所在的磁盘也许未接上），其中的文件无法读取或保存。"},
+        {QDir::cleanPath(path("")), "即程序文件夹本身，不能用作 database 文件夹。"},
+        {parent, "即程序文件夹的上层文件夹，不能用作 database 文件夹。"},
+    };
+    for (const auto& [target, why] : links) {
+        SCOPED_TRACE(target.toStdString());
+        ASSERT_TRUE(QFile::link(target, path("database")));
+        const QString word = leads.arg(target) + why;
+        launch();
+        // Before what is missing from it, and in place of the files that could not be saved there.
+        const QStringList messages = user.take_messages();
+        ASSERT_THAT(messages, SizeIs(1));
+        const QStringList lines = messages[0].split('\n');
+        EXPECT_EQ(lines.first(), word);
+        EXPECT_EQ(lines.count(word), 1);
+        EXPECT_THAT(lines.filter("无法保存文件"), IsEmpty());
+        const QMap<QString, QByteArray> before = files();
+        EXPECT_THAT(update("new", "database\\new.txt"), ElementsAre(word));
+        EXPECT_THAT(update("new", "help\\new.htm"), ElementsAre(word));
+        EXPECT_THAT(changes(before, files()), IsEmpty());
+        program.reset();
+        EXPECT_FALSE(entry_exists(elsewhere.filePath("disk")));
+        ASSERT_TRUE(QFile::remove(path("database")));
+        for (const QString& name : QDir(path("")).entryList({"basedata*", "cps.typ", "procinfo.ini"}))
+            QFile::remove(path(name));
+    }
+}
+
+// The save folder linked to a disk that was since taken away is named at the start, and a save or load of the user's
+// configuration, which would make the folder where the disk was, says the same and writes nothing.
+TEST_F(DamagedNames, ASaveFolderThatLeadsNowhereIsNamedAndNeitherSavedNorLoaded) {
+    install(SampleGame::five_of_eleven, 12);
+    ASSERT_TRUE(QDir().rename(path("save"), elsewhere.filePath("save")));
+    ASSERT_TRUE(QFile::link(elsewhere.filePath("disk/save"), path("save")));
+    const QString word = "程序文件夹中的 save 是链接，指向 " + elsewhere.filePath("disk/save") +
+                         "，但那里没有这个文件夹（所在的磁盘也许未接上），其中的文件无法读取或保存。";
+    launch();
+    const QStringList messages = user.take_messages();
+    ASSERT_THAT(messages, SizeIs(1));
+    EXPECT_EQ(messages[0].split('\n').first(), word);
+    EXPECT_THAT(messages[0].split('\n').filter("无法保存文件"), IsEmpty());
+
+    click(window(), "n_loadset");  // before the archive is chosen
+    click(window(), "n_saveset");
+    EXPECT_THAT(user.take_messages(), ElementsAre(word, word));
+    EXPECT_FALSE(entry_exists(elsewhere.filePath("disk")));
+}
+
 // An update puts its files, the record of the program's files and its new version in place together, or none of them
 // and says so, whatever room is left on the disk: it is never installed under the old version, to be offered again.
 TEST_F(DamagedNames, AnUpdateOnAFullDiskIsInstalledWholeWithItsVersionOrNotAtAll) {

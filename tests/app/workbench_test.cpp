@@ -57,5 +57,40 @@ TEST_F(KillWorkbench, AnEditedSchemeIsJudgedSortedFilteredWithExportedAndKept) {
     expect_scheme();
 }
 
+// The save folder moved elsewhere, to another disk or a watched folder, and linked back is still the save folder: the
+// indicators' schemes are made, read and chosen there, and an indicator taken off the list takes its file with it.
+TEST_F(KillWorkbench, ASaveFolderMovedElsewhereAndLinkedBackKeepsTheIndicatorsSchemes) {
+    install(SampleGame::five_of_eleven, {{1, 2, 3, 4, 5}, {2, 5, 7, 9, 11}, {3, 4, 6, 8, 10}});
+    const QTemporaryDir elsewhere;
+    const QString save = elsewhere.filePath("save");
+    ASSERT_TRUE(QDir().rename(path("save"), save));
+    ASSERT_TRUE(QFile::link(save, path("save")));
+    launch();
+    EXPECT_THAT(user.take_messages(), IsEmpty());
+    const auto scheme_file = [&](const QString& caption) {
+        return QString("%1/tdsh/杀%2%3.txt").arg(save, caption).arg(core().current_type_index);
+    };
+    EXPECT_THAT(read_lines(scheme_file("百位")), SizeIs(1000));
+
+    click(window(), "n_tdsh");
+    QWidget& workbench = find<QWidget>(window(), "f_tdsh");
+    open_page(workbench, "ts_xtjs");
+    EXPECT_EQ(text_of(workbench, "e_xtjs"), read_lines(scheme_file("百位")).first());
+    choose(workbench, "combo_xtjs_zb", "十位    z_num2");
+    EXPECT_THAT(user.take_messages(), IsEmpty());
+    EXPECT_EQ(text_of(workbench, "e_xtjs"), read_lines(scheme_file("十位")).value(0, "none"));
+
+    user.in_dialog("f_zbcollect", [&](QDialog& dialog) {
+        click_row(dialog, "lb_zb", 0);
+        click(dialog, "b_delete");
+        click(dialog, "b_ok");
+    });
+    click(workbench, "b_xtjs_zbchoose");
+    EXPECT_THAT(user.take_messages(), IsEmpty());
+    EXPECT_FALSE(QFile::exists(scheme_file("百位")));
+    EXPECT_TRUE(QFile::exists(scheme_file("十位")));
+    EXPECT_THAT(read_lines(save + "/tdsh/xtjs_zb.txt"), ElementsAre("十位    z_num2", "个位    z_num3"));
+}
+
 }  // namespace
 }  // namespace lumora::app

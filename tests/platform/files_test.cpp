@@ -184,6 +184,55 @@ TEST_F(Files, AFullDiskLeavesTheOldFile) {
     EXPECT_THAT(QDir(path("")).entryList(QDir::Files), ElementsAre("a"));
 }
 
+// A folder that the program ships is that folder wherever the user moved it and linked it back, for every name that the
+// program confines to its folder; a link of the user's that leads out, and a shipped folder linked to nothing or up to
+// the program folder, take no file, and the latter is named with where it leads.
+TEST(ProgramFolders, AShippedFolderMovedElsewhereTakesNamesAndOneThatCannotBeUsedIsNamed) {
+    const QTemporaryDir program, elsewhere;
+    const QString root = program.path(), disk = elsewhere.filePath("disk");
+    const auto link = [&](const QString& to, const QString& name) { ASSERT_TRUE(QFile::link(to, root + '/' + name)); };
+    ASSERT_TRUE(QDir().mkpath(disk + "/save/tdsh") && QDir().mkpath(elsewhere.filePath("other")));
+    link(disk + "/save", "save");
+    link(disk + "/save", "l_save");  // the user's, to where the save folder is now
+    ASSERT_TRUE(QFile::link(elsewhere.filePath("other"), disk + "/save/out"));
+    link(elsewhere.filePath("other"), "mine");
+    link(elsewhere.filePath("gone/pic"), "pic");
+    link(root, "database");
+    link(QFileInfo(root).path(), "sound");
+    link(root + "/skins", "skins");
+    const ProgramFolder folder(root, {"save", "database", "pic", "sound", "skins", "modules"});
+
+    const std::pair<QString, bool> names[] = {
+        {"save/tdsh/杀百位4.txt", true}, {"save\\new\\x.txt", true}, {"l_save/tdsh/x.txt", true},
+        {"save/out/x.txt", false},       {"mine/x.txt", false},      {"pic/x.png", false},
+        {"sound/x.wav", false},          {"skins/x.skn", false},     {"save/../../x.txt", false},
+    };
+    for (const auto& [name, taken] : names) {
+        SCOPED_TRACE(name.toStdString());
+        const QString refused = "不允许的文件名：" + name;
+        EXPECT_EQ(error_of([&] {
+                      EXPECT_EQ(folder.confined_path(name),
+                                QDir::cleanPath(root + '/' + QString(name).replace('\\', '/')));
+                  }),
+                  taken ? "" : refused);
+    }
+    EXPECT_EQ(error_of([&] { confined_path(root, "save/tdsh/x.txt"); }), "不允许的文件名：save/tdsh/x.txt");
+
+    const QString link_of = "程序文件夹中的 %1 是链接，指向 %2，";
+    EXPECT_EQ(folder.why_unusable("save"), "");
+    EXPECT_EQ(folder.why_unusable("modules"), "");
+    EXPECT_EQ(folder.why_unusable("pic"),
+              link_of.arg("pic", elsewhere.filePath("gone/pic")) +
+                  "但那里没有这个文件夹（所在的磁盘也许未接上），其中的文件无法读取或保存。");
+    EXPECT_EQ(folder.why_unusable("database"),
+              link_of.arg("database", root) + "即程序文件夹本身，不能用作 database 文件夹。");
+    EXPECT_EQ(folder.why_unusable("sound"),
+              link_of.arg("sound", QFileInfo(root).path()) + "即程序文件夹的上层文件夹，不能用作 sound 文件夹。");
+    EXPECT_EQ(folder.why_unusable("skins"), "程序文件夹中的 skins 是链接，经由其他链接又回到了自身，无法使用。");
+    EXPECT_EQ(folder.moved_shipped_folders(), QStringList{disk + "/save"});
+    EXPECT_FALSE(QFileInfo::exists(elsewhere.filePath("gone")));
+}
+
 TEST_F(Files, ADamagedFileIsSetAsideAndNeverOverwritten) {
     const auto refuse = [](const QString&) { throw Error("坏"); };
     EXPECT_FALSE(folder.load("save/a.ini", refuse));
