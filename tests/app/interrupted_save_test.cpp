@@ -15,6 +15,7 @@
 #include "app/mounts.h"
 #include "app/program_test.h"
 #include "maintenance/archive.h"
+#include "maintenance/shipped_files.h"
 #include "maintenance/update.h"
 #include "platform/files.h"
 
@@ -415,10 +416,12 @@ TEST_F(InterruptedSave, AKillDuringAnUpdateLeavesItInstalledOrNotAtAllAtTheNextS
             launch();
             EXPECT_THAT(user.take_messages(), testing::IsEmpty());
         };
+        // As the program knows it: with the folders that ship, wherever they now lie.
+        ProgramFolder program_folder(path(""), maintenance::shipped_folders());
         std::optional<Workspace> workspace;
         std::vector<maintenance::tupdate_rec> updates;
         const auto prepare = [&] {
-            workspace.emplace(folder);
+            workspace.emplace(program_folder);
             updates = maintenance::select_updates(list, workspace->core);
         };
         const auto install = [&] { maintenance::install_updates(updates, workspace->core); };
