@@ -130,11 +130,9 @@ private:
         return QDir::cleanPath(QDir(base_).filePath(QFile::decodeName(QByteArray::fromPercentEncoding(word))));
     }
     Error damaged(const QString& reason) const {
-        QString kept = path_ + ".bad";
-        for (int copy = 2; entry_exists(kept); ++copy) kept = QString("%1.%2.bad").arg(path_).arg(copy);
-        if (!rename_entry(path_, kept))
-            return Error(QString("文件 %1 已损坏（%2），且无法改名保留。").arg(path_, reason));
-        return Error(QString("文件 %1 已损坏（%2），已改名为 %3 保留。").arg(path_, reason, kept));
+        const QString added = renamed_bad(path_);
+        if (added.isEmpty()) return Error(QString("文件 %1 已损坏（%2），且无法改名保留。").arg(path_, reason));
+        return Error(QString("文件 %1 已损坏（%2），已改名为 %3 保留。").arg(path_, reason, path_ + added));
     }
 
     QString path_;

@@ -178,6 +178,12 @@ bool rename_entry(const QString& from, const QString& to) {
     return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
+QString renamed_bad(const QString& path) {
+    QString added = ".bad";
+    for (int copy = 2; entry_exists(path + added); ++copy) added = QString(".%1.bad").arg(copy);
+    return rename_entry(path, path + added) ? added : QString();
+}
+
 QString followed_path(const QString& path) {
     return resolved(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
 }

@@ -102,6 +102,10 @@ bool entry_exists(const QString& path);
 /// Renames what stands at `from` itself, never what a link there leads to, over what stands at `to`; false when it
 /// cannot, with errno holding the cause that the system gave.
 bool rename_entry(const QString& from, const QString& to);
+/// Keeps what stands at `path` aside as it stands, a link as the link itself, under the first free name of
+/// "<path>.bad", "<path>.2.bad" ...: how a damaged file is kept for the user. What it added to the name; empty when it
+/// could not rename it.
+QString renamed_bad(const QString& path);
 
 /// `path` made clean and absolute, and followed through the links on its way, dangling ones included, as a write to
 /// it would follow them; empty when links lead in a circle.

@@ -206,9 +206,8 @@ void ProgramFolder::set_aside(const QString& name, const QString& reason) const 
 }
 
 QString ProgramFolder::moved_aside(const QString& name) const {
-    QString kept = name + ".bad";
-    for (int copy = 2; entry_exists(path(kept)); ++copy) kept = QString("%1.%2.bad").arg(name).arg(copy);
-    return rename_entry(path(name), path(kept)) ? kept : QString();
+    const QString added = renamed_bad(path(name));
+    return added.isEmpty() ? added : name + added;
 }
 
 bool ProgramFolder::keep_storable_text(const QString& name) const {

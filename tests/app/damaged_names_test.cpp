@@ -840,6 +840,20 @@ TEST_F(DamagedNames, AnUpdateOnAFullDiskIsInstalledWholeWithItsVersionOrNotAtAll
     EXPECT_EQ(outcomes.first(), "not installed");
 }
 
+// A journal of an update that no update wrote, as one edited by hand, is kept aside and told once; the start goes on.
+TEST_F(DamagedNames, ADamagedJournalOfAnUpdateIsKeptAsideAndToldOnce) {
+    install(SampleGame::five_of_eleven, 12);
+    const QString journal = path("database/update.lumora-journal");
+    write_bytes(journal, "rename help.htm\r\n");
+    launch();
+    EXPECT_THAT(user.take_messages(),
+                ElementsAre(QString("文件 %1 已损坏（第1行），已改名为 %1.bad 保留。").arg(journal)));
+    EXPECT_EQ(read_bytes(journal + ".bad"), "rename help.htm\r\n");
+    EXPECT_FALSE(entry_exists(journal));
+    relaunch();
+    EXPECT_THAT(user.take_messages(), IsEmpty());
+}
+
 /// The folders below `folder`, also those that hold nothing.
 QStringList folders_below(const QString& folder) {
     QStringList found;
