@@ -1,5 +1,6 @@
 #include "app/program.h"
 
+#include "killfix/scheme_store.h"
 #include "maintenance/file_set.h"
 #include "maintenance/shipped_files.h"
 #include "maintenance/update.h"
@@ -10,8 +11,21 @@
 #include "platform/ui/boxes.h"
 
 namespace lumora::app {
+namespace {
 
-Program::Program(const QString& folder) : folder_(folder, maintenance::shipped_folders()) {}
+/// The folders that stay the program's wherever the user moves them: those that it ships, and those that it makes for
+/// its files.
+QStringList own_folders() {
+    QStringList folders = maintenance::shipped_folders();
+    for (const char* made : {killfix::scheme_folder, maintenance::update_folder}) {
+        if (!folders.contains(made)) folders << made;
+    }
+    return folders;
+}
+
+}  // namespace
+
+Program::Program(const QString& folder) : folder_(folder, own_folders()) {}
 
 /// Problems are collected and shown later in one box, not in the middle of the loading that meets them.
 /// What a kill interrupted is finished or undone before anything is read.
@@ -36,8 +50,8 @@ void Program::finish_interrupted_work() {
         return;  // the files that the update wrote beside their places wait for a start that can put them there
     }
     remove_cut_saves(folder_.path());
-    // A shipped folder that the user moved elsewhere and linked back is still the program's, and its saves with it.
-    for (const QString& moved : folder_.moved_shipped_folders()) remove_cut_saves(moved);
+    // A folder of its own that the user moved elsewhere and linked back is still the program's, and its saves with it.
+    for (const QString& moved : folder_.moved_own_folders()) remove_cut_saves(moved);
 }
 
 bool Program::start() {

@@ -17,7 +17,10 @@ namespace {
 
 using enum scheme_kind;
 
-constexpr const char* indicator_list_file = "save/tdsh/xtjs_zb.txt";
+QString indicator_list_file() {
+    return scheme_folder + QString("/xtjs_zb.txt");
+}
+
 constexpr const char* control_file = "save/control.ini";
 constexpr const char* control_section = "tdsh";
 constexpr std::array control_order{hmsh, hmtd, lmsh, fqtd, hmsw, xtjs, ddtj, selfsh};
@@ -93,7 +96,7 @@ void SchemeStore::load_all_schemes() {
     load_ddtj_schemes(base_style_);
 
     const QString chosen = xtjs_indicator_list_.value(xtjs_choice_);
-    xtjs_indicator_list_ = read_or_create(indicator_list_file, [] {
+    xtjs_indicator_list_ = read_or_create(indicator_list_file(), [] {
         return QStringList{"百位    z_num1", "十位    z_num2", "个位    z_num3"};
     });
     if (xtjs_indicator_list_.isEmpty()) return;
@@ -135,14 +138,14 @@ void SchemeStore::load_self_kill_file(const QString& path) {
 }
 
 void SchemeStore::replace_indicator_list(const QStringList& lines, const QStringList& dropped) {
-    write_lines(core.path(indicator_list_file), lines);
+    write_lines(core.path(indicator_list_file()), lines);
     xtjs_choice_ = std::max(int(lines.indexOf(xtjs_indicator_list_.value(xtjs_choice_))), 0);
     xtjs_indicator_list_ = lines;
     for (const QString& line : dropped) QFile::remove(core.path(xtjs_file(line)));
 }
 
 QString SchemeStore::scheme_file(const QString& stem) const {
-    return "save/tdsh/" + stem + QString::number(core.current_type_index) + ".txt";
+    return QString(scheme_folder) + '/' + stem + QString::number(core.current_type_index) + ".txt";
 }
 
 QString SchemeStore::xtjs_file(const QString& line) const {

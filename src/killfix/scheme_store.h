@@ -9,6 +9,9 @@
 
 namespace lumora::killfix {
 
+/// The folder that the program makes for the schemes' files, by its name in the program folder.
+inline constexpr const char* scheme_folder = "save/tdsh";
+
 /// What a page of the workbench keeps from one run of the program to the next.
 struct PageSettings {
     int scheme = 0;

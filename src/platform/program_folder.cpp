@@ -32,8 +32,8 @@ bool holds(const QString& folder, const QString& path) {
 
 }  // namespace
 
-ProgramFolder::ProgramFolder(const QString& root, QStringList shipped_folders)
-    : root_(QDir(root).absolutePath() + '/'), shipped_folders_(std::move(shipped_folders)) {}
+ProgramFolder::ProgramFolder(const QString& root, QStringList own_folders)
+    : root_(QDir(root).absolutePath() + '/'), own_folders_(std::move(own_folders)) {}
 
 QString ProgramFolder::path(const QString& name) const {
     return root_ + QString(name).replace('\\', '/');
@@ -76,7 +76,7 @@ QList<FolderPlace> ProgramFolder::places() const {
     QList<FolderPlace> places;
     if (real.isEmpty()) return places;
     places.append({{}, real});
-    for (const QString& name : shipped_folders_) {
+    for (const QString& name : own_folders_) {
         const QString lies_at = followed_path(path(name));
         // A link up to the program folder or above it is no moved folder, and one to a folder that is not there, as
         // on a disk taken away, would make one outside.
@@ -85,12 +85,18 @@ QList<FolderPlace> ProgramFolder::places() const {
     return places;
 }
 
-QStringList ProgramFolder::moved_shipped_folders() const {
+QStringList ProgramFolder::moved_own_folders() const {
     const QList<FolderPlace> found = places();
     QStringList moved;
     for (const FolderPlace& place : found) {
         if (!place.name.isEmpty() && !holds(found.front().lies_at, place.lies_at)) moved << place.lies_at;
     }
+    // A folder moved with the one that holds it, as save/tdsh with save/, is walked with that one.
+    const QStringList all = moved;
+    moved.removeIf([&](const QString& folder) {
+        return std::ranges::any_of(all, [&](const QString& other) { return other != folder && holds(other, folder); });
+    });
+    moved.removeDuplicates();
     return moved;
 }
 

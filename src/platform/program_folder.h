@@ -39,34 +39,36 @@ struct FolderNames {
 
 /// The folder that holds the program and all its data files.
 ///
-/// A folder that the program ships (`shipped_folders`, by their names in it, "save" and "database" among them) is
-/// still that folder where the user moved it, to another disk or elsewhere in the program folder, and linked it back:
-/// every name that the program confines to its folder may lead into it. A folder of the user's that leads out takes
-/// no file, nor does a shipped one linked to a place that is not there or up to the program folder.
+/// A folder of the program's own (`own_folders`, by their names in it: those that it ships, "save" and "database"
+/// among them, and those that it makes for its files, as "save/tdsh") is still that folder where the user moved it, to
+/// another disk or elsewhere in the program folder, and linked it back: every name that the program confines to its
+/// folder may lead into it. A folder of the user's that leads out takes no file, nor does one of the program's own
+/// linked to a place that is not there or up to the program folder.
 class ProgramFolder : public QObject {
     Q_OBJECT
 
 public:
-    explicit ProgramFolder(const QString& root, QStringList shipped_folders = {});
+    explicit ProgramFolder(const QString& root, QStringList own_folders = {});
 
     /// The full path of one of the program's own files, such as "save/datainfo.ini"; "\" separates folders too.
     /// Without a name: the folder. A name read from a file or typed by the user goes through `confined_path`.
     QString path(const QString& name = {}) const;
 
     /// The path of `name` in the folder, for a name read from a file or typed by the user: as `lumora::confined_path`,
-    /// but the name may lead into a shipped folder where the user moved it. Throws "不允许的文件名：…" otherwise.
+    /// but the name may lead into a folder of the program's own where the user moved it. Throws "不允许的文件名：…"
+    /// otherwise.
     QString confined_path(const QString& name) const;
     /// The names of the file at `path` in the folder, as written and where its links lead; none when it lies in no
     /// place of the folder (`places`), or is the folder itself.
     std::optional<FolderNames> names_of(const QString& path) const;
-    /// The folder itself, and each folder that it ships where it lies now.
+    /// The folder itself, and each folder of its own where it lies now.
     QList<FolderPlace> places() const;
-    /// Where the shipped folders lie of those that the user moved out of the folder, which a walk of the folder that
-    /// does not follow links never reaches.
-    QStringList moved_shipped_folders() const;
-    /// Why the shipped folder `name`, linked elsewhere, cannot be used: its link leads to a place that is not there (a
-    /// disk taken away), to no folder, in a circle, or up to the program folder or above it. A sentence that names
-    /// the folder and where it leads; empty when it can be used, or is no link.
+    /// Where its own folders lie of those that the user moved out of the folder, which a walk of the folder that does
+    /// not follow links never reaches; each once, and none that lies in another of them.
+    QStringList moved_own_folders() const;
+    /// Why the folder `name`, linked elsewhere, cannot be used: its link leads to a place that is not there (a disk
+    /// taken away), to no folder, in a circle, or up to the program folder or above it. A sentence that names the
+    /// folder and where it leads; empty when it can be used, or is no link.
     QString why_unusable(const QString& name) const;
 
     // The loaders change files on disk, not this object, so a window that only reads the program's data may use them.
@@ -120,7 +122,7 @@ private:
     bool keep_storable_text(const QString& name) const;
 
     QString root_;
-    QStringList shipped_folders_;
+    QStringList own_folders_;
 };
 
 }  // namespace lumora

@@ -1,4 +1,8 @@
+#include <QDirIterator>
+
+#include "app/mounts.h"
 #include "app/program_test.h"
+#include "platform/files.h"
 #include "support/workbook.h"
 
 namespace lumora::app {
@@ -90,6 +94,61 @@ TEST_F(KillWorkbench, ASaveFolderMovedElsewhereAndLinkedBackKeepsTheIndicatorsSc
     EXPECT_FALSE(QFile::exists(scheme_file("百位")));
     EXPECT_TRUE(QFile::exists(scheme_file("十位")));
     EXPECT_THAT(read_lines(save + "/tdsh/xtjs_zb.txt"), ElementsAre("十位    z_num2", "个位    z_num3"));
+}
+
+// The folder that the program makes for the workbench's schemes, moved alone elsewhere or to another disk and linked
+// back, is still the program's: the start is quiet and clears what a cut save left there, the schemes load from it,
+// and a scheme saved lands in it.
+TEST_F(KillWorkbench, ItsSchemeFolderMovedElsewhereAndLinkedBackIsStillItsOwn) {
+    install(SampleGame::five_of_eleven, {{1, 2, 3, 4, 5}, {2, 5, 7, 9, 11}, {3, 4, 6, 8, 10}});
+    launch();
+    // So is every folder that the program has made or ships.
+    QStringList own;
+    for (const FolderPlace& place : core().program_folder.places()) own << place.name;
+    for (QDirIterator walk(path(""), QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+         walk.hasNext();) {
+        const QString folder = QDir(path("")).relativeFilePath(walk.next());
+        EXPECT_TRUE(own.contains(folder)) << qPrintable(folder);
+    }
+    quit();
+    const QTemporaryDir elsewhere;
+    const auto moved_to = [&](const QString& tdsh) {
+        ASSERT_TRUE(QDir().mkpath(tdsh));
+        for (const QString& name : QDir(path("save/tdsh")).entryList(QDir::Files)) {
+            ASSERT_TRUE(QFile::rename(path("save/tdsh/") + name, tdsh + '/' + name) ||
+                        (QFile::copy(path("save/tdsh/") + name, tdsh + '/' + name) &&
+                         QFile::remove(path("save/tdsh/") + name)));
+        }
+        ASSERT_TRUE(QDir().rmdir(path("save/tdsh")) && QFile::link(tdsh, path("save/tdsh")));
+        const QString cut = tdsh + "/hmsh4.txt.Ab12Cd.lumora-tmp", chosen = tdsh + "/杀百位4.txt";
+        write_bytes(cut, "cut");
+        launch();
+        EXPECT_THAT(user.take_messages(), IsEmpty());
+        EXPECT_FALSE(entry_exists(cut));
+
+        click(window(), "n_tdsh");
+        QWidget& workbench = find<QWidget>(window(), "f_tdsh");
+        EXPECT_EQ(text_of(workbench, "e_hmsh"), read_lines(tdsh + "/hmsh4.txt").value(0, "none"));
+        open_page(workbench, "ts_xtjs");
+        EXPECT_EQ(text_of(workbench, "e_xtjs"), read_lines(chosen).value(0, "none"));
+        type_into(workbench, "e_xtjs", "ref(z_num1,2)");
+        click(workbench, "b_xtjs_save");
+        EXPECT_THAT(user.take_messages(), IsEmpty());
+        EXPECT_EQ(read_lines(chosen).value(0), "ref(z_num1,2)");
+        quit();
+        EXPECT_TRUE(QFileInfo(path("save/tdsh")).isSymLink());
+    };
+    {
+        SCOPED_TRACE("moved elsewhere");
+        moved_to(elsewhere.filePath("tdsh"));
+    }
+    // Put back in place for the next move.
+    ASSERT_TRUE(QFile::remove(path("save/tdsh")));
+    ASSERT_TRUE(QDir().rename(elsewhere.filePath("tdsh"), path("save/tdsh")));
+    SCOPED_TRACE("moved to a disk of its own");
+    const QString disk = elsewhere.filePath("disk");
+    QDir().mkpath(disk);
+    with_mounts([&] { return mount_small_disk(disk); }, [&] { moved_to(disk + "/tdsh"); });
 }
 
 }  // namespace

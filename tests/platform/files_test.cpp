@@ -184,14 +184,18 @@ TEST_F(Files, AFullDiskLeavesTheOldFile) {
     EXPECT_THAT(QDir(path("")).entryList(QDir::Files), ElementsAre("a"));
 }
 
-// A folder that the program ships is that folder wherever the user moved it and linked it back, for every name that the
-// program confines to its folder; a link of the user's that leads out, and a shipped folder linked to nothing or up to
-// the program folder, take no file, and the latter is named with where it leads.
+// A folder of the program's own, one that it ships or makes, is that folder wherever the user moved it and linked it
+// back, for every name that the program confines to its folder; a link of the user's that leads out, and a folder of
+// its own linked to nothing or up to the program folder, take no file, and the latter is named with where it leads.
 TEST(ProgramFolders, AShippedFolderMovedElsewhereTakesNamesAndOneThatCannotBeUsedIsNamed) {
     const QTemporaryDir program, elsewhere;
     const QString root = program.path(), disk = elsewhere.filePath("disk");
     const auto link = [&](const QString& to, const QString& name) { ASSERT_TRUE(QFile::link(to, root + '/' + name)); };
-    ASSERT_TRUE(QDir().mkpath(disk + "/save/tdsh") && QDir().mkpath(elsewhere.filePath("other")));
+    ASSERT_TRUE(QDir().mkpath(disk + "/save/kept") && QDir().mkpath(elsewhere.filePath("other")) &&
+                QDir().mkpath(elsewhere.filePath("tdsh")));
+    // A folder that the program makes, moved on its own out of the moved save folder, and one moved into it.
+    ASSERT_TRUE(QFile::link(elsewhere.filePath("tdsh"), disk + "/save/tdsh"));
+    link(disk + "/save/kept", "updt");
     link(disk + "/save", "save");
     link(disk + "/save", "l_save");  // the user's, to where the save folder is now
     ASSERT_TRUE(QFile::link(elsewhere.filePath("other"), disk + "/save/out"));
@@ -200,12 +204,19 @@ TEST(ProgramFolders, AShippedFolderMovedElsewhereTakesNamesAndOneThatCannotBeUse
     link(root, "database");
     link(QFileInfo(root).path(), "sound");
     link(root + "/skins", "skins");
-    const ProgramFolder folder(root, {"save", "database", "pic", "sound", "skins", "modules"});
+    const ProgramFolder folder(root, {"save", "database", "pic", "sound", "skins", "modules", "save/tdsh", "updt"});
 
     const std::pair<QString, bool> names[] = {
-        {"save/tdsh/杀百位4.txt", true}, {"save\\new\\x.txt", true}, {"l_save/tdsh/x.txt", true},
-        {"save/out/x.txt", false},       {"mine/x.txt", false},      {"pic/x.png", false},
-        {"sound/x.wav", false},          {"skins/x.skn", false},     {"save/../../x.txt", false},
+        {"save/tdsh/杀百位4.txt", true},
+        {"save\\new\\x.txt", true},
+        {"l_save/tdsh/x.txt", true},
+        {"updt/x", true},
+        {"save/out/x.txt", false},
+        {"mine/x.txt", false},
+        {"pic/x.png", false},
+        {"sound/x.wav", false},
+        {"skins/x.skn", false},
+        {"save/../../x.txt", false},
     };
     for (const auto& [name, taken] : names) {
         SCOPED_TRACE(name.toStdString());
@@ -229,7 +240,9 @@ TEST(ProgramFolders, AShippedFolderMovedElsewhereTakesNamesAndOneThatCannotBeUse
     EXPECT_EQ(folder.why_unusable("sound"),
               link_of.arg("sound", QFileInfo(root).path()) + "即程序文件夹的上层文件夹，不能用作 sound 文件夹。");
     EXPECT_EQ(folder.why_unusable("skins"), "程序文件夹中的 skins 是链接，经由其他链接又回到了自身，无法使用。");
-    EXPECT_EQ(folder.moved_shipped_folders(), QStringList{disk + "/save"});
+    EXPECT_EQ(folder.why_unusable("save/tdsh"), "");
+    // Each where a walk from the program folder does not reach it, and none that a walk of another reaches.
+    EXPECT_EQ(folder.moved_own_folders(), (QStringList{disk + "/save", elsewhere.filePath("tdsh")}));
     EXPECT_FALSE(QFileInfo::exists(elsewhere.filePath("gone")));
 }
 

@@ -178,7 +178,7 @@ void Tf_tdsh::show_row_statistics(SchemePage& page) {
 
 void Tf_tdsh::load_self_kill(SchemePage& page) {
     const auto path =
-        choose_file_to_open(this, {" 打开自定义杀号存储文件", self_kill_filter, store_.core.path("save/tdsh")});
+        choose_file_to_open(this, {" 打开自定义杀号存储文件", self_kill_filter, store_.core.path(scheme_folder)});
     if (!path) return;
     store_.load_self_kill_file(*path);
     page.show_new_indicator();
@@ -191,7 +191,7 @@ void Tf_tdsh::generate_self_kill(SchemePage& page) {
     const auto bounds = Tf_selfsh_set(this).ask_range(seen.min, seen.max);
     if (!bounds) return;
     const auto path =
-        choose_file_to_save(this, {"保存自定义杀号", self_kill_filter, store_.core.path("save/tdsh"), ".scs"});
+        choose_file_to_save(this, {"保存自定义杀号", self_kill_filter, store_.core.path(scheme_folder), ".scs"});
     if (!path) return;
 
     const ValueRange range{bounds->first, bounds->second};
