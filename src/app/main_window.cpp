@@ -144,7 +144,7 @@ void Tf_main::closeEvent(QCloseEvent* event) {
     // After a failure the user may want to make room on the disk and try again.
     if (const QStringList failures = save();
         !failures.isEmpty() &&
-        !ask_yes_no(this, Workspace::failures_text(failures) + "\n\n仍要退出吗？", "关闭软件确认", Answer::no)) {
+        !ask_yes_no(this, workspace_.failures_text(failures) + "\n\n仍要退出吗？", "关闭软件确认", Answer::no)) {
         return;
     }
     event->accept();

@@ -68,20 +68,18 @@ bool Program::start() {
 /// be used is named with where it leads, once, in place of the files that could not be saved in it, and before what
 /// follows from it, such as files that are missing.
 void Program::check_folder() {
-    QStringList unusable;
+    const QStringList checked{"save", "database"};
+    problems_ = folder_.with_unusable_folders_named(problems_, checked);
     QString unsaved;
-    for (const char* name : {"save", "database"}) {
-        const QString folder = folder_.path(name), why_unusable = folder_.why_unusable(name);
-        const QString why = why_unusable.isEmpty() ? why_nothing_can_be_saved_in(folder) : QString();
-        if (why_unusable.isEmpty() && why.isEmpty()) continue;
+    for (const QString& name : checked) {
+        if (!folder_.why_unusable(name).isEmpty()) continue;  // named already
+        const QString folder = folder_.path(name), why = why_nothing_can_be_saved_in(folder);
+        if (why.isEmpty()) continue;
         problems_.removeIf([&](const QString& problem) { return tells_of_unsaved_file_in(problem, folder); });
-        if (!why_unusable.isEmpty()) {
-            unusable << why_unusable;
-        } else if (unsaved.isEmpty()) {
+        if (unsaved.isEmpty()) {
             unsaved = QString("无法在程序文件夹的 %1 中保存文件（%2），本次所做的更改将无法保存。").arg(name, why);
         }
     }
-    problems_ = unusable + problems_;
     if (!unsaved.isEmpty()) problems_ << unsaved;
 }
 

@@ -20,13 +20,13 @@ QStringList failures_of(std::initializer_list<std::function<void()>> steps) {
     return failures;
 }
 
+}  // namespace
+
 /// One box for all the failures, however many files they concern.
-bool reported(const QStringList& failures) {
-    if (!failures.isEmpty()) show_error(nullptr, Workspace::failures_text(failures));
+bool Workspace::reported(const QStringList& failures) const {
+    if (!failures.isEmpty()) show_error(nullptr, failures_text(failures));
     return failures.isEmpty();
 }
-
-}  // namespace
 
 Workspace::Workspace(ProgramFolder& folder) : core(folder) {
     indicators.load_user_indicator_groups();
@@ -97,8 +97,9 @@ QStringList Workspace::save_all_failures() {
     return draws + files + failures_of({[this] { combine.save(); }});
 }
 
-QString Workspace::failures_text(const QStringList& failures) {
-    return "以下文件未能保存：\n" + failures.join('\n');
+/// A folder that cannot be used is named as at the start, once, in place of its files.
+QString Workspace::failures_text(const QStringList& failures) const {
+    return "以下文件未能保存：\n" + core.program_folder.with_unusable_folders_named(failures).join('\n');
 }
 
 }  // namespace lumora::app

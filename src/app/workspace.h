@@ -32,7 +32,7 @@ public:
     /// As `save_all`, but returns what failed, one message a file, instead of showing it.
     QStringList save_all_failures();
     /// What a box says of these failures.
-    static QString failures_text(const QStringList& failures);
+    QString failures_text(const QStringList& failures) const;
 
     Core core;
     Indicators indicators{loaded_core()};
@@ -44,6 +44,7 @@ public:
 
 private:
     Core& loaded_core();
+    bool reported(const QStringList& failures) const;
     QStringList playway_file_failures();
     QStringList user_file_failures();
 };

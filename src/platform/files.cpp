@@ -72,10 +72,25 @@ QString with_cr_lf(QStringView text) {
     return lines;
 }
 
+/// The link on the way to `path` that leads to nothing, as to a disk taken away: a folder cannot be made below it,
+/// and the system says no more than that something stands at its name. Empty where there is none.
+QString link_to_nothing_on_way(const QString& path) {
+    for (QString on_way = QDir::cleanPath(QFileInfo(path).absoluteFilePath());; on_way = QFileInfo(on_way).path()) {
+        const QFileInfo entry(on_way);
+        if (entry.isSymLink() && !entry.exists()) return on_way;
+        if (entry.exists() || QFileInfo(on_way).path() == on_way) return {};
+    }
+}
+
 /// Why writing `file` at `path` failed, in the user's words. `cause` is the errno that the failed step left: after a
 /// short write Qt knows no more than "Unknown error".
 QString write_failure(const QString& path, const QFileDevice& file, int cause) {
+    if (const QString link = cause == EEXIST ? link_to_nothing_on_way(path) : QString(); !link.isEmpty()) {
+        return QString("文件夹 %1 是链接，指向 %2，但那里没有这个文件夹（所在的磁盘也许未接上）")
+            .arg(link, followed_path(link));
+    }
     switch (cause) {
+        case ELOOP: return "路径中的链接经由其他链接又回到了自身";
         case ENOSPC:
         case EDQUOT: return "磁盘已满";
         case EROFS: return "磁盘是只读的，无法写入";

@@ -41,8 +41,13 @@ QString ProgramFolder::path(const QString& name) const {
 
 QString ProgramFolder::confined_path(const QString& name) const {
     const QString path = lexically_confined_path(root_, name);
-    if (!names_of(path)) throw Error("不允许的文件名：" + name.left(200));
-    return path;
+    if (names_of(path)) return path;
+    const QString as_written = QDir(root_).relativeFilePath(path);
+    for (const QString& folder : own_folders_) {
+        if (!holds(folder, as_written)) continue;
+        if (const QString why = why_unusable(folder); !why.isEmpty()) throw Error(why);
+    }
+    throw Error("不允许的文件名：" + name.left(200));
 }
 
 std::optional<FolderNames> ProgramFolder::names_of(const QString& path) const {
@@ -114,6 +119,18 @@ QString ProgramFolder::why_unusable(const QString& name) const {
     if (!target.exists()) return leads + "但那里没有这个文件夹（所在的磁盘也许未接上），其中的文件无法读取或保存。";
     if (!target.isDir()) return leads + "但那里不是文件夹，其中的文件无法读取或保存。";
     return {};
+}
+
+QStringList ProgramFolder::with_unusable_folders_named(QStringList messages, const QStringList& named) const {
+    QStringList told;
+    for (const QString& name : named + own_folders_) {
+        const QString why = why_unusable(name);
+        if (why.isEmpty() || told.contains(why)) continue;
+        const qsizetype unsaved = messages.removeIf(
+            [&](const QString& message) { return message == why || tells_of_unsaved_file_in(message, path(name)); });
+        if (unsaved > 0 || named.contains(name)) told << why;
+    }
+    return told + messages;
 }
 
 bool ProgramFolder::load(const QString& name, const std::function<void(const QString&)>& read) const {

@@ -56,7 +56,7 @@ public:
 
     /// The path of `name` in the folder, for a name read from a file or typed by the user: as `lumora::confined_path`,
     /// but the name may lead into a folder of the program's own where the user moved it. Throws "不允许的文件名：…"
-    /// otherwise.
+    /// otherwise, or why its folder cannot be used (`why_unusable`) where it lies in such a folder of the program's.
     QString confined_path(const QString& name) const;
     /// The names of the file at `path` in the folder, as written and where its links lead; none when it lies in no
     /// place of the folder (`places`), or is the folder itself.
@@ -70,6 +70,10 @@ public:
     /// taken away), to no folder, in a circle, or up to the program folder or above it. A sentence that names the
     /// folder and where it leads; empty when it can be used, or is no link.
     QString why_unusable(const QString& name) const;
+    /// `messages` with the failed saves of files in a folder of its own that cannot be used told once, by why (as
+    /// above), in place of those files' lines and of the same word, and before the other messages. The folders in
+    /// `named` are told so even where no save or read of theirs failed.
+    QStringList with_unusable_folders_named(QStringList messages, const QStringList& named = {}) const;
 
     // The loaders change files on disk, not this object, so a window that only reads the program's data may use them.
 

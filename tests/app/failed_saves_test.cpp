@@ -5,6 +5,7 @@
 #include <csignal>
 
 #include "app/program_test.h"
+#include "platform/files.h"
 
 namespace lumora::app {
 namespace {
@@ -70,6 +71,42 @@ TEST_F(FailedSaves, AFolderThatTakesNoFileIsNamedOnceAtTheStartAndOnceAtTheClose
                                  "save/zhgl_xml_file.xml", "exitset.zh"};
     for (const char* name : names) EXPECT_TRUE(lines.contains("无法保存文件 " + path(name) + too_big)) << name;
     EXPECT_EQ(lines.filter(too_big).size(), std::size(names)) << qPrintable(messages[1]);
+}
+
+// A folder linked to a disk that was since taken away is named with where it leads at the close, in place of its files,
+// as at the start, and so at the end of a desktop session; a save of one of its files says the same of it.
+TEST_F(FailedSaves, AFolderLinkedToADiskThatIsGoneIsNamedAtTheCloseAsAtTheStart) {
+    install(SampleGame::five_of_eleven, 12);
+    const QTemporaryDir elsewhere;
+    const QString gone = elsewhere.filePath("disk/database");
+    ASSERT_TRUE(QDir().rename(path("database"), elsewhere.filePath("database")));
+    ASSERT_TRUE(QFile::link(gone, path("database")));
+    const QString word = "程序文件夹中的 database 是链接，指向 " + gone +
+                         "，但那里没有这个文件夹（所在的磁盘也许未接上），其中的文件无法读取或保存。";
+    launch();
+    const QStringList messages = user.take_messages();
+    ASSERT_THAT(messages, testing::SizeIs(1));
+    EXPECT_EQ(messages[0].split('\n').first(), word);
+
+    click(window(), "n_cpstyle");
+    EXPECT_THAT(user.take_messages(),
+                ElementsAre("无法保存文件 " + path("database/basedata4.rec") + "：文件夹 " + path("database") +
+                            " 是链接，指向 " + gone + "，但那里没有这个文件夹（所在的磁盘也许未接上）"));
+    EXPECT_THAT(close(Answer::no), ElementsAre("是否退出本软件？", "以下文件未能保存：\n" + word + "\n\n仍要退出吗？"));
+    EXPECT_FALSE(program->workspace().save_all());
+    EXPECT_THAT(user.take_messages(), ElementsAre("以下文件未能保存：\n" + word));
+    program.reset();
+    EXPECT_FALSE(entry_exists(elsewhere.filePath("disk")));
+
+    // So is a folder that the program makes for its files, at a start that could make none of them there.
+    ASSERT_TRUE(QFile::remove(path("database")) && QDir().rename(elsewhere.filePath("database"), path("database")));
+    delete_folder(path("save/tdsh"));
+    ASSERT_TRUE(QFile::link(elsewhere.filePath("disk/tdsh"), path("save/tdsh")));
+    launch();
+    EXPECT_THAT(user.take_messages(),
+                ElementsAre("程序文件夹中的 save/tdsh 是链接，指向 " + elsewhere.filePath("disk/tdsh") +
+                            "，但那里没有这个文件夹（所在的磁盘也许未接上），其中的文件无法读取或保存。"));
+    EXPECT_FALSE(entry_exists(elsewhere.filePath("disk")));
 }
 
 }  // namespace

@@ -184,6 +184,24 @@ TEST_F(Files, AFullDiskLeavesTheOldFile) {
     EXPECT_THAT(QDir(path("")).entryList(QDir::Files), ElementsAre("a"));
 }
 
+// A save through a folder linked to a place that is not there, as on a disk taken away, or through links in a circle,
+// says why, and makes nothing where the link leads.
+TEST_F(Files, ASaveThroughALinkThatLeadsNowhereSaysWhy) {
+    ASSERT_TRUE(QFile::link(path("gone/database"), path("database")));
+    ASSERT_TRUE(QFile::link(path("round"), path("circle")) && QFile::link(path("circle"), path("round")));
+    const QString gone = "文件夹 " + path("database") + " 是链接，指向 " + path("gone/database") +
+                         "，但那里没有这个文件夹（所在的磁盘也许未接上）";
+    const std::pair<const char*, QString> saves[] = {
+        {"database/a.rec", gone},
+        {"database/deeper/a.rec", gone},
+        {"round/a.txt", "路径中的链接经由其他链接又回到了自身"},
+    };
+    for (const auto& [name, why] : saves) {
+        EXPECT_EQ(error_of([&] { write_bytes(path(name), "1"); }), "无法保存文件 " + path(name) + "：" + why);
+    }
+    EXPECT_FALSE(entry_exists(path("gone")));
+}
+
 // A folder of the program's own, one that it ships or makes, is that folder wherever the user moved it and linked it
 // back, for every name that the program confines to its folder; a link of the user's that leads out, and a folder of
 // its own linked to nothing or up to the program folder, take no file, and the latter is named with where it leads.
@@ -207,16 +225,8 @@ TEST(ProgramFolders, AShippedFolderMovedElsewhereTakesNamesAndOneThatCannotBeUse
     const ProgramFolder folder(root, {"save", "database", "pic", "sound", "skins", "modules", "save/tdsh", "updt"});
 
     const std::pair<QString, bool> names[] = {
-        {"save/tdsh/杀百位4.txt", true},
-        {"save\\new\\x.txt", true},
-        {"l_save/tdsh/x.txt", true},
-        {"updt/x", true},
-        {"save/out/x.txt", false},
-        {"mine/x.txt", false},
-        {"pic/x.png", false},
-        {"sound/x.wav", false},
-        {"skins/x.skn", false},
-        {"save/../../x.txt", false},
+        {"save/tdsh/杀百位4.txt", true}, {"save\\new\\x.txt", true}, {"l_save/tdsh/x.txt", true}, {"updt/x", true},
+        {"save/out/x.txt", false},       {"mine/x.txt", false},      {"save/../../x.txt", false},
     };
     for (const auto& [name, taken] : names) {
         SCOPED_TRACE(name.toStdString());
@@ -228,6 +238,10 @@ TEST(ProgramFolders, AShippedFolderMovedElsewhereTakesNamesAndOneThatCannotBeUse
                   taken ? "" : refused);
     }
     EXPECT_EQ(error_of([&] { confined_path(root, "save/tdsh/x.txt"); }), "不允许的文件名：save/tdsh/x.txt");
+    // A name in one that cannot be used is refused for that reason, which is checked below.
+    for (const char* unusable : {"pic", "sound", "skins"}) {
+        EXPECT_EQ(error_of([&] { folder.confined_path(unusable + QString("/x")); }), folder.why_unusable(unusable));
+    }
 
     const QString link_of = "程序文件夹中的 %1 是链接，指向 %2，";
     EXPECT_EQ(folder.why_unusable("save"), "");
