@@ -20,6 +20,26 @@ namespace {
 
 using namespace testing;
 
+/// Moments that a start takes for an earlier day and for today whatever the clock shows while the test runs, midnight
+/// and a change of daylight saving time included: three days ago, and an hour from now.
+timespec on_an_earlier_day() {
+    return {QDateTime::currentSecsSinceEpoch() - 3 * 24 * 60 * 60, 0};
+}
+timespec later_today() {
+    return {QDateTime::currentSecsSinceEpoch() + 60 * 60, 0};
+}
+
+/// Makes what stands at `path` look as if it was last changed `when`; a link itself, not what it leads to.
+void change_at(const QString& path, timespec when) {
+    const timespec times[] = {when, when};
+    ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW), 0)
+        << path.toStdString();
+}
+
+void change_on_an_earlier_day(const QString& path) {
+    change_at(path, on_an_earlier_day());
+}
+
 /// The program with a temporary folder of the test's own, in which nothing else is exported.
 class Exports : public ProgramTest {
 protected:
@@ -38,14 +58,6 @@ protected:
         click(find<QWidget>(window(), "f_tdsh"), "b_hmsh_dcshsj");
         const QList<QUrl> opened = user.take_opened();
         return opened.size() == 1 ? opened[0].toLocalFile() : QString();
-    }
-
-    /// Makes what stands at `path` look as if it was last changed yesterday; a link itself, not what it leads to.
-    static void change_yesterday(const QString& path) {
-        const timespec yesterday{QDateTime::currentDateTime().addDays(-1).toSecsSinceEpoch(), 0};
-        const timespec times[] = {yesterday, yesterday};
-        ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW), 0)
-            << path.toStdString();
     }
 
 private:
@@ -160,12 +172,16 @@ TEST_F(Exports, LieInTheProgramsOwnFolderUntilAStartOnALaterDay) {
     EXPECT_NE(folder_of(exported[0]), folder_of(exported[1])) << "the first may still be open in the other program";
     EXPECT_EQ(entries_in(temporary_folder()), QStringList{QFileInfo(export_folder()).fileName()});
 
+    for (const QString& file : exported) {
+        change_at(file, later_today());
+        change_at(folder_of(file), later_today());
+    }
     relaunch();
     for (const QString& file : exported) EXPECT_TRUE(QFile::exists(file)) << "exported today: " << file.toStdString();
 
     for (const QString& file : exported) {
-        change_yesterday(file);
-        change_yesterday(folder_of(file));
+        change_on_an_earlier_day(file);
+        change_on_an_earlier_day(folder_of(file));
     }
     relaunch();
     for (const QString& file : exported) EXPECT_FALSE(entry_exists(folder_of(file))) << file.toStdString();
@@ -194,11 +210,13 @@ TEST_F(Exports, AStartRemovesWhatTheirFolderHeldOnAnEarlierDayAndNothingElse) {
     for (QDirIterator entry(temporary_folder(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
                             QDirIterator::Subdirectories);
          entry.hasNext();) {
-        change_yesterday(entry.next());
+        change_on_an_earlier_day(entry.next());
     }
     write_bytes(exports + "/today/" + lock, "open today");
-    change_yesterday(exports + "/today");  // as when the other program rewrites its file in place
+    change_at(exports + "/today/" + lock, later_today());
+    change_on_an_earlier_day(exports + "/today");  // as when the other program rewrites its file in place
     ASSERT_TRUE(QFile::link(temporary("outside"), exports + "/linked today"));
+    change_at(exports + "/linked today", later_today());
     const QMap<QString, QByteArray> elsewhere = files_below(temporary("outside"));
     const QMap<QString, QByteArray> earlier_version = files_below(temporary("Lumora-x1Yz9Q"));
 
@@ -215,8 +233,8 @@ TEST_F(Exports, AStartRemovesWhatTheirFolderHeldOnAnEarlierDayAndNothingElse) {
 TEST_F(Exports, AStartMakesTheirFolderThisUsersAloneBeforeItCleansIt) {
     const QString exports = made_export_folder();
     write_bytes(exports + "/yesterday/导出数据.xlsx", "exported");
-    change_yesterday(exports + "/yesterday/导出数据.xlsx");
-    change_yesterday(exports + "/yesterday");
+    change_on_an_earlier_day(exports + "/yesterday/导出数据.xlsx");
+    change_on_an_earlier_day(exports + "/yesterday");
     ASSERT_EQ(chmod(QFile::encodeName(exports).constData(), 0777), 0);
 
     launch();
@@ -235,8 +253,8 @@ TEST_F(Exports, AnEntrySwappedForALinkWhileAStartRemovesItLeadsNowhereOutsideThe
     const QString exports = made_export_folder(), outside = temporary("outside"), moved = temporary("moved");
     for (const QString& folder : {exports + "/yesterday", outside}) {
         write_bytes(folder + "/导出数据.xlsx", "exported");
-        change_yesterday(folder + "/导出数据.xlsx");
-        change_yesterday(folder);
+        change_on_an_earlier_day(folder + "/导出数据.xlsx");
+        change_on_an_earlier_day(folder);
     }
     ASSERT_EQ(chmod(QFile::encodeName(exports).constData(), 0777), 0);
     const QMap<QString, QByteArray> elsewhere = files_below(outside);
@@ -255,8 +273,8 @@ TEST_F(Exports, WhatAStartCannotRemoveIsLeftForALaterOneWithoutAWord) {
     const QString exports = made_export_folder();
     for (const QString& name : QStringList{"kept", "removed"}) {
         write_bytes(exports + '/' + name + "/导出数据.xlsx", "exported");
-        change_yesterday(exports + '/' + name + "/导出数据.xlsx");
-        change_yesterday(exports + '/' + name);
+        change_on_an_earlier_day(exports + '/' + name + "/导出数据.xlsx");
+        change_on_an_earlier_day(exports + '/' + name);
     }
     const bool tried = in_child_that_cannot_remove_from(exports + "/kept", [&] {
         launch();
@@ -271,8 +289,8 @@ TEST_F(Exports, WhatAStartCannotRemoveIsLeftForALaterOneWithoutAWord) {
 TEST_F(Exports, AnythingElseAtTheNameOfTheirFolderIsLeftAsItStands) {
     const QString elsewhere = temporary("elsewhere");
     write_bytes(elsewhere + "/导出数据.xlsx", "not the program's");
-    change_yesterday(elsewhere + "/导出数据.xlsx");
-    change_yesterday(elsewhere);
+    change_on_an_earlier_day(elsewhere + "/导出数据.xlsx");
+    change_on_an_earlier_day(elsewhere);
     const struct {
         const char* what;
         std::function<bool()> make;
