@@ -1,7 +1,9 @@
 #include <fcntl.h>
+#include <pthread.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/ptrace.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -10,7 +12,10 @@
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
+#include <QProcess>
+#include <QScopeGuard>
 
+#include "app/mounts.h"
 #include "app/program_test.h"
 #include "platform/export_folder.h"
 #include "platform/files.h"
@@ -162,6 +167,79 @@ mode_t permissions_of(const QString& path) {
     return status.st_mode & 07777;
 }
 
+/// Makes a chain of `depth` folders "d" at `top`, the last holding an export, and `aside_at` levels down a folder
+/// "kept" holding another beside the chain; all as if last changed on an earlier day. Paths down there are far longer
+/// than the system takes, so each folder is made from the one above it, opened.
+void make_deep_tree(const QString& top, int depth, int aside_at = -1) {
+    const timespec times[] = {on_an_earlier_day(), on_an_earlier_day()};
+    const auto write_export = [&](int folder) {
+        const int file = openat(folder, "导出数据.xlsx", O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        ASSERT_GE(file, 0);
+        EXPECT_EQ(write(file, "exported", 8), 8);
+        EXPECT_EQ(futimens(file, times), 0);
+        close(file);
+    };
+    ASSERT_TRUE(QDir().mkpath(top));
+    int folder = open(QFile::encodeName(top).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(folder, 0);
+    for (int level = 0; level < depth; ++level) {
+        if (level == aside_at) {
+            ASSERT_EQ(mkdirat(folder, "kept", S_IRWXU), 0);
+            const int kept = openat(folder, "kept", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            ASSERT_GE(kept, 0);
+            write_export(kept);
+            EXPECT_EQ(futimens(kept, times), 0);
+            close(kept);
+        }
+        ASSERT_EQ(mkdirat(folder, "d", S_IRWXU), 0) << "at level " << level;
+        const int below = openat(folder, "d", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ASSERT_GE(below, 0) << "at level " << level;
+        EXPECT_EQ(futimens(folder, times), 0);
+        close(std::exchange(folder, below));
+    }
+    write_export(folder);
+    EXPECT_EQ(futimens(folder, times), 0);
+    close(folder);
+}
+
+/// Does `work` on a thread with a stack of 1 MB, which some systems give a program's threads, and with as many open
+/// files as this system allows one process, so that a walk that keeps every level open meets the stack's end first.
+void on_small_stack(const std::function<void()>& work) {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) == 0) {
+        files.rlim_cur = files.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &files);
+    }
+    pthread_attr_t small{};
+    pthread_attr_init(&small);
+    ASSERT_EQ(pthread_attr_setstacksize(&small, 1 << 20), 0);
+    pthread_t thread{};
+    const auto run = [](void* work) -> void* {
+        (*static_cast<const std::function<void()>*>(work))();
+        return nullptr;
+    };
+    ASSERT_EQ(pthread_create(&thread, &small, run, const_cast<std::function<void()>*>(&work)), 0);
+    pthread_join(thread, nullptr);
+    pthread_attr_destroy(&small);
+}
+
+/// Does `work` in a child process, which a crash ends without ending the test.
+void in_child(const std::function<void()>& work) {
+    const pid_t child = fork_alone();
+    if (child == 0) {
+        work();
+        _exit(testing::Test::HasFailure() ? 2 : 0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child failed, with status " << status;
+}
+
+/// Removes `folder` with all it holds, at any depth, at the end of the scope, whatever the test met.
+auto removed_at_end(const QString& folder) {
+    return qScopeGuard([folder] { EXPECT_EQ(QProcess::execute("rm", {"-rf", "--", folder}), 0); });
+}
+
 TEST_F(Exports, LieInTheProgramsOwnFolderUntilAStartOnALaterDay) {
     launch();
     const QStringList exported{export_grid(), export_grid()};
@@ -269,6 +347,33 @@ TEST_F(Exports, AnEntrySwappedForALinkWhileAStartRemovesItLeadsNowhereOutsideThe
     EXPECT_THAT(entries_in(moved), IsEmpty()) << "what the start looked at is what it removed";
 }
 
+// The walk goes back up from a folder through its "..", which leads elsewhere once someone has moved the folder: here
+// the one that the start is in, "a" or "b", is moved into a folder outside that holds a folder of the other name, just
+// as the start is about to remove the first file that it found inside. The walk goes no further than back to where it
+// came from.
+TEST_F(Exports, AFolderMovedAwayWhileAStartRemovesItLeadsNowhereOutsideTheirFolder) {
+    const QString exports = made_export_folder(), outside = temporary("outside");
+    for (const QString& file : {exports + "/yesterday/a/导出数据.xlsx", exports + "/yesterday/b/导出数据.xlsx",
+                                outside + "/after a/b/导出数据.xlsx", outside + "/after b/a/导出数据.xlsx"}) {
+        write_bytes(file, "exported");
+    }
+    for (QDirIterator entry(temporary_folder(), QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+         entry.hasNext();) {
+        change_on_an_earlier_day(entry.next());
+    }
+    const QMap<QString, QByteArray> elsewhere = files_below(outside);
+
+    const bool tried = in_child_held_at_its_first_removal(remove_exports_of_earlier_days, [&] {
+        for (const QString name : {"a", "b"}) {
+            ASSERT_TRUE(QDir().rename(exports + "/yesterday/" + name, outside + "/after " + name + '/' + name));
+        }
+    });
+    if (!tried) GTEST_SKIP() << "tracing is not allowed here, so no moment of the removal can be chosen";
+    const QMap<QString, QByteArray> after = files_below(outside);
+    for (const auto& [file, bytes] : elsewhere.asKeyValueRange())
+        EXPECT_EQ(after.value(file), bytes) << file.toStdString();
+}
+
 TEST_F(Exports, WhatAStartCannotRemoveIsLeftForALaterOneWithoutAWord) {
     const QString exports = made_export_folder();
     for (const QString& name : QStringList{"kept", "removed"}) {
@@ -284,6 +389,39 @@ TEST_F(Exports, WhatAStartCannotRemoveIsLeftForALaterOneWithoutAWord) {
     if (!tried) GTEST_SKIP() << "mounting is not allowed here, so nothing can be kept from being removed";
     EXPECT_THAT(entries_in(exports), ElementsAre("kept"));
     EXPECT_TRUE(QFile::exists(exports + "/kept/导出数据.xlsx"));
+}
+
+// A tree that someone left in the folder, deeper than any walk that keeps a level of it on the stack and open can
+// take: it stays until a start removes it, so a start that it ended would end every start after it.
+TEST_F(Exports, AStartRemovesAnOldTreeOfAnyDepth) {
+    const QString exports = made_export_folder();
+    const auto remove_deep = removed_at_end(exports + "/deep");
+    make_deep_tree(exports + "/deep", 16000);
+
+    in_child([] { on_small_stack(remove_exports_of_earlier_days); });
+    EXPECT_THAT(entries_in(exports), IsEmpty());
+}
+
+TEST_F(Exports, WhatAStartCannotRemoveFromADeepTreeStaysWithTheFoldersAboveIt) {
+    const QString exports = made_export_folder();
+    const auto remove_deep = removed_at_end(exports + "/deep");
+    constexpr int kept_at = 1000;
+    make_deep_tree(exports + "/deep", 16000, kept_at);
+    const QString level = exports + "/deep" + QString("/d").repeated(kept_at);
+
+    const auto remove = [] { on_small_stack(remove_exports_of_earlier_days); };
+    if (geteuid() == 0) {
+        with_mounts([&] { return mount_read_only(level + "/kept"); }, remove);
+        if (IsSkipped()) return;
+    } else {
+        const QByteArray kept = QFile::encodeName(level + "/kept");
+        ASSERT_EQ(chmod(kept.constData(), S_IRUSR | S_IXUSR), 0);
+        const auto writable_again = qScopeGuard([&] { chmod(kept.constData(), S_IRWXU); });
+        in_child(remove);
+    }
+    EXPECT_THAT(entries_in(level), ElementsAre("kept")) << "what lay below it is removed";
+    EXPECT_THAT(entries_in(level + "/kept"), ElementsAre("导出数据.xlsx"));
+    EXPECT_THAT(entries_in(exports + "/deep" + QString("/d").repeated(kept_at / 2)), ElementsAre("d"));
 }
 
 TEST_F(Exports, AnythingElseAtTheNameOfTheirFolderIsLeftAsItStands) {
