@@ -10,7 +10,9 @@
 #include <QFile>
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <utility>
+#include <vector>
 
 namespace lumora {
 namespace {
@@ -80,24 +82,95 @@ QList<QByteArray> names_in(int folder) {
     return names;
 }
 
+/// A walk down through a folder and all it holds that keeps only the folder it is in open, so that no depth runs it out
+/// of open files or of stack. Each folder on the way down is remembered by its device and inode, with the names in it
+/// still to visit. The way back up goes through the ".." of the folder it is in, and only to the folder remembered
+/// there: where that leads elsewhere, as when someone moved a folder on the way meanwhile, the walk ends.
+class Walk {
+public:
+    /// A walk that starts at the open folder `folder`, which it does not close.
+    explicit Walk(int folder) : outer_(folder) {}
+
+    /// How many folders down from the one that it started at the walk is.
+    qsizetype depth() const { return levels_.size(); }
+    /// The folder that the walk is in.
+    int folder() const { return levels_.empty() ? outer_ : current_.descriptor(); }
+
+    /// The next name to visit in the folder that the walk is in; none once it has visited all.
+    std::optional<QByteArray> next() {
+        QList<QByteArray>& names = levels_.back().names;
+        if (names.isEmpty()) return std::nullopt;
+        return names.takeFirst();
+    }
+
+    /// Goes into the folder that stands at `name`, never through a link; false where there is no such folder or it
+    /// cannot be opened.
+    bool enter(const QByteArray& name) {
+        OpenedFolder inside(folder(), name.constData());
+        struct stat status {};
+        if (!inside || fstat(inside.descriptor(), &status) != 0) return false;
+        levels_.push_back({status.st_dev, status.st_ino, name, names_in(inside.descriptor())});
+        current_ = std::move(inside);
+        return true;
+    }
+
+    /// Goes back up from the folder that the walk is in, and gives its name there; none where the way up leads
+    /// elsewhere than the walk came from, which ends the walk.
+    std::optional<QByteArray> leave() {
+        QByteArray name = std::move(levels_.back().name);
+        levels_.pop_back();
+        if (levels_.empty()) {
+            current_ = {};
+            return name;
+        }
+        OpenedFolder above(current_.descriptor(), "..");
+        struct stat status {};
+        if (!above || fstat(above.descriptor(), &status) != 0 || status.st_dev != levels_.back().device ||
+            status.st_ino != levels_.back().inode) {
+            levels_.clear();
+            current_ = {};
+            return std::nullopt;
+        }
+        current_ = std::move(above);
+        return name;
+    }
+
+private:
+    struct Level {
+        dev_t device;
+        ino_t inode;
+        QByteArray name;          ///< in the folder above
+        QList<QByteArray> names;  ///< still to visit
+    };
+
+    int outer_;
+    OpenedFolder current_;
+    std::vector<Level> levels_;
+};
+
 /// When what stands at `name` in `folder`, or anything that it holds, was last changed, in seconds since 1970; links
 /// are not followed. What cannot be looked at counts as changed now.
 qint64 last_change(int folder, const QByteArray& name) {
     constexpr qint64 now = std::numeric_limits<qint64>::max();
     struct stat status {};
     if (fstatat(folder, name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0) return now;
-    if (!S_ISDIR(status.st_mode)) return status.st_mtime;
-    const OpenedFolder inside(folder, name.constData());
-    if (!inside || fstat(inside.descriptor(), &status) != 0) return now;
     qint64 latest = status.st_mtime;
-    for (const QByteArray& held : names_in(inside.descriptor())) {
-        latest = std::max(latest, last_change(inside.descriptor(), held));
+    Walk walk(folder);
+    if (S_ISDIR(status.st_mode) && !walk.enter(name)) return now;
+    while (walk.depth() > 0) {
+        if (const std::optional<QByteArray> held = walk.next()) {
+            if (fstatat(walk.folder(), held->constData(), &status, AT_SYMLINK_NOFOLLOW) != 0) return now;
+            latest = std::max<qint64>(latest, status.st_mtime);
+            if (S_ISDIR(status.st_mode) && !walk.enter(*held)) return now;
+        } else if (!walk.leave()) {
+            return now;
+        }
     }
     return latest;
 }
 
 /// Removes what stands at `name` in `folder` as it stands: a folder with all it holds, a link without what it leads
-/// to.
+/// to. What cannot be removed stays, and so do the folders that hold it.
 void remove_entry(int folder, const QByteArray& name) {
     struct stat status {};
     if (fstatat(folder, name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0) return;
@@ -105,12 +178,20 @@ void remove_entry(int folder, const QByteArray& name) {
         unlinkat(folder, name.constData(), 0);
         return;
     }
-    {
-        const OpenedFolder inside(folder, name.constData());
-        if (!inside) return;
-        for (const QByteArray& held : names_in(inside.descriptor())) remove_entry(inside.descriptor(), held);
+    Walk walk(folder);
+    if (!walk.enter(name)) return;
+    while (walk.depth() > 0) {
+        if (const std::optional<QByteArray> held = walk.next()) {
+            if (fstatat(walk.folder(), held->constData(), &status, AT_SYMLINK_NOFOLLOW) != 0) continue;
+            if (!S_ISDIR(status.st_mode)) {
+                unlinkat(walk.folder(), held->constData(), 0);
+            } else {
+                walk.enter(*held);
+            }
+        } else if (const std::optional<QByteArray> left = walk.leave()) {
+            unlinkat(walk.folder(), left->constData(), AT_REMOVEDIR);
+        }
     }
-    unlinkat(folder, name.constData(), AT_REMOVEDIR);
 }
 
 }  // namespace

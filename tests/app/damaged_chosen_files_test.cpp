@@ -2,6 +2,7 @@
 // message and changes nothing. After a crash, the copy that caused it still lies in the temporary program folder.
 
 #include <QAbstractItemView>
+#include <QDateTimeEdit>
 #include <QDir>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -155,11 +156,14 @@ protected:
     }
 
 private:
-    /// The texts of the memos, fields and lists of a window.
+    /// The texts of the memos, fields and lists of a window, but the clock's: a date or time field shows the moment at
+    /// which the window was made, and no file that the user chooses changes it.
     static QStringList texts_in(const QWidget& root) {
         QStringList texts;
         for (const auto* memo : root.findChildren<QPlainTextEdit*>()) texts << memo->toPlainText();
-        for (const auto* field : root.findChildren<QLineEdit*>()) texts << field->text();
+        for (const auto* field : root.findChildren<QLineEdit*>()) {
+            if (!qobject_cast<const QDateTimeEdit*>(field->parent())) texts << field->text();
+        }
         for (const auto* view : root.findChildren<QAbstractItemView*>()) {
             const QAbstractItemModel* model = view->model();
             for (int row = 0; model && row < model->rowCount(); ++row) {

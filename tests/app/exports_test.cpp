@@ -1,7 +1,9 @@
 #include <fcntl.h>
+#include <pthread.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/ptrace.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -10,7 +12,10 @@
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
+#include <QProcess>
+#include <QScopeGuard>
 
+#include "app/mounts.h"
 #include "app/program_test.h"
 #include "platform/export_folder.h"
 #include "platform/files.h"
@@ -19,6 +24,26 @@ namespace lumora::app {
 namespace {
 
 using namespace testing;
+
+/// Moments that a start takes for an earlier day and for today whatever the clock shows while the test runs, midnight
+/// and a change of daylight saving time included: three days ago, and an hour from now.
+timespec on_an_earlier_day() {
+    return {QDateTime::currentSecsSinceEpoch() - 3 * 24 * 60 * 60, 0};
+}
+timespec later_today() {
+    return {QDateTime::currentSecsSinceEpoch() + 60 * 60, 0};
+}
+
+/// Makes what stands at `path` look as if it was last changed `when`; a link itself, not what it leads to.
+void change_at(const QString& path, timespec when) {
+    const timespec times[] = {when, when};
+    ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW), 0)
+        << path.toStdString();
+}
+
+void change_on_an_earlier_day(const QString& path) {
+    change_at(path, on_an_earlier_day());
+}
 
 /// The program with a temporary folder of the test's own, in which nothing else is exported.
 class Exports : public ProgramTest {
@@ -38,14 +63,6 @@ protected:
         click(find<QWidget>(window(), "f_tdsh"), "b_hmsh_dcshsj");
         const QList<QUrl> opened = user.take_opened();
         return opened.size() == 1 ? opened[0].toLocalFile() : QString();
-    }
-
-    /// Makes what stands at `path` look as if it was last changed yesterday; a link itself, not what it leads to.
-    static void change_yesterday(const QString& path) {
-        const timespec yesterday{QDateTime::currentDateTime().addDays(-1).toSecsSinceEpoch(), 0};
-        const timespec times[] = {yesterday, yesterday};
-        ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW), 0)
-            << path.toStdString();
     }
 
 private:
@@ -150,6 +167,79 @@ mode_t permissions_of(const QString& path) {
     return status.st_mode & 07777;
 }
 
+/// Makes a chain of `depth` folders "d" at `top`, the last holding an export, and `aside_at` levels down a folder
+/// "kept" holding another beside the chain; all as if last changed on an earlier day. Paths down there are far longer
+/// than the system takes, so each folder is made from the one above it, opened.
+void make_deep_tree(const QString& top, int depth, int aside_at = -1) {
+    const timespec times[] = {on_an_earlier_day(), on_an_earlier_day()};
+    const auto write_export = [&](int folder) {
+        const int file = openat(folder, "导出数据.xlsx", O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        ASSERT_GE(file, 0);
+        EXPECT_EQ(write(file, "exported", 8), 8);
+        EXPECT_EQ(futimens(file, times), 0);
+        close(file);
+    };
+    ASSERT_TRUE(QDir().mkpath(top));
+    int folder = open(QFile::encodeName(top).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(folder, 0);
+    for (int level = 0; level < depth; ++level) {
+        if (level == aside_at) {
+            ASSERT_EQ(mkdirat(folder, "kept", S_IRWXU), 0);
+            const int kept = openat(folder, "kept", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            ASSERT_GE(kept, 0);
+            write_export(kept);
+            EXPECT_EQ(futimens(kept, times), 0);
+            close(kept);
+        }
+        ASSERT_EQ(mkdirat(folder, "d", S_IRWXU), 0) << "at level " << level;
+        const int below = openat(folder, "d", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ASSERT_GE(below, 0) << "at level " << level;
+        EXPECT_EQ(futimens(folder, times), 0);
+        close(std::exchange(folder, below));
+    }
+    write_export(folder);
+    EXPECT_EQ(futimens(folder, times), 0);
+    close(folder);
+}
+
+/// Does `work` on a thread with a stack of 1 MB, which some systems give a program's threads, and with as many open
+/// files as this system allows one process, so that a walk that keeps every level open meets the stack's end first.
+void on_small_stack(const std::function<void()>& work) {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) == 0) {
+        files.rlim_cur = files.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &files);
+    }
+    pthread_attr_t small{};
+    pthread_attr_init(&small);
+    ASSERT_EQ(pthread_attr_setstacksize(&small, 1 << 20), 0);
+    pthread_t thread{};
+    const auto run = [](void* work) -> void* {
+        (*static_cast<const std::function<void()>*>(work))();
+        return nullptr;
+    };
+    ASSERT_EQ(pthread_create(&thread, &small, run, const_cast<std::function<void()>*>(&work)), 0);
+    pthread_join(thread, nullptr);
+    pthread_attr_destroy(&small);
+}
+
+/// Does `work` in a child process, which a crash ends without ending the test.
+void in_child(const std::function<void()>& work) {
+    const pid_t child = fork_alone();
+    if (child == 0) {
+        work();
+        _exit(testing::Test::HasFailure() ? 2 : 0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child failed, with status " << status;
+}
+
+/// Removes `folder` with all it holds, at any depth, at the end of the scope, whatever the test met.
+auto removed_at_end(const QString& folder) {
+    return qScopeGuard([folder] { EXPECT_EQ(QProcess::execute("rm", {"-rf", "--", folder}), 0); });
+}
+
 TEST_F(Exports, LieInTheProgramsOwnFolderUntilAStartOnALaterDay) {
     launch();
     const QStringList exported{export_grid(), export_grid()};
@@ -160,12 +250,16 @@ TEST_F(Exports, LieInTheProgramsOwnFolderUntilAStartOnALaterDay) {
     EXPECT_NE(folder_of(exported[0]), folder_of(exported[1])) << "the first may still be open in the other program";
     EXPECT_EQ(entries_in(temporary_folder()), QStringList{QFileInfo(export_folder()).fileName()});
 
+    for (const QString& file : exported) {
+        change_at(file, later_today());
+        change_at(folder_of(file), later_today());
+    }
     relaunch();
     for (const QString& file : exported) EXPECT_TRUE(QFile::exists(file)) << "exported today: " << file.toStdString();
 
     for (const QString& file : exported) {
-        change_yesterday(file);
-        change_yesterday(folder_of(file));
+        change_on_an_earlier_day(file);
+        change_on_an_earlier_day(folder_of(file));
     }
     relaunch();
     for (const QString& file : exported) EXPECT_FALSE(entry_exists(folder_of(file))) << file.toStdString();
@@ -194,11 +288,13 @@ TEST_F(Exports, AStartRemovesWhatTheirFolderHeldOnAnEarlierDayAndNothingElse) {
     for (QDirIterator entry(temporary_folder(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
                             QDirIterator::Subdirectories);
          entry.hasNext();) {
-        change_yesterday(entry.next());
+        change_on_an_earlier_day(entry.next());
     }
     write_bytes(exports + "/today/" + lock, "open today");
-    change_yesterday(exports + "/today");  // as when the other program rewrites its file in place
+    change_at(exports + "/today/" + lock, later_today());
+    change_on_an_earlier_day(exports + "/today");  // as when the other program rewrites its file in place
     ASSERT_TRUE(QFile::link(temporary("outside"), exports + "/linked today"));
+    change_at(exports + "/linked today", later_today());
     const QMap<QString, QByteArray> elsewhere = files_below(temporary("outside"));
     const QMap<QString, QByteArray> earlier_version = files_below(temporary("Lumora-x1Yz9Q"));
 
@@ -215,8 +311,8 @@ TEST_F(Exports, AStartRemovesWhatTheirFolderHeldOnAnEarlierDayAndNothingElse) {
 TEST_F(Exports, AStartMakesTheirFolderThisUsersAloneBeforeItCleansIt) {
     const QString exports = made_export_folder();
     write_bytes(exports + "/yesterday/导出数据.xlsx", "exported");
-    change_yesterday(exports + "/yesterday/导出数据.xlsx");
-    change_yesterday(exports + "/yesterday");
+    change_on_an_earlier_day(exports + "/yesterday/导出数据.xlsx");
+    change_on_an_earlier_day(exports + "/yesterday");
     ASSERT_EQ(chmod(QFile::encodeName(exports).constData(), 0777), 0);
 
     launch();
@@ -235,8 +331,8 @@ TEST_F(Exports, AnEntrySwappedForALinkWhileAStartRemovesItLeadsNowhereOutsideThe
     const QString exports = made_export_folder(), outside = temporary("outside"), moved = temporary("moved");
     for (const QString& folder : {exports + "/yesterday", outside}) {
         write_bytes(folder + "/导出数据.xlsx", "exported");
-        change_yesterday(folder + "/导出数据.xlsx");
-        change_yesterday(folder);
+        change_on_an_earlier_day(folder + "/导出数据.xlsx");
+        change_on_an_earlier_day(folder);
     }
     ASSERT_EQ(chmod(QFile::encodeName(exports).constData(), 0777), 0);
     const QMap<QString, QByteArray> elsewhere = files_below(outside);
@@ -251,12 +347,39 @@ TEST_F(Exports, AnEntrySwappedForALinkWhileAStartRemovesItLeadsNowhereOutsideThe
     EXPECT_THAT(entries_in(moved), IsEmpty()) << "what the start looked at is what it removed";
 }
 
+// The walk goes back up from a folder through its "..", which leads elsewhere once someone has moved the folder: here
+// the one that the start is in, "a" or "b", is moved into a folder outside that holds a folder of the other name, just
+// as the start is about to remove the first file that it found inside. The walk goes no further than back to where it
+// came from.
+TEST_F(Exports, AFolderMovedAwayWhileAStartRemovesItLeadsNowhereOutsideTheirFolder) {
+    const QString exports = made_export_folder(), outside = temporary("outside");
+    for (const QString& file : {exports + "/yesterday/a/导出数据.xlsx", exports + "/yesterday/b/导出数据.xlsx",
+                                outside + "/after a/b/导出数据.xlsx", outside + "/after b/a/导出数据.xlsx"}) {
+        write_bytes(file, "exported");
+    }
+    for (QDirIterator entry(temporary_folder(), QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+         entry.hasNext();) {
+        change_on_an_earlier_day(entry.next());
+    }
+    const QMap<QString, QByteArray> elsewhere = files_below(outside);
+
+    const bool tried = in_child_held_at_its_first_removal(remove_exports_of_earlier_days, [&] {
+        for (const QString name : {"a", "b"}) {
+            ASSERT_TRUE(QDir().rename(exports + "/yesterday/" + name, outside + "/after " + name + '/' + name));
+        }
+    });
+    if (!tried) GTEST_SKIP() << "tracing is not allowed here, so no moment of the removal can be chosen";
+    const QMap<QString, QByteArray> after = files_below(outside);
+    for (const auto& [file, bytes] : elsewhere.asKeyValueRange())
+        EXPECT_EQ(after.value(file), bytes) << file.toStdString();
+}
+
 TEST_F(Exports, WhatAStartCannotRemoveIsLeftForALaterOneWithoutAWord) {
     const QString exports = made_export_folder();
     for (const QString& name : QStringList{"kept", "removed"}) {
         write_bytes(exports + '/' + name + "/导出数据.xlsx", "exported");
-        change_yesterday(exports + '/' + name + "/导出数据.xlsx");
-        change_yesterday(exports + '/' + name);
+        change_on_an_earlier_day(exports + '/' + name + "/导出数据.xlsx");
+        change_on_an_earlier_day(exports + '/' + name);
     }
     const bool tried = in_child_that_cannot_remove_from(exports + "/kept", [&] {
         launch();
@@ -268,11 +391,44 @@ TEST_F(Exports, WhatAStartCannotRemoveIsLeftForALaterOneWithoutAWord) {
     EXPECT_TRUE(QFile::exists(exports + "/kept/导出数据.xlsx"));
 }
 
+// A tree that someone left in the folder, deeper than any walk that keeps a level of it on the stack and open can
+// take: it stays until a start removes it, so a start that it ended would end every start after it.
+TEST_F(Exports, AStartRemovesAnOldTreeOfAnyDepth) {
+    const QString exports = made_export_folder();
+    const auto remove_deep = removed_at_end(exports + "/deep");
+    make_deep_tree(exports + "/deep", 16000);
+
+    in_child([] { on_small_stack(remove_exports_of_earlier_days); });
+    EXPECT_THAT(entries_in(exports), IsEmpty());
+}
+
+TEST_F(Exports, WhatAStartCannotRemoveFromADeepTreeStaysWithTheFoldersAboveIt) {
+    const QString exports = made_export_folder();
+    const auto remove_deep = removed_at_end(exports + "/deep");
+    constexpr int kept_at = 1000;
+    make_deep_tree(exports + "/deep", 16000, kept_at);
+    const QString level = exports + "/deep" + QString("/d").repeated(kept_at);
+
+    const auto remove = [] { on_small_stack(remove_exports_of_earlier_days); };
+    if (geteuid() == 0) {
+        with_mounts([&] { return mount_read_only(level + "/kept"); }, remove);
+        if (IsSkipped()) return;
+    } else {
+        const QByteArray kept = QFile::encodeName(level + "/kept");
+        ASSERT_EQ(chmod(kept.constData(), S_IRUSR | S_IXUSR), 0);
+        const auto writable_again = qScopeGuard([&] { chmod(kept.constData(), S_IRWXU); });
+        in_child(remove);
+    }
+    EXPECT_THAT(entries_in(level), ElementsAre("kept")) << "what lay below it is removed";
+    EXPECT_THAT(entries_in(level + "/kept"), ElementsAre("导出数据.xlsx"));
+    EXPECT_THAT(entries_in(exports + "/deep" + QString("/d").repeated(kept_at / 2)), ElementsAre("d"));
+}
+
 TEST_F(Exports, AnythingElseAtTheNameOfTheirFolderIsLeftAsItStands) {
     const QString elsewhere = temporary("elsewhere");
     write_bytes(elsewhere + "/导出数据.xlsx", "not the program's");
-    change_yesterday(elsewhere + "/导出数据.xlsx");
-    change_yesterday(elsewhere);
+    change_on_an_earlier_day(elsewhere + "/导出数据.xlsx");
+    change_on_an_earlier_day(elsewhere);
     const struct {
         const char* what;
         std::function<bool()> make;

@@ -1,5 +1,5 @@
-#include <QElapsedTimer>
 #include <QFileInfo>
+#include <ctime>
 
 #include "app/program_test.h"
 #include "plans/follow/plan_formula.h"
@@ -243,10 +243,10 @@ TEST_F(PlansInProgram, APlanNameFarLongerThanTheProgramWritesLeavesThatPlanOutQu
     text.insert(name, QString(4 << 20, u'x'));
     write_text(file, text);
 
-    QElapsedTimer started;
-    started.start();
+    // The processor's time, which the machine's other work does not lengthen, unlike the time that passes.
+    const std::clock_t started = std::clock();
     launch();
-    EXPECT_LT(started.elapsed(), 10'000);
+    EXPECT_LT(double(std::clock() - started) / CLOCKS_PER_SEC, 10.0);
     EXPECT_THAT(user.take_messages(),
                 ElementsAre("文件 save/zhgl_xml_file.xml 已损坏（cp0/p8的第1个计划：计划名称不能超过65536个字符；"
                             "其余照常使用），已改名为 save/zhgl_xml_file.xml.bad 保留。"));
