@@ -39,4 +39,7 @@ protected:
 /// waits for them for ever.
 pid_t fork_alone();
 
+/// Every entry below the folders, as it stands: the bytes of a file, else what it is, a link by where it leads.
+QMap<QString, QByteArray> entries(const QStringList& folders);
+
 }  // namespace lumora::app
