@@ -14,6 +14,7 @@
 #include "maintenance/shipped_files.h"
 #include "maintenance/update.h"
 #include "platform/files.h"
+#include "platform/run_lock.h"
 
 namespace lumora::app {
 namespace {
@@ -24,11 +25,12 @@ class InterruptedSave : public ProgramTest {
 protected:
     InterruptedSave() { install(SampleGame::happy_ten, 40); }
 
+    /// Without the lock files of runs, which name the last one.
     Files files() {
         Files found;
         for (QDirIterator file(path(""), QDir::Files, QDirIterator::Subdirectories); file.hasNext();) {
             const QString name = file.next();
-            found[name] = read_bytes(name);
+            if (file.fileName() != run_lock_name) found[name] = read_bytes(name);
         }
         return found;
     }
