@@ -32,10 +32,20 @@ int main(int argc, char** argv) {
     Application::setQuitOnLastWindowClosed(false);
 
     std::optional<app::Program> program;
+    std::optional<app::AlreadyRunning> refused;
     const bool loaded = guarded([&] {
-        const Tf_runpic f_runpic(folder + "/pic/splash.png");
-        program.emplace(folder);
+        // Shown once the folder is this run's: a start that another run holds off, or that asks first, shows none.
+        std::optional<Tf_runpic> f_runpic;
+        try {
+            program.emplace(folder, [&] { f_runpic.emplace(folder + "/pic/splash.png"); });
+        } catch (const app::AlreadyRunning& running) {
+            refused = running;
+        }
     });
+    if (refused) {
+        refused->tell();
+        return 0;
+    }
     if (!loaded) return 1;
 
     QObject::connect(&program->window(), &app::Tf_main::closed, &application, [] { Application::exit(); });

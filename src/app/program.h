@@ -1,20 +1,40 @@
 #pragma once
 
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 #include "app/main_window.h"
 #include "app/workspace.h"
+#include "platform/error.h"
 #include "platform/files.h"
+#include "platform/run_lock.h"
 #include "platform/ui/guard.h"
 
 namespace lumora::app {
 
-/// One run of the program on a program folder: its data and its main window.
+/// What a start throws where another run holds its folder, or where the user chose not to start beside a run that
+/// another computer may still be making. The start has changed nothing.
+class AlreadyRunning : public Error {
+public:
+    /// `window_process`: the run whose window this desktop can bring to the front; 0 for none. An empty message says
+    /// nothing more.
+    AlreadyRunning(const QString& message, qint64 window_process) : Error(message), window_process_(window_process) {}
+
+    /// Brings the window of the other run to the front where this desktop can, and shows the message.
+    void tell() const;
+
+private:
+    qint64 window_process_;
+};
+
+/// One run of the program on a program folder: its data and its main window. Only one at a time runs on a folder, and
+/// on the folders that it keeps its data in where they lie elsewhere.
 class Program : public QObject {
 public:
-    /// Loads the data and builds the windows; throws when it cannot.
-    explicit Program(const QString& folder);
+    /// Loads the data and builds the windows; throws when it cannot, and `AlreadyRunning` where another run holds the
+    /// folder. `loading` is called once the folder is this run's, before anything of it is read or changed.
+    explicit Program(const QString& folder, const std::function<void()>& loading = {});
 
     /// Shows the main window, then in one box all that went wrong since the program began to load, and whether its
     /// folder takes files. False when the program must end at once.
@@ -34,6 +54,8 @@ private:
     void add_problem(const QString& message);
 
     ProgramFolder folder_;
+    /// Taken before anything touches the folder, and let go after the last save.
+    RunLock lock_;
     QStringList problems_;
     bool started_ = false;
     /// Until the main window is up, what the building of a window throws joins the problems instead of opening a box.

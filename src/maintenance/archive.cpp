@@ -9,6 +9,7 @@
 #include "platform/code_page.h"
 #include "platform/error.h"
 #include "platform/files.h"
+#include "platform/run_lock.h"
 #include "platform/save_file.h"
 #include "platform/text.h"
 
@@ -26,13 +27,18 @@ constexpr qsizetype max_unpacked_size = 512 << 20;
 constexpr qsizetype max_archive_size = max_unpacked_size + max_unpacked_size / 16;
 constexpr qsizetype max_files = 5000;
 
-/// The files below a folder, depth first, without the temporary ones of saves under way.
+/// Names that are no file of the user's: the temporary ones of saves under way, and the lock of a run.
+bool is_kept_out(const QString& name) {
+    return is_temporary_file_name(name) || name == run_lock_name;
+}
+
+/// The files below a folder, depth first, without those that are kept out.
 QStringList sst_walk(const QDir& folder) {
     QStringList files;
     const auto all = QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot;
     for (const QFileInfo& entry : folder.entryInfoList(all, QDir::Name)) {
         if (entry.isFile()) {
-            if (is_temporary_file_name(entry.fileName())) continue;
+            if (is_kept_out(entry.fileName())) continue;
             files << entry.filePath();
         } else if (!entry.isSymLink()) {  // a linked folder could lead in a circle
             files << sst_walk(entry.filePath());
@@ -66,12 +72,12 @@ void take_room(qsizetype& room, qsizetype size) {
 }
 
 /// Where an entry of the index lands below `folder`, and the file there that a write to it changes, with the links
-/// on the way followed. Throws for a name that lands elsewhere, or that the next start would take for a cut save and
-/// delete without a word.
+/// on the way followed. Throws for a name that lands elsewhere, that the next start would take for a cut save and
+/// delete without a word, or that a run holds its lock on.
 std::pair<QString, QString> entry_place(const QString& folder, const QString& name) {
     const QString path = confined_path(folder, name);
     const QString file = name_below(folder, path);  // where a link inside the folder leads
-    if (is_temporary_file_name(QFileInfo(path).fileName()) || is_temporary_file_name(QFileInfo(file).fileName())) {
+    if (is_kept_out(QFileInfo(path).fileName()) || is_kept_out(QFileInfo(file).fileName())) {
         throw Error("不允许的文件名：" + name.left(200));
     }
     return {path, file};

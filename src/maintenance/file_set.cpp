@@ -17,6 +17,7 @@
 
 #include "platform/error.h"
 #include "platform/files.h"
+#include "platform/run_lock.h"
 #include "platform/save_file.h"
 
 namespace lumora::maintenance {
@@ -46,7 +47,7 @@ std::filesystem::path native(const QString& path) {
 }
 
 /// Copies what lies below `from`, except the files named in `skipped`. Links stay links, leading where they led, in the
-/// words they were made with.
+/// words they were made with; a run's lock file is the same file in both.
 void copy_folder(const QString& from, const QString& to, const QMap<QString, QByteArray>& skipped) {
     QDir().mkpath(to);
     const auto all = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
@@ -60,6 +61,11 @@ void copy_folder(const QString& from, const QString& to, const QMap<QString, QBy
             if (failure) throw Error("无法复制链接 " + info.filePath());
         } else if (info.isDir()) {
             QDir().mkpath(target);
+        } else if (info.fileName() == run_lock_name) {
+            // The run holds its lock on this very file, which must stay held in the new folder. Where the file system
+            // makes no second name for a file, the next start makes a new one.
+            std::error_code failure;
+            std::filesystem::create_hard_link(native(info.filePath()), native(target), failure);
         } else if (info.isFile()) {
             write_bytes(target, read_bytes(info.filePath()));
         }

@@ -65,6 +65,7 @@ const QStringList users_names{
     ".*\\.bad",
     "database/installed\\.lst",
     "database/update\\.lumora-journal",
+    "(database/)?run\\.lumora-lock",
 };
 
 bool is_users_name(const QString& name) {

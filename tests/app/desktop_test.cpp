@@ -3,6 +3,7 @@
 #include <QProcess>
 #include <QTest>
 
+#include "app/program_test.h"
 #include "platform/files.h"
 #include "support/build_paths.h"
 #include "support/game_test.h"
@@ -111,6 +112,32 @@ TEST_F(DesktopProgram, KeepsItsDrawsOverARestartAndANewInstall) {
     quit();
     EXPECT_THAT(read_lines(path("out.txt")),
                 testing::ElementsAre("2024001 01 02 03 04 05 06 07 08 ", "2024002 20 03 04 05 06 07 08 09 "));
+}
+
+// The first run is minimised, as when the user double-clicks the program again to get back to it.
+TEST_F(DesktopProgram, ASecondStartBringsTheRunningWindowToTheFrontAndChangesNothing) {
+    install();
+    launch();
+    const QString first = run("xdotool", {"getactivewindow"});
+    run("xdotool", {"windowminimize", "--sync", first});
+    const QMap<QString, QByteArray> before = app::entries({path("")}, app::RunLocks::kept);
+
+    QProcess second;
+    second.start(path("lumora"), {});
+    // Its box, over the first window brought back.
+    const auto box_is_active = [&] {
+        return run("xdotool", {"getactivewindow", "getwindowpid"}) == QString::number(second.processId());
+    };
+    ASSERT_TRUE(QTest::qWaitFor(box_is_active, 60'000)) << "no box of the second start";
+    await("Lumora");
+    keys("Return");
+    ASSERT_TRUE(second.waitForFinished(60'000));
+    EXPECT_EQ(std::pair(second.exitStatus(), second.exitCode()), std::pair(QProcess::NormalExit, 0));
+    EXPECT_EQ(second.readAllStandardError(), "");
+    await("Lumora");
+    EXPECT_EQ(run("xdotool", {"getactivewindow"}), first);
+    EXPECT_TRUE(app::entries({path("")}, app::RunLocks::kept) == before);
+    quit();
 }
 
 }  // namespace

@@ -1,23 +1,20 @@
-#include <fcntl.h>
-#include <sys/ptrace.h>
 #include <sys/resource.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <QDirIterator>
 #include <csignal>
 #include <filesystem>
-#include <map>
 #include <optional>
 #include <set>
 
+#include "app/child_process.h"
 #include "app/mounts.h"
 #include "app/program_test.h"
 #include "maintenance/archive.h"
 #include "maintenance/shipped_files.h"
 #include "maintenance/update.h"
 #include "platform/files.h"
+#include "platform/run_lock.h"
 
 namespace lumora::app {
 namespace {
@@ -28,54 +25,18 @@ class InterruptedSave : public ProgramTest {
 protected:
     InterruptedSave() { install(SampleGame::happy_ten, 40); }
 
+    /// Without the lock files of runs, which name the last one.
     Files files() {
         Files found;
         for (QDirIterator file(path(""), QDir::Files, QDirIterator::Subdirectories); file.hasNext();) {
             const QString name = file.next();
-            found[name] = read_bytes(name);
+            if (file.fileName() != run_lock_name) found[name] = read_bytes(name);
         }
         return found;
     }
 
     // Qt scales large pictures in its thread pool, and a child forked while that pool has threads waits for them for
     // ever (`fork_alone`). So where a test forks more than once, only its children start the program.
-
-    /// Kills a child that has not ended within a minute, so that one which hangs fails its test instead of stopping it.
-    class Watchdog {
-    public:
-        explicit Watchdog(pid_t child) {
-            watched = child;
-            std::signal(SIGALRM, [](int) {
-                if (watched > 0) kill(watched, SIGKILL);
-            });
-            alarm(60);
-        }
-        ~Watchdog() {
-            alarm(0);
-            watched = 0;
-        }
-
-    private:
-        static inline volatile std::sig_atomic_t watched = 0;
-    };
-
-    /// Does `work` in a child process and returns how the child ended.
-    static int status_of_child(const std::function<void()>& work) {
-        const pid_t child = fork_alone();
-        if (child == 0) {
-            work();
-            std::fflush(nullptr);  // so that what the child's checks said is not lost
-            _exit(testing::Test::HasFailure() ? 2 : 0);
-        }
-        const Watchdog watchdog(child);
-        int status = 0;
-        waitpid(child, &status, 0);
-        return status;
-    }
-
-    static void in_child(const std::function<void()>& work) {
-        EXPECT_EQ(status_of_child(work), 0) << "the work failed";
-    }
 
     /// Does `work` in a process that is killed in the middle of writing the first file longer than `size`.
     /// False when there was no such file.
@@ -89,114 +50,13 @@ protected:
         return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
     }
 
-    /// A change to the program folder that a system call was about to make.
-    struct Change {
-        QString file;
-        bool renames_folder;
-    };
-
     /// Does `prepare` and then `work` in a process, which is killed just before the change number `kill_at` of the
     /// work. Returns the changes made until then.
     std::vector<Change> changes_in_child(const std::function<void()>& prepare, const std::function<void()>& work,
                                          std::size_t kill_at = SIZE_MAX) {
-        const pid_t child = fork_alone();
-        if (child == 0) {
-            prepare();
-            if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) _exit(3);
-            raise(SIGSTOP);
-            work();
-            _exit(testing::Test::HasFailure() ? 2 : 0);
-        }
-        const Watchdog watchdog(child);
-        int status = 0;
-        waitpid(child, &status, 0);
-        if (!WIFSTOPPED(status) ||
-            ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL)) {
-            if (WIFSTOPPED(status)) {
-                kill(child, SIGKILL);
-                waitpid(child, &status, 0);
-            }
-            ADD_FAILURE() << "the work cannot be traced";
-            return {};
-        }
-        std::vector<Change> changes;
-        for (int signal = 0;;) {
-            ptrace(PTRACE_SYSCALL, child, nullptr, std::exchange(signal, 0));
-            waitpid(child, &status, 0);
-            if (WIFEXITED(status) || WIFSIGNALED(status)) {
-                EXPECT_EQ(status, 0) << "the work failed";
-                return changes;
-            }
-            if (WSTOPSIG(status) != (SIGTRAP | 0x80)) {
-                signal = WSTOPSIG(status);  // the child's own, passed on
-                continue;
-            }
-            __ptrace_syscall_info call{};
-            ptrace(PTRACE_GET_SYSCALL_INFO, child, sizeof call, &call);
-            if (call.op != PTRACE_SYSCALL_INFO_ENTRY) continue;
-            if (const auto change = change_of(child, call)) {
-                if (changes.size() == kill_at) {
-                    kill(child, SIGKILL);
-                    waitpid(child, &status, 0);
-                    return changes;
-                }
-                changes.push_back(*change);
-            }
-        }
-    }
-
-    /// What a system call that the child is about to make may change in the program folder.
-    std::optional<Change> change_of(pid_t child, const __ptrace_syscall_info& call) const {
-        // Where the call names its file: the arguments that hold the folder it is relative to, or -1 for the working
-        // folder, and its path; for a write, the argument that holds the file descriptor.
-        struct Naming {
-            int folder;
-            int path;
-        };
-        static const std::map<std::uint64_t, Naming> namings{
-            {SYS_openat, {0, 1}},     {SYS_renameat, {0, 1}}, {SYS_renameat2, {0, 1}}, {SYS_unlinkat, {0, 1}},
-            {SYS_mkdirat, {0, 1}},    {SYS_linkat, {2, 3}},   {SYS_symlinkat, {1, 2}}, {SYS_write, {0, -1}},
-            {SYS_pwrite64, {0, -1}},  {SYS_writev, {0, -1}},  {SYS_pwritev, {0, -1}},  {SYS_ftruncate, {0, -1}},
-            {SYS_fallocate, {0, -1}},
-#ifdef SYS_rename
-            {SYS_open, {-1, 0}},      {SYS_rename, {-1, 0}},  {SYS_unlink, {-1, 0}},   {SYS_rmdir, {-1, 0}},
-            {SYS_mkdir, {-1, 0}},     {SYS_link, {-1, 1}},    {SYS_symlink, {-1, 1}},
-#endif
-        };
-        static const std::set<std::uint64_t> renames{
-            SYS_renameat,
-            SYS_renameat2,
-#ifdef SYS_rename
-            SYS_rename,
-#endif
-        };
-        const auto& [number, arguments] = call.entry;
-        const auto naming = namings.find(number);
-        if (naming == namings.end()) return {};
-        const auto [folder, path_at] = naming->second;
-        const auto opened = [&](qint64 descriptor) {
-            return QFile::symLinkTarget(QString("/proc/%1/%2")
-                                            .arg(child)
-                                            .arg(descriptor == AT_FDCWD ? "cwd" : "fd/" + QString::number(descriptor)));
-        };
-        QString file;
-        if (path_at < 0) {
-            file = opened(qint64(arguments[folder]));
-        } else {
-            std::optional<std::uint64_t> flags;  // of an opening
-            if (number == SYS_openat) flags = arguments[2];
-#ifdef SYS_open
-            if (number == SYS_open) flags = arguments[1];
-#endif
-            if (flags && !(*flags & (O_WRONLY | O_RDWR | O_CREAT))) return {};
-            QFile memory(QString("/proc/%1/mem").arg(child));
-            if (!memory.open(QIODevice::ReadOnly) || !memory.seek(qint64(arguments[path_at]))) return {};
-            const QByteArray named = memory.read(PATH_MAX);
-            const QString base = opened(folder < 0 ? AT_FDCWD : qint64(std::int32_t(arguments[folder])));
-            file = QDir::cleanPath(QDir(base).absoluteFilePath(QFile::decodeName(named.left(named.indexOf('\0')))));
-        }
-        if (!file.startsWith(path(""))) return {};
-        return Change{file, renames.contains(number) && QFileInfo(file).isDir()};
+        return app::changes_in_child(path(""), prepare, work, [&](const Change&, std::size_t number) {
+            return number == kill_at ? AfterChange::is_killed : AfterChange::goes_on;
+        });
     }
 };
 
@@ -348,21 +208,6 @@ TEST_F(InterruptedSave, TheNextStartRemovesWhatKilledSavesLeftInAShippedFolderMo
     launch();
     EXPECT_EQ(QDir(elsewhere.filePath("database")).entryList(QDir::Files), before);
     EXPECT_EQ(read_bytes(elsewhere.filePath("mine/notes.txt.Ab12Cd.lumora-tmp")), "the user's");
-}
-
-/// Every entry below the folders, as it stands: the bytes of a file, else what it is, a link by where it leads.
-Files entries(const QStringList& folders) {
-    Files found;
-    for (const QString& top : folders) {
-        const auto all = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
-        for (QDirIterator entry(top, all, QDirIterator::Subdirectories); entry.hasNext();) {
-            const QFileInfo info(entry.next());
-            found[info.filePath()] = info.isSymLink() ? "a link to " + info.symLinkTarget().toUtf8()
-                                     : info.isDir()   ? "a folder"
-                                                      : read_bytes(info.filePath());
-        }
-    }
-    return found;
 }
 
 /// Moves a folder, also to another disk.

@@ -5,8 +5,12 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QDirIterator>
 #include <QThread>
 #include <QThreadPool>
+
+#include "platform/files.h"
+#include "platform/run_lock.h"
 
 namespace lumora::app {
 
@@ -20,6 +24,21 @@ pid_t fork_alone() {
         QThread::msleep(1);
     }
     return fork();
+}
+
+QMap<QString, QByteArray> entries(const QStringList& folders, RunLocks run_locks) {
+    QMap<QString, QByteArray> found;
+    for (const QString& top : folders) {
+        const auto all = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+        for (QDirIterator entry(top, all, QDirIterator::Subdirectories); entry.hasNext();) {
+            const QFileInfo info(entry.next());
+            if (run_locks == RunLocks::left_out && info.fileName() == run_lock_name) continue;
+            found[info.filePath()] = info.isSymLink() ? "a link to " + info.symLinkTarget().toUtf8()
+                                     : info.isDir()   ? "a folder"
+                                                      : read_bytes(info.filePath());
+        }
+    }
+    return found;
 }
 
 void ProgramTest::launch() {

@@ -39,4 +39,10 @@ protected:
 /// waits for them for ever.
 pid_t fork_alone();
 
+/// The lock files of runs name the last run, and are no file of the user's nor of the program's.
+enum class RunLocks { left_out, kept };
+
+/// Every entry below the folders, as it stands: the bytes of a file, else what it is, a link by where it leads.
+QMap<QString, QByteArray> entries(const QStringList& folders, RunLocks run_locks = RunLocks::left_out);
+
 }  // namespace lumora::app

@@ -6,6 +6,7 @@
 #include "app/program_test.h"
 #include "maintenance/archive.h"
 #include "platform/files.h"
+#include "platform/run_lock.h"
 
 namespace lumora::app {
 namespace {
@@ -26,10 +27,12 @@ void link(const QString& target, const QString& link) {
 
 class WorkspaceArchive : public ProgramTest {
 protected:
+    /// Without the lock file of the run, which is no file of the user's.
     QMap<QString, QByteArray> saved_files() const {
         QMap<QString, QByteArray> files;
         for (QDirIterator walk(path("save"), QDir::Files, QDirIterator::Subdirectories); walk.hasNext();) {
             const QString file = walk.next();
+            if (walk.fileName() == run_lock_name) continue;
             files[QDir(path("save")).relativeFilePath(file)] = read_bytes(file);
         }
         return files;

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "platform/files.h"
+#include "platform/run_lock.h"
 #include "support/game_test.h"
 
 namespace lumora::maintenance {
@@ -36,6 +37,7 @@ TEST_F(Archive, HasItsFixedLayout) {
 
     write_bytes(path("save/tdsh/乗.txt"), "hello");
     write_bytes(path("save/tdsh/乗.txt.Ab12Cd.lumora-tmp"), "a save under way");
+    write_bytes(path(QString("save/") + run_lock_name), "host=here\n");  // the run's, not the user's
     EXPECT_EQ(sst_pack(path("save/"), path("a.sst")), 1);
     EXPECT_EQ(read_bytes(path("a.sst")), archive_of({{"tdsh\\\x81\x5C.txt", zlib_stream("hello")}}));
 }
@@ -46,12 +48,18 @@ TEST_F(Archive, UnpacksOverAFolderAndLeavesItsOtherFiles) {
     for (const auto& [name, bytes] : files) write_bytes(path("from/" + name), bytes);
     write_bytes(path("to/empty"), "old");
     write_bytes(path("to/mine"), "kept");
+    // A run holds its lock on the file, not on the name, so the new folder holds the same file and not a copy.
+    const QString lock = path("to/") + run_lock_name, held = path("held");
+    write_bytes(lock, "host=here\n");
+    std::filesystem::create_hard_link(QFile::encodeName(lock).toStdString(), QFile::encodeName(held).toStdString());
     sst_pack(path("from"), path("a.sst"));
     const FileSet unpacked = sst_read(path("to"), path("a.sst"));
     EXPECT_EQ(unpacked.size(), 4);
     replace_folder(path("to"), unpacked);
     for (const auto& [name, bytes] : files) EXPECT_EQ(read_bytes(path("to/" + name)), bytes);
     EXPECT_EQ(read_bytes(path("to/mine")), "kept");
+    EXPECT_TRUE(
+        std::filesystem::equivalent(QFile::encodeName(lock).toStdString(), QFile::encodeName(held).toStdString()));
 }
 
 // Only a folder at the names beside the folder is the replacement's own: whatever else stands there (a file, a link
@@ -130,6 +138,8 @@ TEST_F(Archive, ARefusedArchiveChangesNothing) {
         {with("c:\\out", good), "不允许的文件名"},
         {with("first\\below", good), "无法保存文件"},
         {with("b.Ab12Cd.lumora-tmp", good), "不允许的文件名：b.Ab12Cd.lumora-tmp"},
+        {with(run_lock_name, good), QString("不允许的文件名：") + run_lock_name},
+        {with(QByteArray("tdsh\\") + run_lock_name, good), QString("不允许的文件名：tdsh\\") + run_lock_name},
         {with(".\\first", zlib_stream("other")), "first 与 .\\first 是同一个文件，内容却不同"},
     };
     write_bytes(path("save/first"), "old");

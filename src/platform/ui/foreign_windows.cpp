@@ -1,6 +1,7 @@
 #include "platform/ui/foreign_windows.h"
 
 #include <QGuiApplication>
+#include <ranges>
 #include <span>
 
 #include "platform/error.h"
@@ -64,6 +65,20 @@ std::optional<ForeignWindows::Id> ForeignWindows::find(const QString& title) con
     if (!list) return std::nullopt;
     for (const Window window : std::span(reinterpret_cast<const Window*>(list.get()), count)) {
         if (title_of(xdo, window) == title) return window;
+    }
+    return std::nullopt;
+}
+
+std::optional<ForeignWindows::Id> ForeignWindows::window_of(qint64 process) const {
+    const xdo_t* xdo = connection_->xdo;
+    const Atom stacking = XInternAtom(xdo->xdpy, "_NET_CLIENT_LIST_STACKING", False);
+    long count = 0;
+    const XData list(
+        xdo_get_window_property_by_atom(xdo, DefaultRootWindow(xdo->xdpy), stacking, &count, nullptr, nullptr), XFree);
+    if (!list) return std::nullopt;
+    // From the top down.
+    for (const Window window : std::span(reinterpret_cast<const Window*>(list.get()), count) | std::views::reverse) {
+        if (xdo_get_pid_window(xdo, window) == process) return window;
     }
     return std::nullopt;
 }

@@ -18,6 +18,8 @@ public:
 
     /// A window whose title is exactly this.
     std::optional<Id> find(const QString& title) const;
+    /// The uppermost window of a process of this computer, such as a box that it shows over its main window.
+    std::optional<Id> window_of(qint64 process) const;
 
     /// Asks the desktop to restore the window and bring it to the front, which takes a moment.
     void activate(Id window) const;
