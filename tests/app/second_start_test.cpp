@@ -176,8 +176,8 @@ TEST_F(SecondStart, AfterAKilledRunGoesOnWithoutAWord) {
 }
 
 // Two program folders that keep their database or save folder, or the kill workbench's folder of schemes, in one place
-// elsewhere would write over each other's files there, as two runs on one folder would. A workspace load puts a new save folder in the place of the old one,
-// and it is held as the old one was.
+// elsewhere would write over each other's files there, as two runs on one folder would. A workspace load puts a new
+// save folder in the place of the old one, and it is held as the old one was.
 TEST_F(SecondStart, IsRefusedOnAnotherProgramFolderThatSharesAFolderWithTheRun) {
     namespace fs = std::filesystem;
     const QTemporaryDir elsewhere;
