@@ -7,6 +7,7 @@
 #include <QTemporaryFile>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <vector>
 
@@ -72,9 +73,9 @@ QString with_cr_lf(QStringView text) {
     return lines;
 }
 
-/// Why writing `file` at `path` failed, in the user's words. `cause` is the errno that the failed step left: after a
-/// short write Qt knows no more than "Unknown error".
-QString write_failure(const QString& path, const QFileDevice& file, int cause) {
+/// Why a step on the file at `path` failed, in the user's words, from the errno that it left; empty for a cause that
+/// has none here.
+QString known_failure(const QString& path, int cause) {
     switch (cause) {
         case ENOSPC:
         case EDQUOT: return "磁盘已满";
@@ -92,8 +93,15 @@ QString write_failure(const QString& path, const QFileDevice& file, int cause) {
         case ENFILE: return "同时打开的文件太多";
         case EBUSY:
         case ETXTBSY: return "文件正被使用";
-        default: return file.errorString();
+        default: return {};
     }
+}
+
+/// Why writing `file` at `path` failed, in the user's words. `cause` is the errno that the failed step left: after a
+/// short write Qt knows no more than "Unknown error".
+QString write_failure(const QString& path, const QFileDevice& file, int cause) {
+    const QString known = known_failure(path, cause);
+    return known.isEmpty() ? file.errorString() : known;
 }
 
 constexpr const char* save_failure_start = "无法保存文件 ";
@@ -167,6 +175,11 @@ QString confined_path(const QString& folder, const QString& name) {
         throw refused_name(name);
     }
     return path;
+}
+
+QString failure_cause(const QString& path, int cause) {
+    const QString known = known_failure(path, cause);
+    return known.isEmpty() ? QString::fromLocal8Bit(std::strerror(cause)) : known;
 }
 
 bool entry_exists(const QString& path) {

@@ -5,8 +5,11 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QProcess>
 #include <QThread>
 #include <QThreadPool>
+
+#include "support/build_paths.h"
 
 namespace lumora::app {
 
@@ -20,6 +23,13 @@ pid_t fork_alone() {
         QThread::msleep(1);
     }
     return fork();
+}
+
+void run_the_installation(const QString& folder) {
+    QProcess cmake;
+    cmake.start("cmake", {"--install", build_dir(), "--prefix", folder});
+    ASSERT_TRUE(cmake.waitForFinished(120'000));
+    ASSERT_EQ(cmake.exitCode(), 0) << cmake.readAllStandardError().toStdString();
 }
 
 void ProgramTest::launch() {

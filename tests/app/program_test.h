@@ -39,4 +39,7 @@ protected:
 /// waits for them for ever.
 pid_t fork_alone();
 
+/// Installs the program into `folder` as `cmake --install` does, into a new folder or over an old one.
+void run_the_installation(const QString& folder);
+
 }  // namespace lumora::app
