@@ -102,7 +102,9 @@ void Program::finish_interrupted_work() {
         problems_ << error.message();
     }
     try {
-        maintenance::finish_interrupted_update(folder_.path());
+        // A journal that cannot be looked for, as on a disk that is not there, may name the files that the clean-up
+        // below removes, as one that cannot be finished does.
+        if (!maintenance::finish_interrupted_update(folder_)) return;
     } catch (const Error& error) {
         problems_ << error.message();
         return;  // the files that the update wrote beside their places wait for a start that can put them there

@@ -1,5 +1,8 @@
 #include "maintenance/file_set.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -8,7 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cstring>
+#include <climits>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -19,6 +22,7 @@
 #include "platform/files.h"
 #include "platform/run_lock.h"
 #include "platform/save_file.h"
+#include "platform/text.h"
 
 namespace lumora::maintenance {
 
@@ -78,142 +82,244 @@ struct Step {
     enum Kind {
         rename,  ///< puts `path` in the place of `to`, unless it has gone there already
         remove,  ///< removes a file
-        folder,  ///< removes a folder that holds no more than temporary files
+        folder,  ///< removes a folder that the writes made, unless something but temporary files stands in it
+        merge,   ///< as `rename`, with the lines that the list at `to` holds and `path` lacks (`SetJournal::list`)
     };
     Kind kind;
     QString path;
     QString to = {};
 };
 
-constexpr std::array<const char*, 3> step_names{"rename", "remove", "folder"};
+constexpr std::array<const char*, 4> step_names{"rename", "remove", "folder", "merge"};
+
+bool has_target(Step::Kind kind) {
+    return kind == Step::rename || kind == Step::merge;
+}
+
+/// The most bytes of a journal of a set of `files`: each file takes at most two steps, its own and the top of the
+/// folders that its write makes, and a step names at most two paths. A path climbs from the journal's folder at most
+/// as far as that lies deep, and leads on to a place that the system names, each in fewer than PATH_MAX bytes, which
+/// percent-encoding may triple. In whole megabytes, for the user to read.
+qint64 most_journal_bytes(std::size_t files) {
+    constexpr qint64 longest_path = 3 * 3 * PATH_MAX, longest_step = sizeof "rename" + 2 * longest_path + 2;
+    constexpr qint64 megabyte = 1 << 20;
+    return (2 * qint64(files) * longest_step / megabyte + 1) * megabyte;
+}
 
 /// Where `write_all_or_none` writes down the steps that lead from where the files stand to a whole set, before it takes
 /// them. The paths are kept relative to the journal's folder as written, so that they hold where the user moved the
 /// folder; a path is kept as its bytes on disk, percent-encoded.
 class Journal {
 public:
-    explicit Journal(const QString& path) : path_(path), base_(QFileInfo(path).absolutePath()) {}
+    explicit Journal(const SetJournal& place) : place_(place), base_(QFileInfo(place.path).absolutePath()) {}
 
     void write(const std::vector<Step>& steps) const {
         QByteArray lines;
         for (const Step& step : steps) {
             lines += step_names[step.kind] + (' ' + encoded(step.path));
-            if (step.kind == Step::rename) lines += ' ' + encoded(step.to);
+            if (has_target(step.kind)) lines += ' ' + encoded(step.to);
             lines += "\r\n";
         }
-        write_bytes(path_, lines);
+        write_bytes(place_.path, lines);
     }
 
-    /// Throws when the journal is damaged, which it sets aside.
+    /// Nothing of a journal is taken unless all of it reads as a write of the set wrote it: each step whole, and naming
+    /// only what the set may hold.
     std::vector<Step> read() const {
-        const QFileInfo entry(path_);
-        if (entry.isSymLink() || !entry.isFile()) throw damaged("此处不是文件");
+        const QFileInfo entry(place_.path);
+        if (entry.isSymLink() || !entry.isFile()) throw DamagedJournal("此处不是文件");
+        const qint64 most = most_journal_bytes(place_.most_files);
+        if (entry.size() > most) throw DamagedJournal(QString("大于%1MB").arg(most >> 20));
         std::vector<Step> steps;
-        const QList<QByteArray> lines = read_bytes(path_).split('\n');
+        const QList<QByteArray> lines = read_bytes(place_.path).split('\n');
         for (qsizetype line = 0; line < lines.size(); ++line) {
             const QList<QByteArray> words = lines[line].trimmed().split(' ');
             if (words == QList<QByteArray>{""}) continue;
             const auto kind =
                 std::ranges::find(step_names, words[0], [](const char* name) { return QByteArray(name); });
-            if (kind == step_names.end() || words.size() != (kind == step_names.begin() + Step::rename ? 3 : 2)) {
-                throw damaged(QString("第%1行").arg(line + 1));
+            const DamagedJournal damaged(QString("第%1行").arg(line + 1));
+            if (kind == step_names.end()) throw damaged;
+            Step step{Step::Kind(kind - step_names.begin()), decoded(words.value(1))};
+            if (words.size() != (has_target(step.kind) ? 3 : 2)) throw damaged;
+            if (has_target(step.kind)) step.to = decoded(words[2]);
+            if (const QByteArray word = misplaced(step, words); !word.isEmpty()) {
+                throw DamagedJournal(QString("第%1行：不允许的文件名：%2").arg(line + 1).arg(as_path(word)));
             }
-            Step step{Step::Kind(kind - step_names.begin()), decoded(words[1])};
-            if (step.kind == Step::rename) step.to = decoded(words[2]);
             steps.push_back(step);
         }
         return steps;
     }
 
     /// What is left of a journal whose steps are all taken, or that leads nowhere, goes.
-    void remove() const { QFile::remove(path_); }
+    void remove() const { QFile::remove(place_.path); }
 
 private:
     QByteArray encoded(const QString& path) const {
         return QFile::encodeName(QDir(base_).relativeFilePath(QFileInfo(path).absoluteFilePath())).toPercentEncoding();
     }
-    QString decoded(const QByteArray& word) const {
-        return QDir::cleanPath(QDir(base_).filePath(QFile::decodeName(QByteArray::fromPercentEncoding(word))));
-    }
-    Error damaged(const QString& reason) const {
-        const QString added = renamed_bad(path_);
-        if (added.isEmpty()) return Error(QString("文件 %1 已损坏（%2），且无法改名保留。").arg(path_, reason));
-        return Error(QString("文件 %1 已损坏（%2），已改名为 %3 保留。").arg(path_, reason, path_ + added));
+    static QString as_path(const QByteArray& word) { return QFile::decodeName(QByteArray::fromPercentEncoding(word)); }
+    QString decoded(const QByteArray& word) const { return QDir::cleanPath(QDir(base_).filePath(as_path(word))); }
+
+    /// The word of a path in `step` that no write of the set would name there; empty when there is none. A file is
+    /// put in place only from a temporary file beside it, and only the list is merged.
+    QByteArray misplaced(const Step& step, const QList<QByteArray>& words) const {
+        switch (step.kind) {
+            case Step::rename:
+            case Step::merge:
+                if (!is_temporary_file_of(step.path, step.to)) return words[1];
+                if (!place_.holds(step.to)) return words[2];
+                if (step.kind == Step::merge && step.to != QDir::cleanPath(place_.list)) return words[2];
+                return {};
+            case Step::remove:
+                // a file that the set put in place, or one that waited to take its place
+                if (place_.holds(step.path)) return {};
+                if (is_temporary_file_name(QFileInfo(step.path).fileName()) &&
+                    place_.holds(temporary_file_target(step.path))) {
+                    return {};
+                }
+                return words[1];
+            case Step::folder: return place_.holds(step.path) ? QByteArray() : words[1];
+        }
+        return words[1];
     }
 
-    QString path_;
+    const SetJournal& place_;
     QString base_;
 };
 
-void carry_out(const std::vector<Step>& steps) {
+/// The lines of a file, ended as `line_end` ends them.
+QSet<QByteArray> lines_of(QByteArrayView bytes) {
+    QSet<QByteArray> lines;
+    for (qsizetype start = 0; start < bytes.size();) {
+        const auto [end, next] = line_end(bytes, start);
+        lines << bytes.sliced(start, end - start).toByteArray();
+        start = next;
+    }
+    return lines;
+}
+
+/// Puts `from`, a list of names a line, in the place of the list at `to`, with the lines of what stands there that it
+/// lacks, which another writer may have added meanwhile. Taken again after a kill, it writes the same lines.
+void merge_list(const QString& from, const QString& to, const SetJournal& place) {
+    if (!entry_exists(from)) return;
+    const QByteArray listed = read_bytes(from);
+    QByteArray lacking;
+    if (const QFileInfo standing(to); standing.isFile() && !standing.isSymLink()) {
+        const QByteArray bytes = read_bytes(to);
+        QSet<QByteArray> lines = lines_of(listed);
+        // in the order in which they stand there, each once
+        for (qsizetype start = 0; start < bytes.size();) {
+            const auto [end, next] = line_end(bytes, start);
+            const QByteArray line = bytes.sliced(start, end - start);
+            if (!line.trimmed().isEmpty() && !lines.contains(line)) {
+                lacking += line + "\r\n";
+                lines << line;
+            }
+            start = next;
+        }
+    }
+    if (lacking.isEmpty()) {
+        if (!rename_entry(from, to)) {
+            throw Error(QString("无法保存文件 %1：%2").arg(place.named(to), failure_cause(to, errno)));
+        }
+        return;
+    }
+    const bool ended = listed.isEmpty() || listed.endsWith('\n') || listed.endsWith('\r');
+    PreparedWrite(to, listed + (ended ? "" : "\r\n") + lacking).commit();
+    QFile::remove(from);  // else the start's clean-up removes it
+}
+
+/// Removes a folder that the writes made, with the folders below it, unless something but temporary files stands in
+/// it, as a file that a later write put there: then all of it stays.
+void remove_made_folder(const QString& path) {
+    const QFileInfo top(path);
+    if (!top.isDir() || top.isSymLink()) return;
+    QStringList temporary, folders{path};
+    const auto all = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    for (QDirIterator entry(path, all, QDirIterator::Subdirectories); entry.hasNext();) {
+        const QFileInfo found = entry.nextFileInfo();
+        if (found.isDir() && !found.isSymLink()) {
+            folders << found.filePath();
+        } else if (is_temporary_file_name(found.fileName())) {
+            temporary << found.filePath();
+        } else {
+            return;
+        }
+    }
+    for (const QString& file : temporary) clear_temporary_name(file);
+    std::ranges::sort(folders, std::greater{}, &QString::size);  // which puts each folder before the one that holds it
+    for (const QString& folder : folders) QDir().rmdir(folder);
+}
+
+void carry_out(const std::vector<Step>& steps, const SetJournal& place) {
     for (const Step& step : steps) {
         const QFileInfo entry(step.path);
         switch (step.kind) {
             case Step::rename:
                 if (entry_exists(step.path) && !rename_entry(step.path, step.to)) {
-                    throw Error(QString("无法将文件 %1 改名为 %2：%3")
-                                    .arg(step.path, step.to, QString::fromLocal8Bit(std::strerror(errno))));
+                    throw Error(
+                        QString("无法保存文件 %1：%2").arg(place.named(step.to), failure_cause(step.to, errno)));
                 }
                 break;
+            case Step::merge: merge_list(step.path, step.to, place); break;
             case Step::remove:
                 if (entry.isDir() && !entry.isSymLink()) break;  // which is no file of the set's
-                if (entry_exists(step.path) && !QFile::remove(step.path)) throw Error("无法删除文件 " + step.path);
-                break;
-            case Step::folder:
-                if (!entry.isDir() || entry.isSymLink()) break;
-                for (const QString& name :
-                     QDir(step.path).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
-                    if (is_temporary_file_name(name)) clear_temporary_name(step.path + '/' + name);
+                if (entry_exists(step.path) && ::unlink(QFile::encodeName(step.path).constData()) != 0) {
+                    const QString cause = failure_cause(step.path, errno), target = temporary_file_target(step.path);
+                    if (target.isEmpty())
+                        throw Error(QString("无法删除文件 %1：%2").arg(place.named(step.path), cause));
+                    throw Error(QString("无法删除为 %1 写下的临时文件：%2").arg(place.named(target), cause));
                 }
-                QDir().rmdir(step.path);  // unless something else stands in it
                 break;
+            case Step::folder: remove_made_folder(step.path); break;
         }
     }
 }
 
-/// The folders that writing `files` makes, deepest first, as written.
-QStringList missing_folders(const FileSet& files) {
-    QSet<QString> missing;
+/// The folders that writing `files` makes, each by the topmost one of those on the way to a file.
+QStringList made_folders(const FileSet& files) {
+    QSet<QString> tops;
     for (const auto& [path, bytes] : files) {
+        QString top;
         for (QString folder = QDir::cleanPath(QFileInfo(path).absolutePath()); !entry_exists(folder);
              folder = QFileInfo(folder).path()) {
-            missing << folder;
+            top = folder;
         }
+        if (!top.isEmpty()) tops << top;
     }
-    QStringList deepest_first = missing.values();
-    std::ranges::sort(deepest_first, std::greater{}, &QString::size);
-    return deepest_first;
+    return tops.values();
 }
 
 }  // namespace
 
-void write_all_or_none(const FileSet& files, const QString& journal_path) {
-    finish_all_or_none(journal_path);
-    const Journal journal(journal_path);
+void write_all_or_none(const FileSet& files, const SetJournal& place) {
+    finish_all_or_none(place);
+    const Journal journal(place);
     // The folders that the writes make go again unless the files take their places; should a kill come first, the
     // next start removes them.
     std::vector<Step> unmade;
-    for (const QString& folder : missing_folders(files)) unmade.push_back({Step::folder, folder});
+    for (const QString& folder : made_folders(files)) unmade.push_back({Step::folder, folder});
     if (!unmade.empty()) journal.write(unmade);
 
     // Each file is written beside its place before any takes it, so that a full disk stops them all unchanged.
     std::vector<std::unique_ptr<PreparedWrite>> written;
     std::vector<std::optional<QByteArray>> before;
+    std::vector<Step> placing;
     try {
         for (const auto& [path, bytes] : files) {
             before.push_back(QFile::exists(path) ? std::optional(read_bytes(path)) : std::nullopt);
             written.push_back(std::make_unique<PreparedWrite>(path, bytes));
         }
-        std::vector<Step> placing;
         for (const auto& file : written) {
             file->sync();
-            placing.push_back({Step::rename, file->temporary_path(), file->final_path()});
+            const bool list = QDir::cleanPath(file->final_path()) == QDir::cleanPath(place.list);
+            placing.push_back({list ? Step::merge : Step::rename, file->temporary_path(), file->final_path()});
         }
         // From here on, the next start puts them in place, or the way back below takes them away.
         journal.write(placing);
     } catch (const Error&) {
         written.clear();  // which frees the room that the others took
-        carry_out(unmade);
+        carry_out(unmade, place);
         journal.remove();
         throw;
     }
@@ -221,7 +327,13 @@ void write_all_or_none(const FileSet& files, const QString& journal_path) {
 
     std::size_t placed = 0;
     try {
-        for (; placed < written.size(); ++placed) written[placed]->commit();
+        for (; placed < written.size(); ++placed) {
+            if (placing[placed].kind == Step::merge) {
+                merge_list(placing[placed].path, placing[placed].to, place);
+            } else {
+                written[placed]->commit();  // which the sync above has made last already
+            }
+        }
     } catch (const Error& error) {
         // The way back is written down before it is taken, with the old files beside their places, so that a kill on
         // the way back leaves it to the next start too.
@@ -247,7 +359,7 @@ void write_all_or_none(const FileSet& files, const QString& journal_path) {
         }
         for (const auto& file : old_files) file->keep();
         try {
-            carry_out(back);
+            carry_out(back, place);
         } catch (const Error& failure) {
             throw PartlyWritten(error.message() + '\n' + failure.message() + "\n软件下次启动时将复原其余的文件。");
         }
@@ -257,10 +369,16 @@ void write_all_or_none(const FileSet& files, const QString& journal_path) {
     journal.remove();
 }
 
-void finish_all_or_none(const QString& journal_path) {
-    if (!entry_exists(journal_path)) return;
-    const Journal journal(journal_path);
-    carry_out(journal.read());
+void finish_all_or_none(const SetJournal& place) {
+    // A journal that cannot be looked for may be there, and need the files that it names.
+    struct stat entry {};
+    if (::lstat(QFile::encodeName(place.path).constData(), &entry) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return;
+        const QString cause = errno == EACCES ? "没有读取此文件夹的权限" : failure_cause(place.path, errno);
+        throw Error(QString("无法读取文件 %1：%2").arg(place.named(place.path), cause));
+    }
+    const Journal journal(place);
+    carry_out(journal.read(), place);
     journal.remove();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "platform/error.h"
@@ -11,17 +12,41 @@ namespace lumora::maintenance {
 /// Full paths with their contents.
 using FileSet = std::vector<std::pair<QString, QByteArray>>;
 
+/// Where `write_all_or_none` writes down the steps under way, and what they may name: only the places that `holds`
+/// grants (those of the set's files and of the folders that their writes make), and no more steps than the files of a
+/// set of `most_files` take. Any other journal, as one edited by hand or copied from another folder, was written by
+/// no write of the set.
+struct SetJournal {
+    QString path;
+    std::function<bool(const QString& path)> holds;
+    std::size_t most_files = 0;
+    /// The file of the set, if any, that lists names a line, to which another writer may add while it waits for its
+    /// place (the installation completes the record of the program's own files): it takes its place with the lines of
+    /// what stands there that it lacks, so that none is lost.
+    QString list = {};
+    /// How a file is named to the user.
+    std::function<QString(const QString& path)> named = [](const QString& path) { return path; };
+};
+
 /// Writes files that only make sense together, all or none: each is written beside its place first, and they take
 /// their places once all are written, so that a full disk changes none of them. When one fails, those before it are
 /// put back, the folders that the writes made go, and its error is thrown; should the way back fail too,
-/// `PartlyWritten` says so. `journal`, a file of the program's own beside them, holds the steps under way, so that a
+/// `PartlyWritten` says so. The journal, a file of the program's own beside them, holds the steps under way, so that a
 /// kill at any moment leaves a way to a whole set, which `finish_all_or_none` takes at the next start: until every file
 /// is written beside its place, nothing of them is left; from then on, all of them take their places.
-void write_all_or_none(const FileSet& files, const QString& journal);
+void write_all_or_none(const FileSet& files, const SetJournal& journal);
 
 /// Finishes or undoes a `write_all_or_none` that a kill cut short, as the start must before it removes the temporary
-/// files of saves. Throws when it cannot, and keeps the journal for the next try; a damaged one is set aside.
-void finish_all_or_none(const QString& journal);
+/// files of saves. Throws when it cannot, and keeps the journal for the next try; `DamagedJournal` for one that no
+/// write of the set wrote, of which nothing is done.
+void finish_all_or_none(const SetJournal& journal);
+
+/// A journal that no `write_all_or_none` wrote, with why, in the words of a damaged file's reason ("第2行：…"). It
+/// stays where it is, for its owner to set aside and tell of.
+class DamagedJournal : public Error {
+public:
+    using Error::Error;
+};
 
 /// What `write_all_or_none` throws when it could not put back all the files that it had changed; the next start
 /// finishes the way that it began.

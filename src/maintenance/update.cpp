@@ -26,6 +26,9 @@ constexpr const char* record_file = "database/installed.lst";
 /// or not at all (`write_all_or_none`).
 constexpr const char* update_journal = "database/update.lumora-journal";
 
+/// The version, which every update writes with the record (`procinfo_with_version`).
+constexpr const char* version_file = "database/procinfo.ini";
+
 double version_of(const QStringList& fields) {
     const double version = fields.value(2).toDouble();
     return std::isfinite(version) ? version : 0;
@@ -72,6 +75,34 @@ bool is_users_name(const QString& name) {
     static const QRegularExpression users(QRegularExpression::anchoredPattern(users_names.join('|')),
                                           QRegularExpression::CaseInsensitiveOption);
     return users.match(name).hasMatch() || is_temporary_file_name(QFileInfo(name).fileName());
+}
+
+/// Whether an update may write at `path`, a file or a folder that its writes make: in a place of the program folder,
+/// under no name of the user's but the record and the version, which every update writes.
+bool may_update(const ProgramFolder& folder, const QString& path) {
+    const std::optional<FolderNames> names = folder.names_of(path);
+    const auto users = [](const QString& name) {
+        return is_users_name(name) && name != record_file && name != version_file;
+    };
+    return names && !users(names->as_written) && !users(names->leads_to) && std::ranges::none_of(names->also, users);
+}
+
+/// The name that the user knows a file by in the program folder: as written below it, else where it lies in a
+/// shipped folder moved elsewhere.
+QString name_in(const ProgramFolder& folder, const QString& path) {
+    const std::optional<FolderNames> names = folder.names_of(path);
+    if (!names) return path;
+    return names->as_written.startsWith("../") ? names->leads_to : names->as_written;
+}
+
+/// The journal of the install step: what it may name are the places where an update writes, and no more steps than
+/// the most files of an update take, the record and the version with them.
+SetJournal journal_of(const ProgramFolder& folder) {
+    return {.path = folder.path(update_journal),
+            .holds = [&folder](const QString& path) { return may_update(folder, path); },
+            .most_files = max_updates + 2,
+            .list = folder.path(record_file),
+            .named = [&folder](const QString& path) { return name_in(folder, path); }};
 }
 
 /// Where the record lies: in the database folder, wherever that is now, as every file that an update writes. It is
@@ -139,8 +170,17 @@ QString installed_path(const Core& core, const QSet<QString>& program_files, con
 
 }  // namespace
 
-void finish_interrupted_update(const QString& folder) {
-    finish_all_or_none(QDir(folder).filePath(update_journal));
+bool finish_interrupted_update(const ProgramFolder& folder) {
+    // Once the disk is back, the journal on it still needs the files that it names.
+    if (!folder.why_unusable(QFileInfo(update_journal).path()).isEmpty()) return false;
+    try {
+        finish_all_or_none(journal_of(folder));
+    } catch (const DamagedJournal& damage) {
+        folder.set_aside(update_journal, damage.message());
+    } catch (const Error& error) {
+        throw Error(QString("上次中断的更新尚未完成（%1），软件下次启动时将再试。").arg(error.message()));
+    }
+    return true;
 }
 
 bool update_available(const QString& update_list, double program_version) {
@@ -148,6 +188,12 @@ bool update_available(const QString& update_list, double program_version) {
 }
 
 std::vector<tupdate_rec> select_updates(const QString& update_list, const Core& core) {
+    // Until it is finished, its files stand where the record does not name them.
+    try {
+        finish_interrupted_update(core.program_folder);
+    } catch (const Error& error) {
+        throw Error(error.message() + "\n新的更新须待上次的更新完成后才能安装。");
+    }
     std::vector<tupdate_rec> updates;
     const QSet<QString> programs = program_files(core.program_folder);
     for (const QStringList& fields : newer_entries(update_list, core.procinfo.program_version)) {
@@ -181,7 +227,8 @@ void install_updates(const std::vector<tupdate_rec>& updates, Core& core) {
     files.emplace_back(record_path(core.program_folder), encode_936(record.join("\r\n") + "\r\n"));
     files.push_back(procinfo_with_version(core.program_folder, installed));
     try {
-        write_all_or_none(files, core.path(update_journal));
+        finish_interrupted_update(core.program_folder);  // should one have come since the update was chosen
+        write_all_or_none(files, journal_of(core.program_folder));
     } catch (const PartlyWritten& error) {
         throw Error(error.message() + "\n更新只安装了一部分。");
     } catch (const Error& error) {

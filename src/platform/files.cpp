@@ -7,6 +7,7 @@
 #include <QTemporaryFile>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <vector>
 
@@ -82,9 +83,9 @@ QString link_to_nothing_on_way(const QString& path) {
     }
 }
 
-/// Why writing `file` at `path` failed, in the user's words. `cause` is the errno that the failed step left: after a
-/// short write Qt knows no more than "Unknown error".
-QString write_failure(const QString& path, const QFileDevice& file, int cause) {
+/// Why a step on the file at `path` failed, in the user's words, from the errno that it left; empty for a cause that
+/// has none here.
+QString known_failure(const QString& path, int cause) {
     if (const QString link = cause == EEXIST ? link_to_nothing_on_way(path) : QString(); !link.isEmpty()) {
         return QString("文件夹 %1 是链接，指向 %2，但那里没有这个文件夹（所在的磁盘也许未接上）")
             .arg(link, followed_path(link));
@@ -107,8 +108,15 @@ QString write_failure(const QString& path, const QFileDevice& file, int cause) {
         case ENFILE: return "同时打开的文件太多";
         case EBUSY:
         case ETXTBSY: return "文件正被使用";
-        default: return file.errorString();
+        default: return {};
     }
+}
+
+/// Why writing `file` at `path` failed, in the user's words. `cause` is the errno that the failed step left: after a
+/// short write Qt knows no more than "Unknown error".
+QString write_failure(const QString& path, const QFileDevice& file, int cause) {
+    const QString known = known_failure(path, cause);
+    return known.isEmpty() ? file.errorString() : known;
 }
 
 constexpr const char* save_failure_start = "无法保存文件 ";
@@ -182,6 +190,11 @@ QString confined_path(const QString& folder, const QString& name) {
         throw refused_name(name);
     }
     return path;
+}
+
+QString failure_cause(const QString& path, int cause) {
+    const QString known = known_failure(path, cause);
+    return known.isEmpty() ? QString::fromLocal8Bit(std::strerror(cause)) : known;
 }
 
 bool entry_exists(const QString& path) {

@@ -27,8 +27,8 @@ public:
     PreparedWrite(const PreparedWrite&) = delete;
     PreparedWrite& operator=(const PreparedWrite&) = delete;
 
-    /// Makes the written bytes last on the disk, as `commit` does before the rename, so that what stands in the
-    /// temporary file can be put in place later, also after a power cut.
+    /// Makes the written bytes last on the disk, as `commit` does before the rename unless this did, so that what
+    /// stands in the temporary file can be put in place later, also after a power cut.
     void sync();
     void commit();
     /// Leaves the temporary file where it is when this is dropped uncommitted, for a journal that puts it in place or
@@ -96,6 +96,10 @@ QString confined_path(const QString& folder, const QString& name);
 /// As `confined_path` by the name's spelling alone, without following links: for a name that the program wrote itself,
 /// below a folder that the user may since have moved elsewhere and linked back.
 QString lexically_confined_path(const QString& folder, const QString& name);
+
+/// Why a change to the file at `path` failed, in the user's words, from the cause that the system gave (errno):
+/// "磁盘已满", "文件正被使用" ...; the system's own words for a cause that has none here.
+QString failure_cause(const QString& path, int cause);
 
 /// Whether anything stands at `path`: a file, a folder, a pipe, or a link, also one that leads to nothing.
 bool entry_exists(const QString& path);

@@ -16,6 +16,7 @@ namespace lumora {
 namespace {
 
 constexpr QLatin1StringView temporary_suffix(".lumora-tmp");
+constexpr qsizetype random_part = sizeof ".XXXXXX" - 1;
 
 QString random_letters(int count) {
     static constexpr QLatin1StringView letters("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
@@ -27,7 +28,7 @@ QString random_letters(int count) {
 
 /// A file's name cut so that a temporary name made from it fits the file system's limit of 255 bytes.
 QString shortened_name(QString name) {
-    constexpr qsizetype most = 255 - qsizetype(sizeof(".XXXXXX") - 1) - temporary_suffix.size();
+    constexpr qsizetype most = 255 - random_part - temporary_suffix.size();
     while (QFile::encodeName(name).size() > most) name.chop(name.size() > 1 && name.back().isLowSurrogate() ? 2 : 1);
     return name;
 }
@@ -68,12 +69,19 @@ bool SaveFile::open(OpenMode mode) {
 
 void SaveFile::sync() {
     // Errors are ignored, as QSaveFile does: not every file system can sync.
-    if (isOpen() && flush()) ::fsync(handle());
+    if (!isOpen() || !flush()) return;
+    ::fsync(handle());
+    synced_ = true;
+}
+
+qint64 SaveFile::writeData(const char* data, qint64 length) {
+    synced_ = false;
+    return QFile::writeData(data, length);
 }
 
 bool SaveFile::commit() {
     if (!created_ || !isOpen()) return false;
-    sync();
+    if (!synced_) sync();
     close();
     if (error() != NoError) return false;
     if (!rename_entry(fileName(), final_path_)) {
@@ -91,6 +99,17 @@ QString temporary_file_template(const QString& path) {
 bool is_temporary_file_name(const QString& name) {
     static const QRegularExpression temporary_name(R"(^.+\.[A-Za-z0-9]{6}\.lumora-tmp$)");
     return temporary_name.match(name).hasMatch();
+}
+
+bool is_temporary_file_of(const QString& temporary, const QString& path) {
+    const QFileInfo waiting(temporary), file(path);
+    return waiting.path() == file.path() && is_temporary_file_name(waiting.fileName()) &&
+           QFileInfo(temporary_file_target(temporary)).fileName() == shortened_name(file.fileName());
+}
+
+QString temporary_file_target(const QString& path) {
+    if (!is_temporary_file_name(QFileInfo(path).fileName())) return {};
+    return path.chopped(random_part + temporary_suffix.size());
 }
 
 void clear_temporary_name(const QString& path) {

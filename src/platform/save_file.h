@@ -17,15 +17,20 @@ public:
     bool open(OpenMode mode) override;
     /// Makes what was written last on the disk; errors are ignored, as `commit` ignores them.
     void sync();
+    /// Syncs, unless nothing was written since the last `sync`, and renames.
     bool commit();
     /// Leaves the temporary file in place when this ends uncommitted.
     void keep() { kept_ = true; }
     /// The file that `commit` replaces, once opened: where a link at the path leads.
     const QString& final_path() const { return final_path_; }
 
+protected:
+    qint64 writeData(const char* data, qint64 length) override;
+
 private:
     QString path_;
     QString final_path_;
+    bool synced_ = false;
     bool created_ = false;
     bool committed_ = false;
     bool kept_ = false;
@@ -38,6 +43,13 @@ QString temporary_file_template(const QString& path);
 /// Whether a file's name, without its folders, is of the kind that `remove_cut_saves` removes. A name that comes from
 /// outside (an archive's index) must not be, since the next start would delete its file without a word.
 bool is_temporary_file_name(const QString& name);
+
+/// Whether `temporary` is a name at which a `SaveFile` of `path` writes: beside it, with its name.
+bool is_temporary_file_of(const QString& temporary, const QString& path);
+
+/// The file whose place the temporary file at `path` waits to take, as far as its name tells (a long name is cut to
+/// fit); empty for a name of no temporary file.
+QString temporary_file_target(const QString& path);
 
 /// The one rule for every temporary name that the program writes at, for a file or a folder, and that the start clears
 /// of what a kill left there: whatever stands at `path` but a folder (a file, a pipe, a link wherever it leads or to

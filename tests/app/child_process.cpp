@@ -90,7 +90,7 @@ std::optional<Change> change_of(pid_t child, const __ptrace_syscall_info& call, 
         file = QDir::cleanPath(QDir(base).absoluteFilePath(QFile::decodeName(named.left(named.indexOf('\0')))));
     }
     if (!file.startsWith(folder)) return {};
-    return Change{file, renames.contains(number) && QFileInfo(file).isDir()};
+    return Change{file, renames.contains(number), renames.contains(number) && QFileInfo(file).isDir()};
 }
 
 /// Runs the work of a child, which must end there: what it throws fails the test, and goes no further.
@@ -123,7 +123,8 @@ void in_child(const std::function<void()>& work) {
 
 std::vector<Change> changes_in_child(const QString& folder, const std::function<void()>& prepare,
                                      const std::function<void()>& work,
-                                     const std::function<AfterChange(const Change&, std::size_t)>& before) {
+                                     const std::function<AfterChange(const Change&, std::size_t)>& before,
+                                     QStringList* synced) {
     const pid_t child = fork_alone();
     if (child == 0) {
         child_work(prepare);
@@ -159,6 +160,9 @@ std::vector<Change> changes_in_child(const QString& folder, const std::function<
         __ptrace_syscall_info call{};
         ptrace(PTRACE_GET_SYSCALL_INFO, child, sizeof call, &call);
         if (call.op != PTRACE_SYSCALL_INFO_ENTRY) continue;
+        if (synced && (call.entry.nr == SYS_fsync || call.entry.nr == SYS_fdatasync)) {
+            *synced << QFile::symLinkTarget(QString("/proc/%1/fd/%2").arg(child).arg(call.entry.args[0]));
+        }
         if (const auto change = change_of(child, call, folder)) {
             if (before(*change, changes.size()) == AfterChange::is_killed) {
                 kill(child, SIGKILL);

@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -17,7 +18,8 @@ void in_child(const std::function<void()>& work);
 
 /// A change to a folder that a system call was about to make.
 struct Change {
-    QString file;
+    QString file;  ///< of a rename, the one renamed
+    bool renames;
     bool renames_folder;
 };
 
@@ -27,8 +29,10 @@ enum class AfterChange { goes_on, is_killed };
 /// Does `prepare` and then `work` in a child process. Before each change that the work is about to make below
 /// `folder`, the child waits while `before` is called with the change and its number. Returns the changes made until
 /// the work ended or `before` had the child killed; fails the test when the work failed or cannot be traced.
-std::vector<Change> changes_in_child(
-    const QString& folder, const std::function<void()>& prepare, const std::function<void()>& work,
-    const std::function<AfterChange(const Change& change, std::size_t number)>& before);
+/// `synced`, where given, gains the file of each call that makes a file's bytes last on the disk.
+std::vector<Change> changes_in_child(const QString& folder, const std::function<void()>& prepare,
+                                     const std::function<void()>& work,
+                                     const std::function<AfterChange(const Change& change, std::size_t number)>& before,
+                                     QStringList* synced = nullptr);
 
 }  // namespace lumora::app

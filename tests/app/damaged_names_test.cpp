@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <QDirIterator>
-#include <QProcess>
 #include <QtEndian>
 #include <filesystem>
 
@@ -388,14 +387,6 @@ TEST_F(DamagedNames, AnUpdateReplacesNoFileThatTheProgramWrites) {
         EXPECT_EQ(read_bytes(path(name)), "new");
         write_bytes(path(name), now[name]);
     }
-}
-
-/// Installs the program into `folder` as `cmake --install` does, into a new folder or over an old one.
-void run_the_installation(const QString& folder) {
-    QProcess cmake;
-    cmake.start("cmake", {"--install", build_dir(), "--prefix", folder});
-    ASSERT_TRUE(cmake.waitForFinished(120'000));
-    ASSERT_EQ(cmake.exitCode(), 0) << cmake.readAllStandardError().toStdString();
 }
 
 QString backslashed(QString name) {
@@ -840,20 +831,6 @@ TEST_F(DamagedNames, AnUpdateOnAFullDiskIsInstalledWholeWithItsVersionOrNotAtAll
     EXPECT_EQ(outcomes.first(), "not installed");
 }
 
-// A journal of an update that no update wrote, as one edited by hand, is kept aside and told once; the start goes on.
-TEST_F(DamagedNames, ADamagedJournalOfAnUpdateIsKeptAsideAndToldOnce) {
-    install(SampleGame::five_of_eleven, 12);
-    const QString journal = path("database/update.lumora-journal");
-    write_bytes(journal, "rename help.htm\r\n");
-    launch();
-    EXPECT_THAT(user.take_messages(),
-                ElementsAre(QString("文件 %1 已损坏（第1行），已改名为 %1.bad 保留。").arg(journal)));
-    EXPECT_EQ(read_bytes(journal + ".bad"), "rename help.htm\r\n");
-    EXPECT_FALSE(entry_exists(journal));
-    relaunch();
-    EXPECT_THAT(user.take_messages(), IsEmpty());
-}
-
 /// The folders below `folder`, also those that hold nothing.
 QStringList folders_below(const QString& folder) {
     QStringList found;
@@ -861,6 +838,73 @@ QStringList folders_below(const QString& folder) {
     for (QDirIterator walk(folder, folders, QDirIterator::Subdirectories); walk.hasNext();) found << walk.next();
     found.sort();
     return found;
+}
+
+/// A journal of an update that no update wrote.
+struct HostileJournal {
+    std::string what;
+    QByteArray steps;  ///< in the journal's words, by paths relative to the database folder
+    QString reason;    ///< why it is damaged, as the message begins to give it
+};
+
+// A journal of an update that no update wrote, as one edited by hand or restored from a copy of another folder, is
+// kept aside and told once by its name in the program folder, and nothing of it is done: not a step that lacks a word,
+// nor one that names a place where no update writes (the user's files, a place outside the folder by an absolute path,
+// by ".." spelt in percent or through a link), nor a rename of what is no temporary file beside its place, nor a
+// journal larger than any update writes, nor the good steps before such a step. The start goes on.
+TEST_F(DamagedNames, ADamagedJournalOfAnUpdateIsKeptAsideAndToldOnce) {
+    begin();
+    quit();
+    link_out_of(path(""));
+    write_bytes(path("save/datainfo.ini.Ab12Cd.lumora-tmp"), "no settings of the user's");
+    write_bytes(path("pic/help.htm.Ab12Cd.lumora-tmp"), "no help");
+    QDir().mkpath(path("save/mine"));
+    const QString target = elsewhere.filePath("target.txt");
+    const QString climbed = QDir(path("database")).relativeFilePath(target);
+    const QString journal = "database/update.lumora-journal";
+    const HostileJournal journals[] = {
+        {"a step that lacks a word", "rename ../help.htm\r\n", "第1行"},
+        {"a rename over the user's settings", "rename ../save/datainfo.ini.Ab12Cd.lumora-tmp ../save/datainfo.ini\r\n",
+         "第1行：不允许的文件名：../save/datainfo.ini"},
+        {"the draws removed", "remove basedata4.rec\r\n", "第1行：不允许的文件名：basedata4.rec"},
+        {"an absolute path", "remove " + QFile::encodeName(target) + "\r\n", "第1行：不允许的文件名：" + target},
+        {"a way out spelt in percent", "remove " + QFile::encodeName(climbed).replace(".", "%2E") + "\r\n",
+         "第1行：不允许的文件名：" + climbed},
+        {"a link that leads out", "remove ../out_dir/target.txt\r\n", "第1行：不允许的文件名：../out_dir/target.txt"},
+        {"a rename of what is no temporary file", "rename ../help.htm ../pic/pic1.bmp\r\n",
+         "第1行：不允许的文件名：../help.htm"},
+        {"a rename from another folder", "rename ../pic/help.htm.Ab12Cd.lumora-tmp ../help.htm\r\n",
+         "第1行：不允许的文件名：../pic/help.htm.Ab12Cd.lumora-tmp"},
+        {"a folder of the user's", "folder ../save/mine\r\n", "第1行：不允许的文件名：../save/mine"},
+        {"what is no record merged into a file", "merge ../help.htm.Ab12Cd.lumora-tmp ../help.htm\r\n",
+         "第1行：不允许的文件名：../help.htm"},
+        {"good steps before one that is not", "remove ../help.htm\r\nremove ../save/datainfo.ini\r\n",
+         "第2行：不允许的文件名：../save/datainfo.ini"},
+        {"more than any update writes", QByteArray("remove ../help.htm\r\n").repeated(2 << 20), "大于"},
+    };
+    const auto without_temporary_files = [](QMap<QString, QByteArray> files) {
+        files.removeIf([](const auto& file) { return file.key().endsWith(".lumora-tmp"); });
+        return files;
+    };
+    const QMap<QString, QByteArray> before = without_temporary_files(files());
+    const QStringList folders = folders_below(path(""));
+    for (const auto& [what, steps, reason] : journals) {
+        SCOPED_TRACE(what);
+        write_bytes(path(journal), steps);
+        launch();
+        const QString message = user.take_messages().join('\n');
+        EXPECT_TRUE(message.startsWith(QString("文件 %1 已损坏（%2").arg(journal, reason)) && !message.contains('\n') &&
+                    message.endsWith(QString("），已改名为 %1.bad 保留。").arg(journal)))
+            << qPrintable(message);
+        EXPECT_FALSE(entry_exists(path(journal)));
+        EXPECT_TRUE(entry_exists(path(journal + ".bad")) && read_bytes(path(journal + ".bad")) == steps);
+        QFile::remove(path(journal + ".bad"));
+        EXPECT_THAT(changes(before, without_temporary_files(files())), IsEmpty());
+        EXPECT_EQ(folders_below(path("")), folders);
+        launch();
+        EXPECT_THAT(user.take_messages(), IsEmpty());
+        program.reset();
+    }
 }
 
 // An update refused for something in the way, found as its files are written beside their places or as they take

@@ -54,9 +54,50 @@ protected:
     /// work. Returns the changes made until then.
     std::vector<Change> changes_in_child(const std::function<void()>& prepare, const std::function<void()>& work,
                                          std::size_t kill_at = SIZE_MAX) {
-        return app::changes_in_child(path(""), prepare, work, [&](const Change&, std::size_t number) {
-            return number == kill_at ? AfterChange::is_killed : AfterChange::goes_on;
+        return changes_in_child(prepare, work, at_change(kill_at));
+    }
+
+    /// As above, killed just before the first change for which `kills` is true. `synced`, where given, gains the file
+    /// of each call that makes a file's bytes last on the disk.
+    std::vector<Change> changes_in_child(const std::function<void()>& prepare, const std::function<void()>& work,
+                                         const std::function<bool(const Change&)>& kills,
+                                         QStringList* synced = nullptr) {
+        return app::changes_in_child(
+            path(""), prepare, work,
+            [&](const Change& change, std::size_t) {
+                return kills(change) ? AfterChange::is_killed : AfterChange::goes_on;
+            },
+            synced);
+    }
+
+    static std::function<bool(const Change&)> at_change(std::size_t number) {
+        return [number, change = std::size_t(0)](const Change&) mutable { return change++ == number; };
+    }
+
+    /// Installs the update of `list`, downloaded into updt/, as the program does, in a process that is killed just
+    /// before the first change for which `kills` is true (`changes_in_child`).
+    std::vector<Change> update_in_child(const QString& list, const std::function<bool(const Change&)>& kills = {},
+                                        QStringList* synced = nullptr) {
+        // As the program knows it: with the folders that ship, wherever they now lie.
+        ProgramFolder program_folder(path(""), maintenance::shipped_folders());
+        std::optional<Workspace> workspace;
+        std::vector<maintenance::tupdate_rec> updates;
+        const auto prepare = [&] {
+            workspace.emplace(program_folder);
+            updates = maintenance::select_updates(list, workspace->core);
+        };
+        const auto install = [&] { maintenance::install_updates(updates, workspace->core); };
+        return changes_in_child(
+            prepare, install, kills ? kills : [](const Change&) { return false; }, synced);
+    }
+
+    /// As above, killed once the journal of the update names the renames that put its files in place, before the
+    /// first of them.
+    void kill_once_the_journal_names_the_renames(const QString& list) {
+        update_in_child(list, [](const Change& change) {
+            return change.renames && !change.file.contains("update.lumora-journal");
         });
+        ASSERT_TRUE(entry_exists(path("database/update.lumora-journal")));
     }
 };
 
@@ -232,7 +273,8 @@ void restore(const QString& folder, const QString& copy) {
 // An update of new files, in new folders and in the database folder, and of one that ships, killed before any change
 // that it makes to the folder: the next start leaves all of it in place, its files, the record that names them and
 // the new version, or nothing of it, not even a folder, and then the same update installs. So it is with the database
-// folder moved elsewhere, to another disk too, and linked back.
+// folder moved elsewhere, to another disk too, and linked back, and where a start first finds the disk of the moved
+// folder gone, and the next one finds it back.
 TEST_F(InterruptedSave, AKillDuringAnUpdateLeavesItInstalledOrNotAtAllAtTheNextStart) {
     in_child([&] {
         launch();
@@ -242,7 +284,7 @@ TEST_F(InterruptedSave, AKillDuringAnUpdateLeavesItInstalledOrNotAtAllAtTheNextS
     const QString list = "new,database\\new.txt,1000,n|help,help.htm,1000,n|first,newdir\\sub\\first.txt,1000,n";
     for (const char* name : {"new", "help", "first"}) write_bytes(path("updt/") + name, QByteArray("new ") + name);
     const QString pristine = elsewhere.filePath("pristine");
-    const auto kills_during_the_update = [&](const QString& database) {
+    const auto kills_during_the_update = [&](const QString& database, bool away_at_first_start = false) {
         const bool moved = database != path("database");
         if (moved) {
             move_folder(path("database"), database);
@@ -261,19 +303,9 @@ TEST_F(InterruptedSave, AKillDuringAnUpdateLeavesItInstalledOrNotAtAllAtTheNextS
             launch();
             EXPECT_THAT(user.take_messages(), testing::IsEmpty());
         };
-        // As the program knows it: with the folders that ship, wherever they now lie.
-        ProgramFolder program_folder(path(""), maintenance::shipped_folders());
-        std::optional<Workspace> workspace;
-        std::vector<maintenance::tupdate_rec> updates;
-        const auto prepare = [&] {
-            workspace.emplace(program_folder);
-            updates = maintenance::select_updates(list, workspace->core);
-        };
-        const auto install = [&] { maintenance::install_updates(updates, workspace->core); };
-
         in_child(restart);
         const Files before = entries(folders);
-        const auto changes = changes_in_child(prepare, install);
+        const auto changes = update_in_child(list);
         in_child(restart);
         const Files after = entries(folders);
         ASSERT_EQ(after.value(database + "/new.txt"), "new new");
@@ -284,7 +316,21 @@ TEST_F(InterruptedSave, AKillDuringAnUpdateLeavesItInstalledOrNotAtAllAtTheNextS
         for (std::size_t kill = 0; kill < changes.size(); ++kill) {
             SCOPED_TRACE("killed before changing " + changes[kill].file.toStdString());
             put_back(true);
-            changes_in_child(prepare, install, kill);
+            update_in_child(list, at_change(kill));
+            if (away_at_first_start) {
+                ASSERT_TRUE(QDir().rename(database, database + ".away"));
+                const Files saved = entries({path("save")});
+                in_child([&] {
+                    launch();
+                    EXPECT_THAT(user.take_messages().join('\n').toStdString(),
+                                testing::HasSubstr("所在的磁盘也许未接上"));
+                });
+                // What that start made in save/ without the database folder is no part of the update.
+                for (const QString& made : entries({path("save")}).keys()) {
+                    if (!saved.contains(made)) std::filesystem::remove_all(QFile::encodeName(made).toStdString());
+                }
+                ASSERT_TRUE(QDir().rename(database + ".away", database));
+            }
             in_child(restart);
             const Files outcome = entries(folders);
             EXPECT_TRUE(outcome == before || outcome == after);
@@ -314,10 +360,116 @@ TEST_F(InterruptedSave, AKillDuringAnUpdateLeavesItInstalledOrNotAtAllAtTheNextS
         SCOPED_TRACE("the database folder moved elsewhere");
         kills_during_the_update(elsewhere.filePath("moved/database"));
     }
+    {
+        SCOPED_TRACE("the database folder moved elsewhere, and its disk away at the first start");
+        kills_during_the_update(elsewhere.filePath("moved/database"), true);
+    }
     SCOPED_TRACE("the database folder moved to a disk of its own");
     const QString disk = elsewhere.filePath("disk");
     QDir().mkpath(disk);
     with_mounts([&] { return mount_small_disk(disk); }, [&] { kills_during_the_update(disk + "/database"); });
+}
+
+// An update killed once its journal names its renames, and the program then installed anew before the next start, as
+// after a crash: the start puts the update in place, and the record keeps every name that the installation wrote on
+// it, also where that start is killed too before any change that it makes until it is done with the journal, so that a
+// later update of such a file installs.
+TEST_F(InterruptedSave, AnInstallationBeforeTheStartThatFinishesAKilledUpdateKeepsItsNamesOnTheRecord) {
+    run_the_installation(path(""));
+    // As the record of a version that did not yet ship the chimes.
+    const QString record = path("database/installed.lst");
+    write_bytes(record, read_bytes(record).replace("sound\\chimes.wav\r\n", ""));
+    ASSERT_THAT(read_lines(record), testing::Not(testing::Contains("sound\\chimes.wav")));
+    in_child([&] {
+        launch();
+        quit();
+    });
+    for (const char* name : {"new", "help", "chimes"}) write_bytes(path("updt/") + name, QByteArray("new ") + name);
+    kill_once_the_journal_names_the_renames("new,database\\new.txt,1000,n|help,help.htm,1000,n");
+    run_the_installation(path(""));
+    const QStringList installed = read_lines(record);
+    ASSERT_THAT(installed, testing::Contains("sound\\chimes.wav"));
+
+    const auto finished = [&] {
+        launch();
+        EXPECT_THAT(user.take_messages(), testing::IsEmpty());
+        EXPECT_EQ(read_bytes(path("database/new.txt")), "new new");
+        EXPECT_EQ(read_bytes(path("help.htm")), "new help");
+        EXPECT_THAT(read_lines(record), testing::IsSupersetOf(installed));
+        EXPECT_THAT(read_lines(record), testing::IsSupersetOf({"database\\new.txt", "help.htm"}));
+        EXPECT_THAT(QDir(path("database")).entryList({"*.lumora-*"}), testing::IsEmpty());
+    };
+    const QTemporaryDir elsewhere;
+    restore(elsewhere.path(), path(""));
+    const auto start = [&] { launch(); };
+    const std::vector<Change> changes = changes_in_child([] {}, start);
+    const auto done = std::ranges::find(changes, path("database/update.lumora-journal"), &Change::file);
+    ASSERT_NE(done, changes.end());
+    for (std::size_t kill = 0; kill <= std::size_t(done - changes.begin()); ++kill) {
+        SCOPED_TRACE("the start killed before changing " + changes[kill].file.toStdString());
+        restore(path(""), elsewhere.path());
+        changes_in_child([] {}, start, kill);
+        in_child(finished);
+    }
+    in_child([&] {
+        finished();
+        EXPECT_EQ(error_of([&] {
+                      maintenance::install_updates(
+                          maintenance::select_updates("chimes,sound\\chimes.wav,2000,n", core()), core());
+                  }),
+                  "");
+        EXPECT_TRUE(read_bytes(path("sound/chimes.wav")) == "new chimes");
+    });
+}
+
+// A file that a start cannot put in place, as one in use, is told at every start in the user's words by its name in
+// the program folder, and an update meanwhile says that the last one is unfinished; once the file is free, the next
+// start finishes it.
+TEST_F(InterruptedSave, AnUpdateThatAStartCannotFinishIsToldUntilOneCan) {
+    in_child([&] {
+        launch();
+        quit();
+    });
+    for (const char* name : {"new", "help"}) write_bytes(path("updt/") + name, QByteArray("new ") + name);
+    const QString list = "new,database\\new.txt,1000,n|help,help.htm,1000,n";
+    kill_once_the_journal_names_the_renames(list);
+    const QString unfinished = "上次中断的更新尚未完成（无法保存文件 help.htm：文件正被使用），软件下次启动时将再试。";
+    with_mounts([&] { return mount_read_only(path("help.htm")); },
+                [&] {
+                    for (int start = 0; start < 2; ++start) {
+                        launch();
+                        EXPECT_THAT(user.take_messages(), testing::ElementsAre(unfinished));
+                    }
+                    EXPECT_EQ(error_of([&] { maintenance::select_updates(list, core()); }),
+                              unfinished + "\n新的更新须待上次的更新完成后才能安装。");
+                });
+    if (IsSkipped()) return;
+    in_child([&] {
+        launch();
+        EXPECT_THAT(user.take_messages(), testing::IsEmpty());
+        EXPECT_EQ(read_bytes(path("database/new.txt")), "new new");
+        EXPECT_EQ(read_bytes(path("help.htm")), "new help");
+        EXPECT_EQ(load_procinfo(folder).program_version, 1000);
+        EXPECT_THAT(read_lines(path("database/installed.lst")),
+                    testing::IsSupersetOf({"database\\new.txt", "help.htm"}));
+    });
+}
+
+// An update makes each file that it writes last on the disk once, before its journal names it, and not again as the
+// file takes its place.
+TEST_F(InterruptedSave, AnUpdateSyncsEachFileOnce) {
+    in_child([&] {
+        launch();
+        quit();
+    });
+    for (const char* name : {"new", "help", "first"}) write_bytes(path("updt/") + name, QByteArray("new ") + name);
+    QStringList synced;
+    update_in_child("new,database\\new.txt,1000,n|help,help.htm,1000,n|first,newdir\\sub\\first.txt,1000,n", {},
+                    &synced);
+    // The three files, the record, the version and the journal's two writes.
+    EXPECT_EQ(synced.size(), 7) << qPrintable(synced.join('\n'));
+    EXPECT_EQ(QSet(synced.begin(), synced.end()).size(), synced.size()) << qPrintable(synced.join('\n'));
+    EXPECT_EQ(read_bytes(path("newdir/sub/first.txt")), "new first");
 }
 
 // Where the file system has no unnamed files, a kill leaves the half-written one beside the real one.

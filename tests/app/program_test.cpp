@@ -6,11 +6,13 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
+#include <QProcess>
 #include <QThread>
 #include <QThreadPool>
 
 #include "platform/files.h"
 #include "platform/run_lock.h"
+#include "support/build_paths.h"
 
 namespace lumora::app {
 
@@ -39,6 +41,13 @@ QMap<QString, QByteArray> entries(const QStringList& folders, RunLocks run_locks
         }
     }
     return found;
+}
+
+void run_the_installation(const QString& folder) {
+    QProcess cmake;
+    cmake.start("cmake", {"--install", build_dir(), "--prefix", folder});
+    ASSERT_TRUE(cmake.waitForFinished(120'000));
+    ASSERT_EQ(cmake.exitCode(), 0) << cmake.readAllStandardError().toStdString();
 }
 
 void ProgramTest::launch() {

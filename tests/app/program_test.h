@@ -45,4 +45,7 @@ enum class RunLocks { left_out, kept };
 /// Every entry below the folders, as it stands: the bytes of a file, else what it is, a link by where it leads.
 QMap<QString, QByteArray> entries(const QStringList& folders, RunLocks run_locks = RunLocks::left_out);
 
+/// Installs the program into `folder` as `cmake --install` does, into a new folder or over an old one.
+void run_the_installation(const QString& folder);
+
 }  // namespace lumora::app
