@@ -14,6 +14,7 @@
 #include "maintenance/ui/update_dialog.h"
 #include "platform/code_page.h"
 #include "platform/files.h"
+#include "platform/run_lock.h"
 #include "support/build_paths.h"
 #include "support/web_server.h"
 
@@ -882,8 +883,11 @@ TEST_F(DamagedNames, ADamagedJournalOfAnUpdateIsKeptAsideAndToldOnce) {
          "第2行：不允许的文件名：../save/datainfo.ini"},
         {"more than any update writes", QByteArray("remove ../help.htm\r\n").repeated(2 << 20), "大于"},
     };
+    // and without the locks of runs, which name the last one
     const auto without_temporary_files = [](QMap<QString, QByteArray> files) {
-        files.removeIf([](const auto& file) { return file.key().endsWith(".lumora-tmp"); });
+        files.removeIf([](const auto& file) {
+            return file.key().endsWith(".lumora-tmp") || QFileInfo(file.key()).fileName() == run_lock_name;
+        });
         return files;
     };
     const QMap<QString, QByteArray> before = without_temporary_files(files());

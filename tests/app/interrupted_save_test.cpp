@@ -397,7 +397,7 @@ TEST_F(InterruptedSave, AnInstallationBeforeTheStartThatFinishesAKilledUpdateKee
         EXPECT_EQ(read_bytes(path("help.htm")), "new help");
         EXPECT_THAT(read_lines(record), testing::IsSupersetOf(installed));
         EXPECT_THAT(read_lines(record), testing::IsSupersetOf({"database\\new.txt", "help.htm"}));
-        EXPECT_THAT(QDir(path("database")).entryList({"*.lumora-*"}), testing::IsEmpty());
+        EXPECT_THAT(QDir(path("database")).entryList({"*.lumora-*"}), testing::ElementsAre(run_lock_name));
     };
     const QTemporaryDir elsewhere;
     restore(elsewhere.path(), path(""));
