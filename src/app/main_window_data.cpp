@@ -15,10 +15,15 @@ using namespace maintenance;
 constexpr const char* saving_text = "正保存配置...";
 constexpr const char* archive_filter = "用户配置文件(*.sst)|*.sst";
 
-/// The user's configuration is the save folder, which is packed or replaced where it lies: not where a link leads to
-/// nothing, which the replacement would make, nor up to the program folder, which it would replace.
+/// The user's configuration is the save folder, with the folders of the program's own in it wherever they lie, which
+/// are packed or replaced where they lie: not where a link leads to nothing, which the replacement would make, nor up
+/// to the program folder, which it would replace.
 void require_usable_save_folder(const ProgramFolder& folder) {
-    if (const QString why = folder.why_unusable("save"); !why.isEmpty()) throw Error(why);
+    QStringList names{"save"};
+    for (const QString& own : folder.own_folders_in("save")) names << "save/" + own;
+    for (const QString& name : names) {
+        if (const QString why = folder.why_unusable(name); !why.isEmpty()) throw Error(why);
+    }
 }
 
 }  // namespace
@@ -119,7 +124,7 @@ void Tf_main::save_workspace() {
     const auto archive = choose_file_to_save(this, {"保存用户配置", archive_filter, core_.path(), ".sst"});
     if (!archive) return;
     const showwait busy(this, "正在保存中，请稍候...");
-    sst_pack(core_.path("save"), *archive);
+    sst_pack(core_.path("save"), *archive, core_.program_folder.own_folders_in("save"));
 }
 
 void Tf_main::load_workspace() {
@@ -127,11 +132,12 @@ void Tf_main::load_workspace() {
     const auto archive = choose_file_to_open(this, {"载入用户配置", archive_filter, core_.path()});
     if (!archive) return;
     // A refused archive leaves every file as it was, so it is checked before anything is saved.
-    const FileSet files = sst_read(core_.path("save"), *archive);
+    const QStringList own = core_.program_folder.own_folders_in("save");
+    const FileSet files = sst_read(core_.path("save"), *archive, own);
     // Saved first, so that work in files which the archive lacks survives the reload.
     if (!workspace_.save_user_files()) return;
     const showwait busy(this, "正在载入中，请稍候...");
-    replace_folder(core_.path("save"), files);
+    replace_folder(core_.path("save"), files, own);
     workspace_.reload_user_files();
     emit core_.broadcasts.apply_chart_settings();
     skins_.follow_settings();

@@ -97,7 +97,7 @@ ProgramFolder& Program::watched_folder() {
 /// A kill or a power cut may leave a workspace load or an update half done and the temporary files of saves behind.
 void Program::finish_interrupted_work() {
     try {
-        maintenance::finish_folder_replacement(folder_.path("save"));
+        maintenance::finish_folder_replacement(folder_.path("save"), folder_.own_folders_in("save"));
     } catch (const Error& error) {
         problems_ << error.message();
     }

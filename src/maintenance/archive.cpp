@@ -32,16 +32,17 @@ bool is_kept_out(const QString& name) {
     return is_temporary_file_name(name) || name == run_lock_name;
 }
 
-/// The files below a folder, depth first, without those that are kept out.
-QStringList sst_walk(const QDir& folder) {
+/// The files below `folder`, depth first, without those that are kept out. A linked folder could lead in a circle, and
+/// is entered only where it is one of those that `root` holds wherever they lie (`moved`, by their names below it).
+QStringList sst_walk(const QDir& root, const QDir& folder, const QStringList& moved) {
     QStringList files;
     const auto all = QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot;
     for (const QFileInfo& entry : folder.entryInfoList(all, QDir::Name)) {
         if (entry.isFile()) {
             if (is_kept_out(entry.fileName())) continue;
             files << entry.filePath();
-        } else if (!entry.isSymLink()) {  // a linked folder could lead in a circle
-            files << sst_walk(entry.filePath());
+        } else if (!entry.isSymLink() || (entry.isDir() && moved.contains(root.relativeFilePath(entry.filePath())))) {
+            files << sst_walk(root, entry.filePath(), moved);
         }
     }
     return files;
@@ -72,15 +73,16 @@ void take_room(qsizetype& room, qsizetype size) {
 }
 
 /// Where an entry of the index lands below `folder`, and the file there that a write to it changes, with the links
-/// on the way followed. Throws for a name that lands elsewhere, that the next start would take for a cut save and
-/// delete without a word, or that a run holds its lock on.
-std::pair<QString, QString> entry_place(const QString& folder, const QString& name) {
-    const QString path = confined_path(folder, name);
-    const QString file = name_below(folder, path);  // where a link inside the folder leads
-    if (is_kept_out(QFileInfo(path).fileName()) || is_kept_out(QFileInfo(file).fileName())) {
+/// on the way followed, by its name in the group. Throws for a name that lands elsewhere, that the next start would
+/// take for a cut save and delete without a word, or that a run holds its lock on.
+std::pair<QString, QString> entry_place(const FolderGroup& group, const QString& folder, const QString& name) {
+    const QString path = lexically_confined_path(folder, name);
+    const auto place = group.place_of(path);  // where a link inside the folder leads
+    if (!place || is_kept_out(QFileInfo(path).fileName()) || is_kept_out(QFileInfo(place->second).fileName())) {
         throw Error("不允许的文件名：" + name.left(200));
     }
-    return {path, file};
+    const QString& member = group.members()[place->first].name;
+    return {path, member.isEmpty() ? place->second : member + '/' + place->second};
 }
 
 QByteArray sst_decompress_file(QByteArrayView packed, qsizetype max_size) {
@@ -109,7 +111,7 @@ QByteArrayView take(QByteArrayView& rest, qsizetype size) {
     return std::exchange(rest, rest.sliced(size)).first(size);
 }
 
-FileSet unpacked_files(QByteArrayView rest, const QString& folder) {
+FileSet unpacked_files(QByteArrayView rest, const FolderGroup& group, const QString& folder) {
     const QByteArrayView header = take(rest, header_size);
     if (!header.startsWith(magic)) throw Error("不是用户配置文件");
     if (header[4] != format_version) throw Error("不支持的版本");
@@ -123,7 +125,7 @@ FileSet unpacked_files(QByteArrayView rest, const QString& folder) {
     qsizetype room = max_unpacked_size;
     for (const QString& line : lines) {
         const QString name = line.section('|', 0, -2);
-        const auto [path, file] = entry_place(folder, name);
+        const auto [path, file] = entry_place(group, folder, name);
         files.emplace_back(path, sst_decompress_file(take(rest, to_int(line.section('|', -1))), room));
         take_room(room, files.back().second.size());
         // Two names may lead to one file, as a packed link and its file do.
@@ -138,10 +140,15 @@ FileSet unpacked_files(QByteArrayView rest, const QString& folder) {
 
 }  // namespace
 
-int sst_pack(const QString& folder, const QString& archive) {
+int sst_pack(const QString& folder, const QString& archive, const QStringList& own) {
     const QDir root(folder);
     if (!root.exists()) return 0;
-    QStringList files = sst_walk(root);
+    const FolderGroup group(folder, own);
+    QStringList moved;
+    for (const FolderGroup::Member& member : group.members()) {
+        if (!member.name.isEmpty()) moved << member.name;
+    }
+    QStringList files = sst_walk(root, root, moved);
     files.removeIf([&](const QString& file) { return QFileInfo(file) == QFileInfo(archive); });
     // What the load would refuse is refused here, before anything is written.
     const auto within_limits = [&](const auto& check) {
@@ -169,7 +176,7 @@ int sst_pack(const QString& folder, const QString& archive) {
                 throw Error("其中的文件名" + error.message());
             }
             try {
-                entry_place(folder, decode_936_exactly(names.back()));
+                entry_place(group, folder, decode_936_exactly(names.back()));
             } catch (const Error& error) {
                 const bool leads_out =
                     QFileInfo(file).isSymLink() && !followed_path(file).startsWith(followed_path(folder) + '/');
@@ -196,14 +203,14 @@ int sst_pack(const QString& folder, const QString& archive) {
     return int(files.size());
 }
 
-FileSet sst_read(const QString& folder, const QString& archive) {
+FileSet sst_read(const QString& folder, const QString& archive, const QStringList& own) {
     const auto refusal = [&](const QString& reason) {
         return Error(QString("无法载入 %1：%2").arg(QFileInfo(archive).fileName(), reason));
     };
     if (QFileInfo(archive).size() > max_archive_size) throw refusal(too_large());
     const QByteArray bytes = read_bytes(archive);
     try {
-        return unpacked_files(bytes, folder);
+        return unpacked_files(bytes, FolderGroup(folder, own), folder);
     } catch (const Error& error) {
         throw refusal(error.message());
     }

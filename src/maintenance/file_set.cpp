@@ -382,54 +382,166 @@ void finish_all_or_none(const SetJournal& place) {
     journal.remove();
 }
 
-QString name_below(const QString& folder, const QString& path) {
-    const QString real_folder = followed_path(folder), real = followed_path(path);
-    const QString below = real_folder.endsWith('/') ? real_folder : real_folder + '/';
-    if (real_folder.isEmpty() || !real.startsWith(below) || real.size() == below.size()) {
-        throw Error("不允许的文件名：" + path);
-    }
-    return real.sliced(below.size());
+namespace {
+
+/// Whether `path` lies below `folder`, or is it; both followed through their links.
+bool holds(const QString& folder, const QString& path) {
+    return path == folder || path.startsWith(folder.endsWith('/') ? folder : folder + '/');
 }
 
-void replace_folder(const QString& folder, const FileSet& files) {
-    finish_folder_replacement(folder);
+/// A folder itself, not a link to one.
+bool is_folder(const QString& path) {
+    const QFileInfo entry(path);
+    return entry.isDir() && !entry.isSymLink();
+}
+
+/// What stands for a folder while a replacement of it is cut short: the folder, or else its new one or its old one.
+QString standing_for(const QString& folder) {
     const Replacement places(folder);
-    QDir().mkpath(places.folder);
-    // A file reached through a link inside the folder is written where the link leads in the new folder, since a write
-    // through the link itself would change the old one.
-    QMap<QString, QByteArray> placed;
-    for (const auto& [path, bytes] : files) placed[name_below(places.folder, path)] = bytes;
+    for (const QString& place : {places.folder, places.built, places.replaced}) {
+        if (is_folder(place)) return place;
+    }
+    return places.folder;
+}
+
+}  // namespace
+
+FolderGroup::FolderGroup(const QString& folder, const QStringList& own) {
+    add({}, Replacement::resolved(folder));
+    if (real_.front().isEmpty()) return;  // links in a circle, which hold nothing
+    QStringList names = own;
+    names.removeDuplicates();
+    std::ranges::sort(names, {}, &QString::size);  // a folder before those that it holds
+    for (const QString& name : names) {
+        // Its link lies in the nearest member that holds it as written.
+        const auto nearest = std::ranges::max_element(members_, {}, [&](const Member& member) {
+            return member.name.isEmpty() || holds(member.name, name) ? member.name.size() : -1;
+        });
+        const QString rest = nearest->name.isEmpty() ? name : name.sliced(nearest->name.size() + 1);
+        const QString lies_at = followed_path(standing_for(nearest->lies_at) + '/' + rest);
+        if (lies_at.isEmpty()) continue;
+        const bool apart = std::ranges::none_of(std::views::iota(std::size_t(0), members_.size()), [&](std::size_t m) {
+            const Replacement places(members_[m].lies_at);
+            return holds(lies_at, real_[m]) || holds(real_[m], lies_at) ||
+                   holds(followed_path(places.built), lies_at) || holds(followed_path(places.replaced), lies_at);
+        });
+        const Replacement places(lies_at);
+        if (apart && (is_folder(places.folder) || is_folder(places.built) || is_folder(places.replaced))) {
+            add(name, lies_at);
+        }
+    }
+}
+
+void FolderGroup::add(const QString& name, const QString& lies_at) {
+    members_.push_back({name, lies_at});
+    real_.push_back(followed_path(lies_at));
+}
+
+std::optional<std::pair<std::size_t, QString>> FolderGroup::place_of(const QString& path) const {
+    const QString real = followed_path(path);
+    for (std::size_t member = 0; member < members_.size(); ++member) {
+        const QString& folder = real_[member];
+        const QString below = folder.endsWith('/') ? folder : folder + '/';
+        if (!folder.isEmpty() && real.startsWith(below) && real.size() > below.size()) {
+            return std::pair(member, real.sliced(below.size()));
+        }
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+std::vector<Replacement> replacements_of(const FolderGroup& group) {
+    std::vector<Replacement> places;
+    for (const FolderGroup::Member& member : group.members()) places.emplace_back(member.lies_at);
+    return places;
+}
+
+}  // namespace
+
+void replace_folder(const QString& folder, const FileSet& files, const QStringList& own) {
+    finish_folder_replacement(folder, own);
+    QDir().mkpath(Replacement(folder).folder);
+    const FolderGroup group(folder, own);
+    const std::vector<Replacement> places = replacements_of(group);
+    // A file reached through a link inside the folder is written where the link leads in the new folder of the group,
+    // since a write through the link itself would change the old one.
+    std::vector<QMap<QString, QByteArray>> placed(places.size());
+    for (const auto& [path, bytes] : files) {
+        const auto place = group.place_of(path);
+        if (!place) throw Error("不允许的文件名：" + path);
+        placed[place->first][place->second] = bytes;
+    }
     try {
-        copy_folder(places.folder, places.built, placed);
-        for (const auto& [name, bytes] : placed.asKeyValueRange()) write_bytes(places.built + '/' + name, bytes);
-        if (!QDir().rename(places.folder, places.replaced)) throw rename_failure(places.folder, places.replaced);
+        for (std::size_t member = 0; member < places.size(); ++member) {
+            const Replacement& place = places[member];
+            copy_folder(place.folder, place.built, placed[member]);
+            for (const auto& [name, bytes] : placed[member].asKeyValueRange())
+                write_bytes(place.built + '/' + name, bytes);
+        }
     } catch (const Error&) {
-        delete_folder(places.built);
+        for (const Replacement& place : places) delete_folder(place.built);
         throw;
     }
-    if (!QDir().rename(places.built, places.folder)) {
-        // Should the old one not come back either, the next start puts the new one in place.
-        if (QDir().rename(places.replaced, places.folder)) delete_folder(places.built);
-        throw rename_failure(places.built, places.folder);
+    // The old ones are set aside only once every new one is whole, so that a start which finds any set aside puts every
+    // new one in place.
+    std::size_t aside = 0, in_place = 0;
+    try {
+        for (; aside < places.size(); ++aside) {
+            if (!QDir().rename(places[aside].folder, places[aside].replaced)) {
+                throw rename_failure(places[aside].folder, places[aside].replaced);
+            }
+        }
+        for (; in_place < places.size(); ++in_place) {
+            if (!QDir().rename(places[in_place].built, places[in_place].folder)) {
+                throw rename_failure(places[in_place].built, places[in_place].folder);
+            }
+        }
+    } catch (const Error&) {
+        // Each old one comes back, once its new one, where that had taken its place, went beside it again. Should one
+        // not come back, the next start puts every new one in place.
+        bool back = true;
+        for (std::size_t member = 0; member < aside && back; ++member) {
+            const Replacement& place = places[member];
+            back = (member >= in_place || QDir().rename(place.folder, place.built)) &&
+                   QDir().rename(place.replaced, place.folder);
+        }
+        if (back) {
+            for (const Replacement& place : places) delete_folder(place.built);
+        }
+        throw;
     }
-    delete_folder(places.replaced);
+    for (const Replacement& place : places) delete_folder(place.replaced);
 }
 
-/// The old folder is set aside only once the new one is whole; the new one is whole when it lies beside the old one
-/// alone.
-void finish_folder_replacement(const QString& folder) {
-    const Replacement places(folder);
+/// The old folders of a group are set aside only once every new one is whole: so where any old one lies aside, every
+/// new one is whole and takes its place, and where none does, the new ones may be cut short and go. A new one that took
+/// its place, or an old one that came back, lies there alone.
+void finish_folder_replacement(const QString& folder, const QStringList& own) {
+    const std::vector<Replacement> places = replacements_of(FolderGroup(folder, own));
     // Only a folder at these names is the program's; whatever else stands there goes as it stands, and a link there
     // neither takes the folder's place nor has what it leads to deleted.
-    clear_temporary_name(places.built);
-    clear_temporary_name(places.replaced);
-    const bool built = QFileInfo(places.built).isDir(), replaced = QFileInfo(places.replaced).isDir();
-    const QString& whole = built ? places.built : places.replaced;
-    if (replaced && !QFileInfo::exists(places.folder) && !QDir().rename(whole, places.folder)) {
-        throw rename_failure(whole, places.folder);
+    for (const Replacement& place : places) {
+        clear_temporary_name(place.built);
+        clear_temporary_name(place.replaced);
     }
-    delete_folder(places.built);
-    delete_folder(places.replaced);
+    const bool set_aside =
+        std::ranges::any_of(places, [](const Replacement& place) { return QFileInfo(place.replaced).isDir(); });
+    for (const Replacement& place : set_aside ? std::span(places) : std::span<const Replacement>()) {
+        const bool built = QFileInfo(place.built).isDir(), replaced = QFileInfo(place.replaced).isDir();
+        // One of the group that was not yet set aside is, since its new one is whole too.
+        if (built && !replaced && QFileInfo::exists(place.folder) && !QDir().rename(place.folder, place.replaced)) {
+            throw rename_failure(place.folder, place.replaced);
+        }
+        const QString& whole = built ? place.built : place.replaced;
+        if ((built || replaced) && !QFileInfo::exists(place.folder) && !QDir().rename(whole, place.folder)) {
+            throw rename_failure(whole, place.folder);
+        }
+    }
+    for (const Replacement& place : places) {
+        delete_folder(place.built);
+        delete_folder(place.replaced);
+    }
 }
 
 }  // namespace lumora::maintenance

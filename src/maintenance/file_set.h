@@ -2,7 +2,9 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/error.h"
@@ -55,18 +57,44 @@ public:
     using Error::Error;
 };
 
-/// The name below `folder` of the file that a write to `path` changes, with the links on the way followed: "tdsh/a.txt"
-/// for "<folder>/l_tdsh/a.txt" when the link "l_tdsh" leads to "tdsh". Throws "不允许的文件名：…" unless it lies below.
-QString name_below(const QString& folder, const QString& path);
+/// A folder with the folders of the program's own below it (`own`, by their names in it, as "tdsh") that the user moved
+/// out of it and linked back, which are part of it wherever they lie now: its archive holds their files under their
+/// names in it, and a replacement replaces them with it, all or none. A link of the user's that leads out of the
+/// folder, and one of the program's that leads to the folder or above it, is no part of it.
+class FolderGroup {
+public:
+    /// While a replacement of the folder is cut short, the links are read where its new folder was built or the old one
+    /// set aside, which hold the same.
+    FolderGroup(const QString& folder, const QStringList& own);
+
+    struct Member {
+        QString name;     ///< below the folder, as written; empty for the folder itself
+        QString lies_at;  ///< where it lies: the folder with its own links followed, a moved one with all on its way
+    };
+    /// The folder first.
+    const std::vector<Member>& members() const { return members_; }
+    /// The member that holds the file which a write to `path` changes, with the links on the way followed, and the
+    /// file's name below it; none unless it lies below one of them.
+    std::optional<std::pair<std::size_t, QString>> place_of(const QString& path) const;
+
+private:
+    void add(const QString& name, const QString& lies_at);
+
+    std::vector<Member> members_;
+    std::vector<QString> real_;  ///< where each lies, with the links on its way followed; empty for links in a circle
+};
 
 /// Gives a folder the files of `files`, which lie below it, and keeps its others, in one step that not even a kill can
 /// cut: the new folder is built beside it as "<folder>.lumora-new", and takes its place by two renames. A file reached
-/// through a link inside the folder is written where the link leads, and the links stay as they were; of two paths
-/// that lead to one file, the later wins. When the switch fails, the folder stays as it was and the error is thrown.
-void replace_folder(const QString& folder, const FileSet& files);
+/// through a link inside the folder is written where the link leads in the new folder, and the links stay as they were;
+/// of two paths that lead to one file, the later wins. When the switch fails, the folder stays as it was and the error
+/// is thrown. The folders of the program's own that the user moved out of it (`own`, as `FolderGroup` has them) are
+/// replaced where they lie, with it as one: each new one is built beside its old one, and the old ones are set aside
+/// only once all are built.
+void replace_folder(const QString& folder, const FileSet& files, const QStringList& own = {});
 
-/// Finishes or undoes a `replace_folder` that was cut short, as the start must before anything reads the folder.
-/// Throws when it cannot.
-void finish_folder_replacement(const QString& folder);
+/// Finishes or undoes a `replace_folder` that was cut short, of the folder and of those in `own` that lie elsewhere,
+/// as the start must before anything reads the folder. Throws when it cannot.
+void finish_folder_replacement(const QString& folder, const QStringList& own = {});
 
 }  // namespace lumora::maintenance

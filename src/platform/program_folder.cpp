@@ -90,6 +90,14 @@ QList<FolderPlace> ProgramFolder::places() const {
     return places;
 }
 
+QStringList ProgramFolder::own_folders_in(const QString& name) const {
+    QStringList below;
+    for (const QString& folder : own_folders_) {
+        if (folder.startsWith(name + '/')) below << folder.sliced(name.size() + 1);
+    }
+    return below;
+}
+
 QStringList ProgramFolder::moved_own_folders() const {
     const QList<FolderPlace> found = places();
     QStringList moved;

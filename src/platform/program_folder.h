@@ -63,6 +63,9 @@ public:
     std::optional<FolderNames> names_of(const QString& path) const;
     /// The folder itself, and each folder of its own where it lies now.
     QList<FolderPlace> places() const;
+    /// The names below the folder `name` of its own folders that lie in it as written: "tdsh" for "save/tdsh" in
+    /// "save".
+    QStringList own_folders_in(const QString& name) const;
     /// Where its own folders lie of those that the user moved out of the folder, which a walk of the folder that does
     /// not follow links never reaches; each once, and none that lies in another of them.
     QStringList moved_own_folders() const;

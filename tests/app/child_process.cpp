@@ -39,8 +39,8 @@ private:
     static inline volatile std::sig_atomic_t watched = 0;
 };
 
-/// What a system call that the child is about to make may change below `folder`.
-std::optional<Change> change_of(pid_t child, const __ptrace_syscall_info& call, const QString& folder) {
+/// What a system call that the child is about to make may change below one of `folders`.
+std::optional<Change> change_of(pid_t child, const __ptrace_syscall_info& call, const QStringList& folders) {
     // Where the call names its file: the arguments that hold the folder it is relative to, or -1 for the working
     // folder, and its path; for a write, the argument that holds the file descriptor.
     struct Naming {
@@ -89,7 +89,7 @@ std::optional<Change> change_of(pid_t child, const __ptrace_syscall_info& call, 
         const QString base = opened(at < 0 ? AT_FDCWD : qint64(std::int32_t(arguments[at])));
         file = QDir::cleanPath(QDir(base).absoluteFilePath(QFile::decodeName(named.left(named.indexOf('\0')))));
     }
-    if (!file.startsWith(folder)) return {};
+    if (std::ranges::none_of(folders, [&](const QString& folder) { return file.startsWith(folder); })) return {};
     return Change{file, renames.contains(number), renames.contains(number) && QFileInfo(file).isDir()};
 }
 
@@ -121,7 +121,7 @@ void in_child(const std::function<void()>& work) {
     EXPECT_EQ(status_of_child(work), 0) << "the work failed";
 }
 
-std::vector<Change> changes_in_child(const QString& folder, const std::function<void()>& prepare,
+std::vector<Change> changes_in_child(const QStringList& folders, const std::function<void()>& prepare,
                                      const std::function<void()>& work,
                                      const std::function<AfterChange(const Change&, std::size_t)>& before,
                                      QStringList* synced) {
@@ -163,7 +163,7 @@ std::vector<Change> changes_in_child(const QString& folder, const std::function<
         if (synced && (call.entry.nr == SYS_fsync || call.entry.nr == SYS_fdatasync)) {
             *synced << QFile::symLinkTarget(QString("/proc/%1/fd/%2").arg(child).arg(call.entry.args[0]));
         }
-        if (const auto change = change_of(child, call, folder)) {
+        if (const auto change = change_of(child, call, folders)) {
             if (before(*change, changes.size()) == AfterChange::is_killed) {
                 kill(child, SIGKILL);
                 waitpid(child, &status, 0);

@@ -26,11 +26,11 @@ struct Change {
 /// What a traced child does after a change that it is about to make.
 enum class AfterChange { goes_on, is_killed };
 
-/// Does `prepare` and then `work` in a child process. Before each change that the work is about to make below
-/// `folder`, the child waits while `before` is called with the change and its number. Returns the changes made until
-/// the work ended or `before` had the child killed; fails the test when the work failed or cannot be traced.
-/// `synced`, where given, gains the file of each call that makes a file's bytes last on the disk.
-std::vector<Change> changes_in_child(const QString& folder, const std::function<void()>& prepare,
+/// Does `prepare` and then `work` in a child process. Before each change that the work is about to make below one of
+/// `folders`, each ending in "/", the child waits while `before` is called with the change and its number. Returns the
+/// changes made until the work ended or `before` had the child killed; fails the test when the work failed or cannot be
+/// traced. `synced`, where given, gains the file of each call that makes a file's bytes last on the disk.
+std::vector<Change> changes_in_child(const QStringList& folders, const std::function<void()>& prepare,
                                      const std::function<void()>& work,
                                      const std::function<AfterChange(const Change& change, std::size_t number)>& before,
                                      QStringList* synced = nullptr);

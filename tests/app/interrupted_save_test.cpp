@@ -63,7 +63,7 @@ protected:
                                          const std::function<bool(const Change&)>& kills,
                                          QStringList* synced = nullptr) {
         return app::changes_in_child(
-            path(""), prepare, work,
+            QStringList{path("")} + also_watched, prepare, work,
             [&](const Change& change, std::size_t) {
                 return kills(change) ? AfterChange::is_killed : AfterChange::goes_on;
             },
@@ -99,6 +99,10 @@ protected:
         });
         ASSERT_TRUE(entry_exists(path("database/update.lumora-journal")));
     }
+
+    /// Folders outside the program folder, each ending in "/", whose changes count too: where the user moved a folder
+    /// of the program's.
+    QStringList also_watched;
 };
 
 TEST_F(InterruptedSave, AKillLeavesEveryFileOldOrNew) {
@@ -136,56 +140,118 @@ TEST_F(InterruptedSave, AKillLeavesEveryFileOldOrNew) {
     }
 }
 
+/// Moves a folder, also to another disk.
+void move_folder(const QString& from, const QString& to) {
+    namespace fs = std::filesystem;
+    QDir().mkpath(to);
+    fs::copy(QFile::encodeName(from).toStdString(), QFile::encodeName(to).toStdString(),
+             fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    fs::remove_all(QFile::encodeName(from).toStdString());
+}
+
+/// Makes `folder` hold what `copy` holds, and nothing else.
+void restore(const QString& folder, const QString& copy) {
+    namespace fs = std::filesystem;
+    for (const fs::directory_entry& entry : fs::directory_iterator(QFile::encodeName(folder).toStdString())) {
+        fs::remove_all(entry.path());
+    }
+    fs::copy(QFile::encodeName(copy).toStdString(), QFile::encodeName(folder).toStdString(),
+             fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+}
+
+// A load of a workspace archive killed at any moment: the next start leaves save/ all as before or all from the
+// archive. So it is with the kill workbench's scheme folder moved out of save/, elsewhere or to a disk of its own, and
+// linked back, which the load replaces where it lies, with save/ as one.
 TEST_F(InterruptedSave, AKillWhileAWorkspaceLoadsLeavesItAllOldOrAllNew) {
     const QTemporaryDir elsewhere;
-    const QString archive = elsewhere.filePath("other.sst");
+    const QString archive = elsewhere.filePath("other.sst"), pristine = elsewhere.filePath("pristine");
     in_child([&] {
         launch();
         quit();
     });
     write_bytes(path("save/notes.txt"), "the user's, and not in the archive");
-    const Files before = files();
 
-    // The archive holds other settings, indicators and alarms, and a file that is new here.
-    in_child([&] {
-        launch();
-        core().type_settings().b_permstyle = 1;
-        core().datainfo.i_alarm_delay = 1;
-        program->workspace().indicators.add_user_indicator(0, {"z_hz", "新"});
-        program->workspace().alarms.alarm_conditions = {{"甲", "1=1"}};
-        write_bytes(path("save/tdsh/mine.scs"), "new");
-        user.will_choose_file(archive);
-        click(window(), "n_saveset");
-    });
-
-    const auto load = [&](std::size_t kill_at) {
-        delete_folder(path("save"));
-        for (auto file = before.begin(); file != before.end(); ++file) write_bytes(file.key(), *file);
-        const auto start = [&] {
-            launch();
-            user.will_choose_file(archive);
-        };
-        const auto changes = changes_in_child(
-            start, [&] { click(window(), "n_loadset"); }, kill_at);
-        in_child([&] { launch(); });
-        return std::pair(changes, files());
-    };
-    const auto [changes, after] = load(SIZE_MAX);
-    ASSERT_EQ(after.value(path("save/tdsh/mine.scs")), "new");
-    ASSERT_EQ(after.value(path("save/notes.txt")), before[path("save/notes.txt")]);
-
-    // Every eighth change, and either side of each step that moves a folder.
-    std::set<std::size_t> kills;
-    for (std::size_t change = 0; change < changes.size(); ++change) {
-        if (change % 8 == 0 || changes[change].renames_folder || (change > 0 && changes[change - 1].renames_folder)) {
-            kills.insert(change);
+    const auto kills_during_the_load = [&](const QString& tdsh) {
+        const bool moved = tdsh != path("save/tdsh");
+        const QString beside = QFileInfo(tdsh).path();
+        if (moved) {
+            move_folder(path("save/tdsh"), tdsh);
+            ASSERT_TRUE(QFile::link(tdsh, path("save/tdsh")));
+            also_watched = {beside + '/'};
         }
+        const QStringList folders = moved ? QStringList{path(""), beside} : QStringList{path("")};
+        for (const QString& copy : folders) QDir().mkpath(pristine + QString::number(folders.indexOf(copy)));
+        const auto put_back = [&](bool copied) {
+            for (qsizetype copy = 0; copy < folders.size(); ++copy) {
+                const QString kept = pristine + QString::number(copy);
+                copied ? restore(folders[copy], kept) : restore(kept, folders[copy]);
+            }
+        };
+        put_back(false);
+        const Files before = entries(folders);
+
+        // The archive holds other settings, indicators and alarms, and a file that is new here.
+        in_child([&] {
+            launch();
+            core().type_settings().b_permstyle = 1;
+            core().datainfo.i_alarm_delay = 1;
+            program->workspace().indicators.add_user_indicator(0, {"z_hz", "新"});
+            program->workspace().alarms.alarm_conditions = {{"甲", "1=1"}};
+            write_bytes(path("save/tdsh/mine.scs"), "new");
+            QFile::remove(archive);
+            user.will_choose_file(archive);
+            click(window(), "n_saveset");
+        });
+
+        const auto load = [&](std::size_t kill_at) {
+            put_back(true);
+            const auto start = [&] {
+                launch();
+                user.will_choose_file(archive);
+            };
+            const auto changes = changes_in_child(
+                start, [&] { click(window(), "n_loadset"); }, kill_at);
+            in_child([&] { launch(); });
+            return std::pair(changes, entries(folders));
+        };
+        const auto [changes, after] = load(SIZE_MAX);
+        ASSERT_EQ(after.value(tdsh + "/mine.scs"), "new");
+        ASSERT_EQ(after.value(path("save/notes.txt")), before[path("save/notes.txt")]);
+        ASSERT_EQ(after.value(path("save/tdsh")), before[path("save/tdsh")]);
+
+        // Every eighth change, and either side of each step that moves a folder.
+        std::set<std::size_t> kills;
+        for (std::size_t change = 0; change < changes.size(); ++change) {
+            if (change % 8 == 0 || changes[change].renames_folder ||
+                (change > 0 && changes[change - 1].renames_folder)) {
+                kills.insert(change);
+            }
+        }
+        for (const std::size_t kill : kills) {
+            const Files outcome = load(kill).second;
+
+            EXPECT_TRUE(outcome == before || outcome == after)
+                << "killed before changing " << qPrintable(changes[kill].file);
+        }
+        put_back(true);
+        if (moved) {
+            QFile::remove(path("save/tdsh"));
+            move_folder(tdsh, path("save/tdsh"));
+            also_watched.clear();
+        }
+    };
+    {
+        SCOPED_TRACE("the scheme folder in place");
+        kills_during_the_load(path("save/tdsh"));
     }
-    for (const std::size_t kill : kills) {
-        const Files outcome = load(kill).second;
-        EXPECT_TRUE(outcome == before || outcome == after)
-            << "killed before changing " << qPrintable(changes[kill].file);
+    {
+        SCOPED_TRACE("the scheme folder moved elsewhere");
+        kills_during_the_load(elsewhere.filePath("moved/tdsh"));
     }
+    SCOPED_TRACE("the scheme folder moved to a disk of its own");
+    const QString disk = elsewhere.filePath("disk");
+    QDir().mkpath(disk);
+    with_mounts([&] { return mount_small_disk(disk); }, [&] { kills_during_the_load(disk + "/tdsh"); });
 }
 
 TEST_F(InterruptedSave, TheNextStartRemovesWhatKilledSavesLeftAndNothingElse) {
@@ -249,25 +315,6 @@ TEST_F(InterruptedSave, TheNextStartRemovesWhatKilledSavesLeftInAShippedFolderMo
     launch();
     EXPECT_EQ(QDir(elsewhere.filePath("database")).entryList(QDir::Files), before);
     EXPECT_EQ(read_bytes(elsewhere.filePath("mine/notes.txt.Ab12Cd.lumora-tmp")), "the user's");
-}
-
-/// Moves a folder, also to another disk.
-void move_folder(const QString& from, const QString& to) {
-    namespace fs = std::filesystem;
-    QDir().mkpath(to);
-    fs::copy(QFile::encodeName(from).toStdString(), QFile::encodeName(to).toStdString(),
-             fs::copy_options::recursive | fs::copy_options::copy_symlinks);
-    fs::remove_all(QFile::encodeName(from).toStdString());
-}
-
-/// Makes `folder` hold what `copy` holds, and nothing else.
-void restore(const QString& folder, const QString& copy) {
-    namespace fs = std::filesystem;
-    for (const fs::directory_entry& entry : fs::directory_iterator(QFile::encodeName(folder).toStdString())) {
-        fs::remove_all(entry.path());
-    }
-    fs::copy(QFile::encodeName(copy).toStdString(), QFile::encodeName(folder).toStdString(),
-             fs::copy_options::recursive | fs::copy_options::copy_symlinks);
 }
 
 // An update of new files, in new folders and in the database folder, and of one that ships, killed before any change

@@ -150,7 +150,7 @@ TEST_F(SecondStart, IsRefusedWhileTheFirstRunSavesAtItsCloseInstallsAnUpdateOrLo
     for (const auto& [what, prepare, work, under_way, whole] : works) {
         SCOPED_TRACE(what);
         std::optional<QString> refused;
-        changes_in_child(path(""), prepare, work, [&](const Change&, std::size_t) {
+        changes_in_child({path("")}, prepare, work, [&](const Change&, std::size_t) {
             if (!refused && under_way()) refused = refusal(path(""));
             return AfterChange::goes_on;
         });

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/good_files.h"
+#include "app/mounts.h"
 #include "app/program_test.h"
 #include "maintenance/archive.h"
 #include "platform/files.h"
@@ -296,6 +297,128 @@ TEST_F(WorkspaceArchive, ANameWithABackslashIsRefusedByNameAndTheArchiveBeforeIs
     use_archive("n_loadset", archive);
     EXPECT_THAT(user.take_messages(), IsEmpty());
     EXPECT_FALSE(QFileInfo::exists(path("save/mine")));
+}
+
+/// The files below `folder`, in the folders linked into it too, by their names in it.
+QMap<QString, QByteArray> files_through_links(const QString& folder) {
+    QMap<QString, QByteArray> files;
+    for (QDirIterator walk(folder, QDir::Files, QDirIterator::Subdirectories | QDirIterator::FollowSymlinks);
+         walk.hasNext();) {
+        const QString file = walk.next();
+        files[QDir(folder).relativeFilePath(file)] = read_bytes(file);
+    }
+    return files;
+}
+
+/// Moves what a folder holds into another, also on another disk, and the folder with it where it can.
+void move_folder(const QString& from, const QString& to) {
+    QDir().mkpath(to);
+    for (const QString& name : QDir(from).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        std::filesystem::copy(QFile::encodeName(from + '/' + name).toStdString(),
+                              QFile::encodeName(to + '/' + name).toStdString(),
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::copy_symlinks);
+    }
+    delete_folder(from);
+}
+
+// The folder that the program makes for the kill workbench's schemes, moved out of save/ elsewhere or to a disk of its
+// own and linked back, is part of save/ for its archive: 保存用户配置 packs its files under their names in save/, and
+// 载入用户配置 of that archive, or of one made before the move, puts them where the folder lies now, with save/, and
+// keeps the link. Where the folder cannot be used, neither says that it did its work; where it cannot be set aside in
+// one step, as the root of a disk, the load changes nothing.
+TEST_F(WorkspaceArchive, TheSchemeFolderMovedOutOfTheSaveFolderIsPackedAndLoadedWhereItLies) {
+    install(SampleGame::happy_ten, 10);
+    launch();
+    const QString before_the_move = elsewhere.filePath("before.sst"), archive = elsewhere.filePath("moved.sst");
+    use_archive("n_saveset", before_the_move);
+    quit();
+    const QMap<QString, QByteArray> packed = files_through_links(path("save"));
+    ASSERT_TRUE(std::ranges::any_of(packed.keys(), [](const QString& name) { return name.startsWith("tdsh/"); }));
+    const auto move_to = [&](const QString& tdsh) {
+        move_folder(path("save/tdsh"), tdsh);
+        link(tdsh, path("save/tdsh"));
+    };
+    const auto put_back = [&](const QString& tdsh) {
+        QFile::remove(path("save/tdsh"));
+        move_folder(tdsh, path("save/tdsh"));
+    };
+
+    const auto moved_to = [&](const QString& tdsh) {
+        move_to(tdsh);
+        launch();
+        QFile::remove(archive);
+        use_archive("n_saveset", archive);
+        EXPECT_THAT(user.take_messages(), IsEmpty());
+        QStringList names;
+        for (const auto& [file, bytes] : maintenance::sst_read(path("unpacked"), archive)) {
+            names << QDir(path("unpacked")).relativeFilePath(file);
+        }
+        names.sort();
+        EXPECT_EQ(names, packed.keys());
+
+        for (const QString& loaded : {archive, before_the_move}) {
+            SCOPED_TRACE(QFileInfo(loaded).fileName().toStdString());
+            for (const QString& name : QDir(tdsh).entryList(QDir::Files)) write_bytes(tdsh + '/' + name, "changed");
+            use_archive("n_loadset", loaded);
+            EXPECT_THAT(user.take_messages(), IsEmpty());
+            quit();
+            EXPECT_EQ(target_of(path("save/tdsh")), tdsh);
+            EXPECT_EQ(files_through_links(path("save")), packed);
+            for (const char* beside : {".lumora-new", ".lumora-old"}) EXPECT_FALSE(entry_exists(tdsh + beside));
+            launch();
+        }
+        quit();
+        put_back(tdsh);
+    };
+    {
+        SCOPED_TRACE("moved elsewhere");
+        moved_to(elsewhere.filePath("moved/tdsh"));
+    }
+
+    // A disk that is not there: the link leads to nothing.
+    move_to(elsewhere.filePath("gone/tdsh"));
+    launch();
+    user.take_messages();
+    ASSERT_TRUE(QDir().rename(elsewhere.filePath("gone"), elsewhere.filePath("away")));
+    const QString why = core().program_folder.why_unusable("save/tdsh");
+    ASSERT_FALSE(why.isEmpty());
+    for (const char* item : {"n_saveset", "n_loadset"}) {
+        click(window(), item);  // before a file is chosen
+        EXPECT_THAT(user.take_messages(), ElementsAre(why)) << item;
+    }
+    ASSERT_TRUE(QDir().rename(elsewhere.filePath("away"), elsewhere.filePath("gone")));
+    quit();
+    put_back(elsewhere.filePath("gone/tdsh"));
+
+    const QString disk = elsewhere.filePath("disk");
+    QDir().mkpath(disk);
+    with_mounts([&] { return mount_small_disk(disk); },
+                [&] {
+                    {
+                        SCOPED_TRACE("moved to a disk of its own");
+                        moved_to(disk + "/tdsh");
+                    }
+                    SCOPED_TRACE("moved to be the whole of a disk of its own");
+                    move_to(disk);
+                    write_bytes(disk + "/mine.scs", "packed");
+                    launch();
+                    QFile::remove(archive);
+                    use_archive("n_saveset", archive);
+                    write_bytes(disk + "/mine.scs", "kept");
+                    const QMap<QString, QByteArray> kept = files_through_links(path("save"));
+                    use_archive("n_loadset", archive);
+                    EXPECT_THAT(user.take_messages(),
+                                ElementsAre(QString("无法将文件夹 %1 改名为 %1.lumora-old").arg(disk)));
+                    EXPECT_EQ(files_through_links(path("save")), kept);
+                    EXPECT_EQ(target_of(path("save/tdsh")), disk);
+                    for (const QString& beside : {path("save"), disk}) {
+                        EXPECT_FALSE(entry_exists(beside + ".lumora-new"));
+                        EXPECT_FALSE(entry_exists(beside + ".lumora-old"));
+                    }
+                    quit();
+                    QFile::remove(disk + "/mine.scs");
+                    put_back(disk);
+                });
 }
 
 }  // namespace
