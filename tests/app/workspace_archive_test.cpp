@@ -299,12 +299,14 @@ TEST_F(WorkspaceArchive, ANameWithABackslashIsRefusedByNameAndTheArchiveBeforeIs
     EXPECT_FALSE(QFileInfo::exists(path("save/mine")));
 }
 
-/// The files below `folder`, in the folders linked into it too, by their names in it.
+/// The files below `folder`, in the folders linked into it too, by their names in it; without the locks of runs,
+/// which name the last one.
 QMap<QString, QByteArray> files_through_links(const QString& folder) {
     QMap<QString, QByteArray> files;
     for (QDirIterator walk(folder, QDir::Files, QDirIterator::Subdirectories | QDirIterator::FollowSymlinks);
          walk.hasNext();) {
         const QString file = walk.next();
+        if (walk.fileName() == run_lock_name) continue;
         files[QDir(folder).relativeFilePath(file)] = read_bytes(file);
     }
     return files;
