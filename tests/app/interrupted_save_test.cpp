@@ -159,6 +159,19 @@ void restore(const QString& folder, const QString& copy) {
              fs::copy_options::recursive | fs::copy_options::copy_symlinks);
 }
 
+/// Keeps a copy of each of `folders` beside the others under `copies` ("<copies>0", "<copies>1" ...). The function
+/// returned makes each folder hold again what it held, and nothing else.
+std::function<void()> kept_as_they_are(const QStringList& folders, const QString& copies) {
+    for (qsizetype copy = 0; copy < folders.size(); ++copy) {
+        const QString kept = copies + QString::number(copy);
+        QDir().mkpath(kept);
+        restore(kept, folders[copy]);
+    }
+    return [folders, copies] {
+        for (qsizetype copy = 0; copy < folders.size(); ++copy) restore(folders[copy], copies + QString::number(copy));
+    };
+}
+
 // A load of a workspace archive killed at any moment: the next start leaves save/ all as before or all from the
 // archive. So it is with the kill workbench's scheme folder moved out of save/, elsewhere or to a disk of its own, and
 // linked back, which the load replaces where it lies, with save/ as one.
@@ -180,14 +193,7 @@ TEST_F(InterruptedSave, AKillWhileAWorkspaceLoadsLeavesItAllOldOrAllNew) {
             also_watched = {beside + '/'};
         }
         const QStringList folders = moved ? QStringList{path(""), beside} : QStringList{path("")};
-        for (const QString& copy : folders) QDir().mkpath(pristine + QString::number(folders.indexOf(copy)));
-        const auto put_back = [&](bool copied) {
-            for (qsizetype copy = 0; copy < folders.size(); ++copy) {
-                const QString kept = pristine + QString::number(copy);
-                copied ? restore(folders[copy], kept) : restore(kept, folders[copy]);
-            }
-        };
-        put_back(false);
+        const auto put_back = kept_as_they_are(folders, pristine);
         const Files before = entries(folders);
 
         // The archive holds other settings, indicators and alarms, and a file that is new here.
@@ -204,7 +210,7 @@ TEST_F(InterruptedSave, AKillWhileAWorkspaceLoadsLeavesItAllOldOrAllNew) {
         });
 
         const auto load = [&](std::size_t kill_at) {
-            put_back(true);
+            put_back();
             const auto start = [&] {
                 launch();
                 user.will_choose_file(archive);
@@ -233,7 +239,7 @@ TEST_F(InterruptedSave, AKillWhileAWorkspaceLoadsLeavesItAllOldOrAllNew) {
             EXPECT_TRUE(outcome == before || outcome == after)
                 << "killed before changing " << qPrintable(changes[kill].file);
         }
-        put_back(true);
+        put_back();
         if (moved) {
             QFile::remove(path("save/tdsh"));
             move_folder(tdsh, path("save/tdsh"));
@@ -338,14 +344,7 @@ TEST_F(InterruptedSave, AKillDuringAnUpdateLeavesItInstalledOrNotAtAllAtTheNextS
             ASSERT_TRUE(QFile::link(database, path("database")));
         }
         const QStringList folders = moved ? QStringList{path(""), database} : QStringList{path("")};
-        for (const QString& copy : folders) QDir().mkpath(pristine + QString::number(folders.indexOf(copy)));
-        const auto put_back = [&](bool copied) {
-            for (qsizetype copy = 0; copy < folders.size(); ++copy) {
-                const QString kept = pristine + QString::number(copy);
-                copied ? restore(folders[copy], kept) : restore(kept, folders[copy]);
-            }
-        };
-        put_back(false);
+        const auto put_back = kept_as_they_are(folders, pristine);
         const auto restart = [&] {
             launch();
             EXPECT_THAT(user.take_messages(), testing::IsEmpty());
@@ -362,7 +361,7 @@ TEST_F(InterruptedSave, AKillDuringAnUpdateLeavesItInstalledOrNotAtAllAtTheNextS
 
         for (std::size_t kill = 0; kill < changes.size(); ++kill) {
             SCOPED_TRACE("killed before changing " + changes[kill].file.toStdString());
-            put_back(true);
+            put_back();
             update_in_child(list, at_change(kill));
             if (away_at_first_start) {
                 ASSERT_TRUE(QDir().rename(database, database + ".away"));
@@ -393,7 +392,7 @@ TEST_F(InterruptedSave, AKillDuringAnUpdateLeavesItInstalledOrNotAtAllAtTheNextS
             in_child(restart);
             EXPECT_TRUE(entries(folders) == after);
         }
-        put_back(true);
+        put_back();
         if (moved) {
             QFile::remove(path("database"));
             move_folder(database, path("database"));
