@@ -187,17 +187,6 @@ private:
     QString base_;
 };
 
-/// The lines of a file, ended as `line_end` ends them.
-QSet<QByteArray> lines_of(QByteArrayView bytes) {
-    QSet<QByteArray> lines;
-    for (qsizetype start = 0; start < bytes.size();) {
-        const auto [end, next] = line_end(bytes, start);
-        lines << bytes.sliced(start, end - start).toByteArray();
-        start = next;
-    }
-    return lines;
-}
-
 /// Puts `from`, a list of names a line, in the place of the list at `to`, with the lines of what stands there that it
 /// lacks, which another writer may have added meanwhile. Taken again after a kill, it writes the same lines.
 void merge_list(const QString& from, const QString& to, const SetJournal& place) {
@@ -205,17 +194,14 @@ void merge_list(const QString& from, const QString& to, const SetJournal& place)
     const QByteArray listed = read_bytes(from);
     QByteArray lacking;
     if (const QFileInfo standing(to); standing.isFile() && !standing.isSymLink()) {
-        const QByteArray bytes = read_bytes(to);
-        QSet<QByteArray> lines = lines_of(listed);
+        const QList<QByteArray> listed_lines = split_byte_lines(listed);
+        QSet<QByteArray> lines(listed_lines.begin(), listed_lines.end());
         // in the order in which they stand there, each once
-        for (qsizetype start = 0; start < bytes.size();) {
-            const auto [end, next] = line_end(bytes, start);
-            const QByteArray line = bytes.sliced(start, end - start);
+        for (const QByteArray& line : split_byte_lines(read_bytes(to))) {
             if (!line.trimmed().isEmpty() && !lines.contains(line)) {
                 lacking += line + "\r\n";
                 lines << line;
             }
-            start = next;
         }
     }
     if (lacking.isEmpty()) {
@@ -384,11 +370,6 @@ void finish_all_or_none(const SetJournal& place) {
 
 namespace {
 
-/// Whether `path` lies below `folder`, or is it; both followed through their links.
-bool holds(const QString& folder, const QString& path) {
-    return path == folder || path.startsWith(folder.endsWith('/') ? folder : folder + '/');
-}
-
 /// A folder itself, not a link to one.
 bool is_folder(const QString& path) {
     const QFileInfo entry(path);
@@ -415,15 +396,16 @@ FolderGroup::FolderGroup(const QString& folder, const QStringList& own) {
     for (const QString& name : names) {
         // Its link lies in the nearest member that holds it as written.
         const auto nearest = std::ranges::max_element(members_, {}, [&](const Member& member) {
-            return member.name.isEmpty() || holds(member.name, name) ? member.name.size() : -1;
+            return member.name.isEmpty() || is_or_lies_below(member.name, name) ? member.name.size() : -1;
         });
         const QString rest = nearest->name.isEmpty() ? name : name.sliced(nearest->name.size() + 1);
         const QString lies_at = followed_path(standing_for(nearest->lies_at) + '/' + rest);
         if (lies_at.isEmpty()) continue;
         const bool apart = std::ranges::none_of(std::views::iota(std::size_t(0), members_.size()), [&](std::size_t m) {
             const Replacement places(members_[m].lies_at);
-            return holds(lies_at, real_[m]) || holds(real_[m], lies_at) ||
-                   holds(followed_path(places.built), lies_at) || holds(followed_path(places.replaced), lies_at);
+            return is_or_lies_below(lies_at, real_[m]) || is_or_lies_below(real_[m], lies_at) ||
+                   is_or_lies_below(followed_path(places.built), lies_at) ||
+                   is_or_lies_below(followed_path(places.replaced), lies_at);
         });
         const Replacement places(lies_at);
         if (apart && (is_folder(places.folder) || is_folder(places.built) || is_folder(places.replaced))) {

@@ -212,6 +212,10 @@ QString renamed_bad(const QString& path) {
     return rename_entry(path, path + added) ? added : QString();
 }
 
+bool is_or_lies_below(const QString& folder, const QString& path) {
+    return path == folder || path.startsWith(folder.endsWith('/') ? folder : folder + '/');
+}
+
 QString followed_path(const QString& path) {
     return resolved(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
 }

@@ -114,6 +114,8 @@ QString renamed_bad(const QString& path);
 /// `path` made clean and absolute, and followed through the links on its way, dangling ones included, as a write to
 /// it would follow them; empty when links lead in a circle.
 QString followed_path(const QString& path);
+/// Whether `path` is `folder` or lies below it, by their spelling; for paths followed as above.
+bool is_or_lies_below(const QString& folder, const QString& path);
 
 /// Appends `extension` (".txt") unless the file's name contains it anywhere.
 QString with_extension(const QString& path, const QString& extension);

@@ -23,15 +23,6 @@ QString DamagedItems::summary() const {
     return text + "；其余照常使用";
 }
 
-namespace {
-
-/// Whether `path` is `folder` or lies below it; both followed through their links.
-bool holds(const QString& folder, const QString& path) {
-    return path == folder || path.startsWith(folder.endsWith('/') ? folder : folder + '/');
-}
-
-}  // namespace
-
 ProgramFolder::ProgramFolder(const QString& root, QStringList own_folders)
     : root_(QDir(root).absolutePath() + '/'), own_folders_(std::move(own_folders)) {}
 
@@ -44,7 +35,7 @@ QString ProgramFolder::confined_path(const QString& name) const {
     if (names_of(path)) return path;
     const QString as_written = QDir(root_).relativeFilePath(path);
     for (const QString& folder : own_folders_) {
-        if (!holds(folder, as_written)) continue;
+        if (!is_or_lies_below(folder, as_written)) continue;
         if (const QString why = why_unusable(folder); !why.isEmpty()) throw Error(why);
     }
     throw Error("不允许的文件名：" + name.left(200));
@@ -56,14 +47,14 @@ std::optional<FolderNames> ProgramFolder::names_of(const QString& path) const {
     FolderNames names{.as_written = QDir(root_).relativeFilePath(path)};
     qsizetype nearest = -1;
     for (const FolderPlace& place : places()) {
-        if (!holds(place.lies_at, lies_at)) continue;
+        if (!is_or_lies_below(place.lies_at, lies_at)) continue;
         const qsizetype cut = place.lies_at.endsWith('/') ? place.lies_at.size() : place.lies_at.size() + 1;
         const QString below = lies_at.sliced(std::min(lies_at.size(), cut));
         const QString name = place.name.isEmpty() ? below : below.isEmpty() ? place.name : place.name + '/' + below;
         if (name.isEmpty()) continue;
         // Of two as near, as a shipped folder linked to another, the one that the path was written through.
-        const bool nearer =
-            place.lies_at.size() > nearest || (place.lies_at.size() == nearest && holds(place.name, names.as_written));
+        const bool nearer = place.lies_at.size() > nearest ||
+                            (place.lies_at.size() == nearest && is_or_lies_below(place.name, names.as_written));
         if (nearer) {
             if (!names.leads_to.isEmpty()) names.also << names.leads_to;
             names.leads_to = name;
@@ -85,7 +76,8 @@ QList<FolderPlace> ProgramFolder::places() const {
         const QString lies_at = followed_path(path(name));
         // A link up to the program folder or above it is no moved folder, and one to a folder that is not there, as
         // on a disk taken away, would make one outside.
-        if (!lies_at.isEmpty() && !holds(lies_at, real) && QFileInfo(lies_at).isDir()) places.append({name, lies_at});
+        if (!lies_at.isEmpty() && !is_or_lies_below(lies_at, real) && QFileInfo(lies_at).isDir())
+            places.append({name, lies_at});
     }
     return places;
 }
@@ -102,12 +94,13 @@ QStringList ProgramFolder::moved_own_folders() const {
     const QList<FolderPlace> found = places();
     QStringList moved;
     for (const FolderPlace& place : found) {
-        if (!place.name.isEmpty() && !holds(found.front().lies_at, place.lies_at)) moved << place.lies_at;
+        if (!place.name.isEmpty() && !is_or_lies_below(found.front().lies_at, place.lies_at)) moved << place.lies_at;
     }
     // A folder moved with the one that holds it, as save/tdsh with save/, is walked with that one.
     const QStringList all = moved;
     moved.removeIf([&](const QString& folder) {
-        return std::ranges::any_of(all, [&](const QString& other) { return other != folder && holds(other, folder); });
+        return std::ranges::any_of(
+            all, [&](const QString& other) { return other != folder && is_or_lies_below(other, folder); });
     });
     moved.removeDuplicates();
     return moved;
@@ -119,7 +112,7 @@ QString ProgramFolder::why_unusable(const QString& name) const {
     const QString link = QString("程序文件夹中的 %1 是链接，").arg(name);
     if (lies_at.isEmpty()) return link + "经由其他链接又回到了自身，无法使用。";
     const QString leads = QString("%1指向 %2，").arg(link, lies_at);
-    if (!real.isEmpty() && holds(lies_at, real)) {
+    if (!real.isEmpty() && is_or_lies_below(lies_at, real)) {
         const QString which = lies_at == real ? "程序文件夹本身" : "程序文件夹的上层文件夹";
         return QString("%1即%2，不能用作 %3 文件夹。").arg(leads, which, name);
     }

@@ -79,14 +79,27 @@ LineEnd line_end(QStringView text, qsizetype start) {
     return end_of_line(text, start);
 }
 
-QStringList split_lines(const QString& text) {
-    QStringList lines;
+namespace {
+
+template <typename Text>
+QList<Text> lines_of(const Text& text) {
+    QList<Text> lines;
     for (qsizetype start = 0; start < text.size();) {
         const auto [end, next] = line_end(text, start);
         lines << text.sliced(start, end - start);
         start = next;
     }
     return lines;
+}
+
+}  // namespace
+
+QStringList split_lines(const QString& text) {
+    return lines_of(text);
+}
+
+QList<QByteArray> split_byte_lines(const QByteArray& bytes) {
+    return lines_of(bytes);
 }
 
 }  // namespace lumora

@@ -47,6 +47,8 @@ LineEnd line_end(QStringView text, qsizetype start);
 
 /// The lines of a text, ended as `line_end` ends them; a last line end starts no further line.
 QStringList split_lines(const QString& text);
+/// As above, in the bytes of a file.
+QList<QByteArray> split_byte_lines(const QByteArray& bytes);
 
 /// The texts that `format` gives for `values`, with `separator` between them.
 template <typename Values, typename Format>
